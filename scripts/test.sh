@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test under Xvfb,
+# then once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Set VANDELOR_SKIP_SANITIZE=1 to run only the plain build.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh"
+jobs=$(nproc)
+
+run_suite() {
+  local build=$1; shift
+  BUILD_DIR=$build bash "$root/scripts/build.sh" "$@"
+  xvfb-run -a -s "-screen 0 1600x1200x24" \
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
+}
+
+echo "== plain build =="
+run_suite "$root/build"
+
+if [ "${VANDELOR_SKIP_SANITIZE:-0}" != 1 ]; then
+  echo "== sanitizer build =="
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  run_suite "$root/build-sanitize" -DVANDELOR_SANITIZE=ON -DVANDELOR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+fi

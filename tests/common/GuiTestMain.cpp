@@ -1,0 +1,87 @@
+// Test main for tests that need real windows: starts one wx application under
+// the display the test script provides, turns framework assertions into test
+// failures and answers any modal dialog that a test did not expect.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstring>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+
+namespace
+{
+class TestApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxImage::AddHandler(new wxPNGHandler);
+        wxImage::AddHandler(new wxJPEGHandler);
+        wxImage::AddHandler(new wxGIFHandler);
+        return true;
+    }
+};
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "wx assertion failed in " << func << ": " << cond << " " << msg;
+}
+
+// Registered before any wxTEST_DIALOG hook, so those are asked first; this one
+// only sees dialogs nobody expected, fails the test and closes them.
+class UnexpectedDialogHook : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "Unexpected modal dialog \"" << dialog->GetTitle() << "\" ("
+                      << dialog->GetClassInfo()->GetClassName() << ")";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+bool IsListingOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    return false;
+}
+}
+
+wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Test discovery runs without a display: list without starting GTK.
+    if (IsListingOnly(argc, argv))
+        return RUN_ALL_TESTS();
+
+    std::setlocale(LC_ALL, "C.UTF-8");
+    wxSetAssertHandler(FailOnAssert);
+    if (!wxEntryStart(argc, argv))
+    {
+        fprintf(stderr, "cannot start the wx application (is there a display?)\n");
+        return 2;
+    }
+    wxLog::SetActiveTarget(new wxLogStderr);
+    if (!wxTheApp->CallOnInit())
+        return 2;
+
+    UnexpectedDialogHook hook;
+    hook.Register();
+    const int result = RUN_ALL_TESTS();
+    hook.Unregister();
+
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

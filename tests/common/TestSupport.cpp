@@ -1,0 +1,47 @@
+#include "TestSupport.h"
+
+#include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+namespace testsupport
+{
+void PumpEvents()
+{
+    if (wxTheApp)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    wxStopWatch watch;
+    while (!condition())
+    {
+        if (watch.Time() > timeoutMs)
+            return condition();
+        PumpEvents();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+wxString MakeTempDir(const wxString& prefix)
+{
+    wxString base = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/" + prefix);
+    wxRemoveFile(base);
+    wxFileName::Mkdir(base, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return base;
+}
+
+void RemoveDirTree(const wxString& dir)
+{
+    if (!dir.empty() && wxDirExists(dir))
+        wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+}
+}

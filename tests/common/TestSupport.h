@@ -1,0 +1,22 @@
+#ifndef VANDELOR_TESTSUPPORT_H
+#define VANDELOR_TESTSUPPORT_H
+
+#include <functional>
+#include <wx/string.h>
+
+// Helpers shared by the GUI tests.
+namespace testsupport
+{
+// Pumps the event loop until condition() holds or timeoutMs passes; returns
+// whether it held. Use it instead of fixed sleeps.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Processes every pending event once.
+void PumpEvents();
+
+// A fresh, empty folder below the system temporary folder; removed by the caller.
+wxString MakeTempDir(const wxString& prefix);
+void RemoveDirTree(const wxString& dir);
+}
+
+#endif

@@ -1,0 +1,1 @@
+# Generated window layouts (placeholder until the layouts land).

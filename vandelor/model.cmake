@@ -1,0 +1,7 @@
+# Forecast project model: wx base and xml only, so its tests need no display.
+set(VANDELOR_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+add_library(vandelor_model STATIC
+  ${VANDELOR_SRC}/ProjectHost.cpp
+)
+target_include_directories(vandelor_model PUBLIC ${VANDELOR_SRC})
+target_link_libraries(vandelor_model PUBLIC wx_base)

@@ -1,0 +1,1 @@
+# The main program (placeholder until start-up lands).
