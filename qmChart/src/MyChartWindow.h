@@ -1,0 +1,56 @@
+#ifndef QMCHART_MYCHARTWINDOW_H
+#define QMCHART_MYCHARTWINDOW_H
+
+#include <wx/gdicmn.h>
+#include <wx/window.h>
+
+class wxDC;
+class CMyChartCtrl;
+
+// The drawing surface of CMyChartCtrl: lays the chart out in 0.1 mm units,
+// paints it on the screen, into the JPEG export and on printout pages, and
+// opens the control's context menu. The shapes come from ChartGeometry; the
+// painters here only put them on the device context.
+class CMyChartWindow : public wxWindow
+{
+public:
+    explicit CMyChartWindow(CMyChartCtrl* owner);
+    ~CMyChartWindow() override;
+
+    // Computes m_plotRect; with no dc for the screen (and sets the minimum size).
+    void CalcLayout(wxDC* dc);
+    // Draws the points from..to-1 with the layout computed last.
+    void DrawChart(wxDC* dc, bool printing, unsigned from, unsigned to);
+
+    const wxRect& GetPlotRect() const { return m_plotRect; }
+
+private:
+    CMyChartCtrl* m_owner;
+    wxRect m_plotRect;
+
+public:
+    double m_zoom;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+
+    bool DrawMarks(wxDC* dc, bool printing, unsigned from, unsigned to);
+    bool DrawLineChart(wxDC* dc, bool printing, unsigned from, unsigned to);
+    bool DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned to);
+    void DrawLegend(wxDC* dc);
+    bool DrawBarChart(wxDC* dc, bool printing, unsigned from, unsigned to);
+    bool DrawBar3DChart(wxDC* dc, bool printing, unsigned from, unsigned to);
+    bool DrawPieChart(wxDC* dc, bool printing);
+
+    bool DrawBars(wxDC* dc, bool printing, unsigned from, unsigned to, bool withDepth);
+    // Clamps the range to the points and widens the plot; false when nothing is to be drawn.
+    bool PrepareRange(wxDC* dc, bool printing, unsigned& from, unsigned& to);
+    void DrawNotice(wxDC& dc, const wxString& text, int right, int bottom);
+
+    wxDECLARE_CLASS(CMyChartWindow);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif
