@@ -2,6 +2,9 @@
 set(VANDELOR_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 add_library(vandelor_model STATIC
   ${VANDELOR_SRC}/ProjectHost.cpp
+  ${VANDELOR_SRC}/ProjectLines.cpp
+  ${VANDELOR_SRC}/EventLines.cpp
+  ${VANDELOR_SRC}/Project.cpp
 )
 target_include_directories(vandelor_model PUBLIC ${VANDELOR_SRC})
 target_link_libraries(vandelor_model PUBLIC wx_base)

@@ -1,0 +1,101 @@
+#ifndef VANDELOR_PROJECT_H
+#define VANDELOR_PROJECT_H
+
+#include <wx/arrstr.h>
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include "EventLines.h"
+#include "ProjectLines.h"
+
+// Calendar step between two consecutive values (CProject::Steps).
+enum StepKind
+{
+    STEP_DAILY = 0,
+    STEP_WEEKLY = 1,
+    STEP_MONTHLY = 2,
+    STEP_QUARTERLY = 3,
+    STEP_YEARLY = 4
+};
+
+// How trend and forecast are computed (CProject::TrendKind).
+enum ForecastKind
+{
+    FORECAST_BY_AVERAGE = 0,
+    FORECAST_BY_MOVEMENT = 1
+};
+
+// The forecast project: header and chart settings, base values, events and
+// the calculated trend and forecast, with its XML project file. The model
+// knows no window: calls into the running application go through
+// CProjectHost. Colours are kept as "#RRGGBB" texts (wxColour converts
+// from and to them) so that the model needs no GUI library.
+class CProject
+{
+public:
+    CProject();
+    virtual ~CProject();
+
+    // Every field to its default, the three arrays emptied; the name lists stay.
+    void SetDefaults();
+
+    // Calendar stepping and event recurrence.
+    wxDateTime NextStepDate(wxDateTime& date);
+    wxDateTime DateAfterStep(wxDateTime date) const;
+    static bool MatchWeekday(const wxDateTime& date, int slot);
+    static bool MatchWeekOfYear(const wxDateTime& date, int slot);
+    static bool MatchMonth(const wxDateTime& date, int slot);
+    void ApplyEvents(CProjectLines& line) const;
+    void GetEventTexts(const CEventLines* event, wxString& reactText, wxString& everyText) const;
+    void SetEventFromTexts(CEventLines* event, const wxString& reactText,
+                           const wxString& everyText) const;
+
+    // Base values, trend and forecast.
+    void AddLine(const wxString& dateText, double value, double unused = 0.0);
+    void Calculate();
+    void ClearMarks();
+    void MarkTrendRange();
+    static void RefreshResultView();
+    double TrendValue(int i);
+    double AverageValue(int i);
+    double MovementValue(int i);
+    double TrendSlope(int i);
+    double AverageSlope();
+    double MovementSlope(int i);
+    static bool SameDirection(int i, const ArrayOfCProjectLines& lines);
+
+    // Project file.
+    bool Save(wxString path);
+    bool Load(const wxString& path);
+
+    wxString Title;
+    wxString FileName;
+    wxString Unit;
+    wxDateTime StartDate;
+    int Steps;       // StepKind
+    int TrendLen;    // forecast length, percent of the number of base values
+    bool ShowValues;
+    bool ShowTrend;
+    bool ShowEvents;
+    int TrendVal;    // trend range: percent (average) or window length (movement)
+    int TrendKind;   // ForecastKind
+    int ChartKind;   // chart type: 0 line, 1 line with percentages, 2 bar, 3 3D bar, 4 pie
+    int MarkItems;   // 0 none, 1 events, 2 trend range
+    wxString TextColor;
+    wxString ValueColor;
+    wxString ValueLineColor;
+    wxString CalculatedLineColor;
+    wxString CalculatedColor;
+    wxString VLineColor;
+    wxString AktionColor;
+    wxString TextFont;  // native font description of the chart's label font
+    wxArrayString WeekdayNames;
+    wxArrayString WeekNames;
+    wxArrayString MonthNames;
+    wxArrayString YearNames;
+    ArrayOfCProjectLines Values;
+    ArrayOfCProjectLines Calculated;
+    ArrayOfCEventLines Events;
+};
+
+#endif
