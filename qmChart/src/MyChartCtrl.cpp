@@ -1,0 +1,301 @@
+#include "MyChartCtrl.h"
+
+#include <memory>
+
+#include <wx/arrimpl.cpp>
+#include <wx/cmndata.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/print.h>
+#include <wx/sizer.h>
+#include <wx/wupdlock.h>
+
+#include "ChartScale.h"
+#include "MyChartPrintout.h"
+#include "MyChartWindow.h"
+
+WX_DEFINE_USER_EXPORTED_OBJARRAY(ArrayOfCChartPoints);
+
+wxIMPLEMENT_CLASS(CMyChartCtrl, wxScrolledWindow);
+
+namespace
+{
+// Print settings shared by every chart control of the process; each new
+// control starts them afresh (A4), the preview turns them to landscape.
+std::unique_ptr<wxPrintData> s_chartPrintData;
+
+const unsigned kSeriesCount = 3;
+// Every point of a series: the end index handed to the painters.
+const unsigned kAllPoints = 0xffff;
+// Cairo cannot hold images wider or taller than this.
+const int kMaxBitmapSide = 32767;
+}
+
+CMyChartCtrl::CMyChartCtrl(wxWindow* parent, int id, ChartType WXUNUSED(type),
+                           const wxPoint& pos, const wxSize& size, long style)
+    : wxScrolledWindow(parent, id, pos, size, style, wxPanelNameStr),
+      m_chartType(CHART_LINE),
+      m_min(0.0),
+      m_max(0.0),
+      m_formatted(true),
+      m_chartWindow(nullptr)
+{
+    s_chartPrintData.reset(new wxPrintData);
+    s_chartPrintData->SetPaperId(wxPAPER_A4);
+
+    m_title = "Chart";
+    m_titleFont = wxFont(20, wxFONTFAMILY_ROMAN, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_LIGHT, false);
+    m_labelFont = wxFont(12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
+    m_gridColour = wxColour(100, 100, 100);
+    m_fontColour = wxColour(0, 0, 80);
+    m_seriesName[0] = _("Value 1");
+    m_seriesName[1] = _("Value 2");
+    m_seriesName[2] = _("Value 3");
+    m_seriesColour[0] = wxColour(255, 100, 100);
+    m_seriesColour[1] = wxColour(100, 255, 100);
+    m_seriesColour[2] = wxColour(180, 180, 255);
+    m_seriesOutlineColour[0] = wxColour(155, 50, 50);
+    m_seriesOutlineColour[1] = wxColour(50, 155, 50);
+    m_seriesOutlineColour[2] = wxColour(100, 100, 155);
+    m_markColour = wxColour(245, 245, 245);
+    m_backColour = wxColour(255, 255, 255);
+
+    m_chartWindow = new CMyChartWindow(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_chartWindow, 1, wxALL | wxEXPAND, 0);
+    SetSizer(sizer);
+    sizer->Fit(this);
+    m_chartWindow->SetBackgroundColour(m_backColour);
+    Layout();
+
+    Bind(wxEVT_MENU, &CMyChartCtrl::OnSetFormatted, this, wxID_PROPERTIES);
+    Bind(wxEVT_MENU, &CMyChartCtrl::OnSetZoomIn, this, wxID_ZOOM_IN);
+    Bind(wxEVT_MENU, &CMyChartCtrl::OnSetZoomOut, this, wxID_ZOOM_OUT);
+    Bind(wxEVT_MENU, &CMyChartCtrl::OnSetZoom100, this, wxID_ZOOM_100);
+}
+
+CMyChartCtrl::~CMyChartCtrl()
+{
+    Clear();
+    Unbind(wxEVT_MENU, &CMyChartCtrl::OnSetFormatted, this, wxID_PROPERTIES);
+    Unbind(wxEVT_MENU, &CMyChartCtrl::OnSetZoomIn, this, wxID_ZOOM_IN);
+    Unbind(wxEVT_MENU, &CMyChartCtrl::OnSetZoomOut, this, wxID_ZOOM_OUT);
+    Unbind(wxEVT_MENU, &CMyChartCtrl::OnSetZoom100, this, wxID_ZOOM_100);
+}
+
+void CMyChartCtrl::Clear()
+{
+    for (auto& series : m_series)
+        series.Clear();
+}
+
+bool CMyChartCtrl::AddPoints(double value, wxString label, int series)
+{
+    if (static_cast<unsigned>(series) >= kSeriesCount)
+        return false;
+    CChartPoints point;
+    point.m_value = value;
+    point.m_label = label;
+    m_series[series].Add(point);
+    return true;
+}
+
+bool CMyChartCtrl::MarkPoint(int index, bool mark)
+{
+    if (index < 0)
+        return false;
+    for (auto& series : m_series)
+    {
+        if (series.GetCount() > static_cast<size_t>(index))
+            series[index].m_marked = mark;
+    }
+    return true;
+}
+
+unsigned int CMyChartCtrl::GetMaxX()
+{
+    size_t most = 0;
+    for (const auto& series : m_series)
+        most = std::max(most, series.GetCount());
+    return static_cast<unsigned int>(most);
+}
+
+wxString CMyChartCtrl::GetLabelX(int index)
+{
+    const size_t position = static_cast<unsigned>(index);
+    for (const auto& series : m_series)
+    {
+        if (series.GetCount() > position && !series[position].m_label.empty())
+            return series[position].m_label;
+    }
+    return "X-val";
+}
+
+void CMyChartCtrl::DoPaint(wxDC* dc, bool printing, unsigned int from, unsigned int to)
+{
+    m_chartWindow->CalcLayout(dc);
+    m_chartWindow->DrawChart(dc, printing, from, to);
+}
+
+bool CMyChartCtrl::RecalcChart()
+{
+    wxWindowUpdateLocker frozen;
+    if (m_chartWindow)
+    {
+        m_chartWindow->SetSize(50, 50);
+        frozen.Lock(m_chartWindow);
+    }
+    Enable(false);
+    CreateMinMax();
+    CreateYTitles();
+    if (m_chartWindow)
+        FitScrollArea();
+    Enable(true);
+    return true;
+}
+
+void CMyChartCtrl::FitScrollArea()
+{
+    m_chartWindow->CalcLayout(nullptr);
+    const wxSize area = m_chartWindow->GetSize();
+    if (GetSizer())
+        GetSizer()->SetMinSize(area);
+    SetScrollbars(1, 1, area.x, area.y, 0, 0, true);
+    m_chartWindow->FitInside();
+    // The scroll area must cover the minimum size the layout just gave the canvas.
+    FitInside();
+    Layout();
+    if (GetParent())
+        GetParent()->Layout();
+
+}
+
+void CMyChartCtrl::CreateYTitles()
+{
+    chartscale::BuildTitles(m_min, m_max, m_unit, m_yTitles);
+}
+
+void CMyChartCtrl::CreateMinMax()
+{
+    chartscale::AxisRange range = chartscale::EmptyRange();
+    for (const auto& series : m_series)
+    {
+        for (size_t i = 0; i < series.GetCount(); ++i)
+            chartscale::Widen(range, series[i].m_value);
+    }
+    chartscale::Finish(range, m_chartType, m_formatted);
+    m_min = range.min;
+    m_max = range.max;
+}
+
+void CMyChartCtrl::FillPopupMenu(wxMenu& menu) const
+{
+    menu.AppendCheckItem(wxID_PROPERTIES, _("&Formatted Output"), _("select output format"));
+    menu.Check(wxID_PROPERTIES, m_formatted);
+    menu.AppendSeparator();
+    menu.Append(wxID_ZOOM_100, _("Zoom 100"), _("reset zoom"));
+    menu.Append(wxID_ZOOM_OUT, _("Zoom out"), _("change view size"));
+    menu.Append(wxID_ZOOM_IN, _("Zoom in"), _("change view size"));
+}
+
+void CMyChartCtrl::DoPopupMenu(wxPoint pos)
+{
+    wxMenu menu(_("Configure Chart"), 0);
+    FillPopupMenu(menu);
+    PopupMenu(&menu, pos.x, pos.y);
+}
+
+void CMyChartCtrl::SetZoom(double zoom)
+{
+    m_chartWindow->m_zoom = chartscale::ClampZoom(zoom);
+    RecalcChart();
+}
+
+void CMyChartCtrl::OnSetZoomIn(wxCommandEvent& WXUNUSED(event))
+{
+    SetZoom(m_chartWindow->m_zoom * 1.1);
+}
+
+void CMyChartCtrl::OnSetZoomOut(wxCommandEvent& WXUNUSED(event))
+{
+    SetZoom(m_chartWindow->m_zoom * 0.9);
+}
+
+void CMyChartCtrl::OnSetZoom100(wxCommandEvent& WXUNUSED(event))
+{
+    SetZoom(chartscale::kDefaultZoom);
+}
+
+bool CMyChartCtrl::SaveBitmap()
+{
+    wxSize size;
+    {
+        wxClientDC canvasDC(m_chartWindow);
+        size = canvasDC.GetSize();
+    }
+    wxBitmap picture;
+    if (size.x > 0 && size.y > 0 && size.x <= kMaxBitmapSide && size.y <= kMaxBitmapSide)
+        picture.Create(size, -1);
+    if (!picture.IsOk())
+    {
+        wxMessageBox("Error saving image", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+        return false;
+    }
+    {
+        wxMemoryDC memoryDC(picture);
+        memoryDC.SetBackground(wxBrush(wxColour(255, 255, 255), wxBRUSHSTYLE_SOLID));
+        memoryDC.Clear();
+        m_chartWindow->DrawChart(&memoryDC, false, 0, kAllPoints);
+        memoryDC.SelectObject(wxNullBitmap);
+    }
+
+    wxFileDialog dialog(this, _("Save image file"), wxEmptyString, m_title + ".jpg",
+                        "image files (*.jpg)|*.jpg", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() == wxID_CANCEL)
+        return false;
+    const wxString path = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+    const bool saved = picture.SaveFile(path, wxBITMAP_TYPE_JPEG);
+    if (!saved)
+        wxMessageBox("Error saving image", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+    return saved;
+}
+
+void CMyChartCtrl::PreviewChart()
+{
+    s_chartPrintData->SetOrientation(wxLANDSCAPE);
+    s_chartPrintData->SetPaperId(wxPAPER_A4);
+
+    const int pages = MyChartPrintout::PageCountFor(GetMaxX());
+    wxPrintDialogData dialogData(*s_chartPrintData);
+    dialogData.SetFromPage(1);
+    dialogData.SetToPage(pages);
+    dialogData.SetMinPage(1);
+    dialogData.SetMaxPage(pages);
+
+    auto* preview = new wxPrintPreview(new MyChartPrintout(pages, m_title.wc_str(), this),
+                                       new MyChartPrintout(pages, m_title.wc_str(), this),
+                                       &dialogData);
+    if (!preview->IsOk())
+    {
+        delete preview;
+        wxMessageBox(_("There was a problem previewing.\nPerhaps your current printer is not set correctly?"),
+                     "Previewing", wxOK);
+        return;
+    }
+
+    wxSize frameSize = GetParent() ? GetParent()->GetSize() : GetSize();
+    frameSize.x = static_cast<int>(frameSize.x * 0.8);
+    frameSize.y = static_cast<int>(frameSize.y * 0.8);
+    auto* frame = new wxPreviewFrame(preview, this, m_title, wxPoint(10, 10), frameSize,
+                                     wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, wxFrameNameStr);
+    frame->Centre(wxBOTH);
+    frame->InitializeWithModality(wxPreviewFrame_AppModal);
+    frame->Show(true);
+
+    m_chartWindow->CalcLayout(nullptr);
+    m_chartWindow->Update();
+}
