@@ -44,6 +44,8 @@ private:
     bool DrawBar3DChart(wxDC* dc, bool printing, unsigned from, unsigned to);
     bool DrawPieChart(wxDC* dc, bool printing);
 
+    void LayoutPie(wxDC& dc);
+    void LayoutAxes(wxDC& dc, bool screen);
     bool DrawBars(wxDC* dc, bool printing, unsigned from, unsigned to, bool withDepth);
     // Clamps the range to the points and widens the plot; false when nothing is to be drawn.
     bool PrepareRange(wxDC* dc, bool printing, unsigned& from, unsigned& to);

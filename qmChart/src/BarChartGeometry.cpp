@@ -1,0 +1,47 @@
+#include "BarChartGeometry.h"
+
+namespace chartgeo
+{
+namespace
+{
+void AddDepth(BarShape& bar, int barWidth)
+{
+    const int depth = Trunc(barWidth * 0.3);
+    const int height = bar.front.height;
+    const wxPoint offset(bar.front.x - 1, bar.front.y);
+    bar.hasDepth = true;
+    bar.topFace = {offset + wxPoint(0, 0), offset + wxPoint(depth, -depth),
+                   offset + wxPoint(barWidth + depth, -depth), offset + wxPoint(barWidth, 0)};
+    bar.sideFace = {offset + wxPoint(barWidth, 0), offset + wxPoint(barWidth + depth, -depth),
+                    offset + wxPoint(barWidth + depth, height - depth), offset + wxPoint(barWidth, height)};
+}
+}
+
+std::vector<BarShape> ComputeBars(const wxRect& plot, const IndexRange& range, const SeriesSet& series,
+                                  double min, double max, bool withDepth)
+{
+    const ValueAxis axis(plot);
+    const int cell = CellWidth(plot.width, range);
+    const int barWidth = Trunc(cell * 0.25);
+    std::vector<BarShape> bars;
+    for (int s = 0; s < 3; ++s)
+    {
+        const ArrayOfCChartPoints& points = series[s];
+        for (unsigned i = range.from; i < range.to && i < points.GetCount(); ++i)
+        {
+            const double percent = ValueAxis::Percent(points[i].m_value, min, max);
+            int top = axis.YOfPercent(percent);
+            if (percent == 0)
+                top -= 10;   // a point at the lower end still shows a bar
+            const int left = plot.x + 5 + cell * static_cast<int>(i - range.from + 1) + s * barWidth - barWidth;
+            BarShape bar;
+            bar.series = s;
+            bar.front = wxRect(left, top, barWidth, axis.base - top);
+            if (withDepth)
+                AddDepth(bar, barWidth);
+            bars.push_back(bar);
+        }
+    }
+    return bars;
+}
+}

@@ -1,0 +1,127 @@
+#include "ChartGeometry.h"
+
+#include <climits>
+#include <cmath>
+
+namespace chartgeo
+{
+int Trunc(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+int ResolutionScale(int ppiX, double factor)
+{
+    return Trunc(factor * ppiX);
+}
+
+int ScaledPenWidth(int width, double userScaleX)
+{
+    return Trunc(width / userScaleX);
+}
+
+std::optional<IndexRange> ClampRange(unsigned pointCount, unsigned from, unsigned to)
+{
+    if (pointCount < from)
+        return std::nullopt;
+    if (pointCount < to)
+        to = pointCount;
+    if (to < from)
+        return std::nullopt;
+    return IndexRange{from, to};
+}
+
+int CellWidth(int plotWidth, const IndexRange& range)
+{
+    const long long cells = static_cast<long long>(range.Count()) + 1;
+    return static_cast<int>((static_cast<long long>(plotWidth) - 1) / cells);
+}
+
+int WidenPlot(int plotX, int plotWidth, int logicalDeviceWidth, bool printing)
+{
+    const int available = logicalDeviceWidth - plotX - 100;
+    if (available > plotWidth)
+        plotWidth = available;
+    if (printing)
+        plotWidth = available - plotX + 1;
+    return plotWidth;
+}
+
+ValueAxis::ValueAxis(const wxRect& plot)
+    : band(plot.height / 12),
+      bottom(plot.y + plot.height - 1),
+      base(bottom - band),
+      span(plot.height - 2 * band)
+{
+}
+
+double ValueAxis::Percent(double value, double min, double max)
+{
+    return (value - min) * 100 / (max - min);
+}
+
+int ValueAxis::YOfPercent(double percent) const
+{
+    return Trunc(base - span * percent / 100);
+}
+
+wxRect AxisPlotRect(const AxisLayoutInput& input)
+{
+    const int unit = ResolutionScale(input.ppiX, 0.035);
+    const int row = Trunc(1.3 * input.titleExtent.y * unit);
+    const long long cellWidth = Trunc(1.3 * input.labelWidth * unit);
+    wxRect plot;
+    plot.x = Trunc(1.3 * input.titleExtent.x * unit) + 50;
+    plot.y = 2 * row;
+    plot.height = 14 * row;
+    plot.width = Trunc(static_cast<double>(cellWidth * input.pointCount));
+    return plot;
+}
+
+int ScreenPlotHeight(int height, int minHeight)
+{
+    const int screenHeight = Trunc(1.5 * height);
+    return screenHeight < minHeight ? minHeight : screenHeight;
+}
+
+wxSize ZoomedMinSize(int deviceHeight, int deviceWidth, double zoom)
+{
+    const double factor = zoom / 0.35;
+    const int height = Trunc(deviceHeight * factor);
+    const int width = Trunc(deviceWidth * factor);
+    return wxSize(width, Trunc(height * 1.3));
+}
+
+wxRect PiePlotRect(int right, int bottom)
+{
+    wxRect plot(wxPoint(0, 0), wxPoint(right, bottom));
+    plot.Inflate(-Trunc(0.1 * plot.GetRight()), -Trunc(0.1 * plot.GetBottom()));
+    return plot;
+}
+
+std::optional<wxRealPoint> ChartUserScale(const wxSize& deviceSize, bool printing, double zoom)
+{
+    if (deviceSize.x <= 0 || deviceSize.y <= 0)
+        return std::nullopt;
+    const double fx = static_cast<double>(Trunc(2.7 * deviceSize.x)) / deviceSize.x;
+    const double fy = static_cast<double>(Trunc(2.7 * deviceSize.y)) / deviceSize.y;
+    const double factor = printing ? 0.025 : zoom;
+    return wxRealPoint(fx * factor, fy * factor);
+}
+
+wxRect TitleRect(int left, int titleWidth, int heightOfXX)
+{
+    return wxRect(left, Trunc(heightOfXX * 0.5), titleWidth + 20, 50);
+}
+
+wxPoint MenuPosition(const wxPoint& canvasPos, int scrollX, int scrollY)
+{
+    return wxPoint(canvasPos.x - scrollX, canvasPos.y - scrollY);
+}
+}

@@ -1,0 +1,120 @@
+// Geometry shared by the chart painters: the plot layout, the range of X
+// indices a painter draws, the cell grid along the X axis and the place of a
+// value on the value axis. Everything is in logical units (0.1 mm) and free
+// of device contexts, so that the numbers can be checked exactly.
+#ifndef QMCHART_CHARTGEOMETRY_H
+#define QMCHART_CHARTGEOMETRY_H
+
+#include <functional>
+#include <optional>
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include "MyChartCtrl.h"
+
+namespace chartgeo
+{
+// The three series of a chart, as the control holds them.
+using SeriesSet = ArrayOfCChartPoints[3];
+
+// Text extent in logical units of the font the caller has selected.
+using TextMeasure = std::function<wxSize(const wxString&)>;
+
+// A straight line from one point to another.
+struct Segment
+{
+    wxPoint from;
+    wxPoint to;
+};
+
+// A text drawn with wxDC::DrawLabel in a rectangle with an alignment.
+struct LabelBox
+{
+    wxString text;
+    wxRect rect;
+    int align = 0;
+};
+
+// A text drawn with wxDC::DrawText at its top left corner.
+struct PlacedText
+{
+    wxString text;
+    wxPoint pos;
+};
+
+// Truncates toward zero; values beyond the int range (or NaN, from an axis
+// whose ends are still equal) are held at the range's ends (0 for NaN), so a
+// stray value never becomes undefined behaviour.
+int Trunc(double value);
+
+// Scale factor for fonts and units: trunc(factor x horizontal dots per inch).
+int ResolutionScale(int ppiX, double factor);
+
+// Pen width that keeps its thickness at every user scale: trunc(width / scale).
+int ScaledPenWidth(int width, double userScaleX);
+
+// The X indices a painter draws: from .. to-1.
+struct IndexRange
+{
+    unsigned from = 0;
+    unsigned to = 0;
+    unsigned Count() const { return to - from; }
+};
+
+// Clamps to to the point count; nothing to draw (nullopt) when the count is
+// below from, or when the range is reversed.
+std::optional<IndexRange> ClampRange(unsigned pointCount, unsigned from, unsigned to);
+
+// Width of one X cell: the range has one cell more than it has indices.
+int CellWidth(int plotWidth, const IndexRange& range);
+
+// The plot-width step every painter of a line or bar chart runs first.
+int WidenPlot(int plotX, int plotWidth, int logicalDeviceWidth, bool printing);
+
+// Where values lie on a plot: m_min one band above the bottom, the range
+// spanning all but two bands.
+struct ValueAxis
+{
+    int band;
+    int bottom;
+    int base;
+    int span;
+
+    explicit ValueAxis(const wxRect& plot);
+    // Position of a value within min..max in percent.
+    static double Percent(double value, double min, double max);
+    int YOfPercent(double percent) const;
+};
+
+// Layout of line and bar charts, before the screen adjustments.
+struct AxisLayoutInput
+{
+    wxSize titleExtent;   // largest width and height of the value-axis titles
+    int labelWidth = 0;   // widest X label
+    unsigned pointCount = 0;
+    int ppiX = 0;
+};
+wxRect AxisPlotRect(const AxisLayoutInput& input);
+
+// The screen plot: one and a half times as tall, but at least minHeight.
+int ScreenPlotHeight(int height, int minHeight);
+
+// Canvas minimum size for the zoom from the plot's device height and device
+// width (plot width + left edge + 100).
+wxSize ZoomedMinSize(int deviceHeight, int deviceWidth, double zoom);
+
+// Pie layout: the rectangle 0,0 .. right,bottom less a tenth on each side.
+wxRect PiePlotRect(int right, int bottom);
+
+// The user scale DrawChart sets; nullopt for a surface without area.
+std::optional<wxRealPoint> ChartUserScale(const wxSize& deviceSize, bool printing, double zoom);
+
+// Rectangle of the chart title: above the plot's left edge, at the top.
+wxRect TitleRect(int left, int titleWidth, int heightOfXX);
+
+// Position of a right click in the control's client coordinates.
+wxPoint MenuPosition(const wxPoint& canvasPos, int scrollX, int scrollY);
+}
+
+#endif

@@ -1,0 +1,409 @@
+#include "MyChartWindow.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <wx/brush.h>
+#include <wx/dcclient.h>
+#include <wx/font.h>
+#include <wx/intl.h>
+#include <wx/pen.h>
+
+#include "AxesGeometry.h"
+#include "BarChartGeometry.h"
+#include "ChartGeometry.h"
+#include "LineChartGeometry.h"
+#include "MyChartCtrl.h"
+#include "PieChartGeometry.h"
+
+using namespace chartgeo;
+
+wxIMPLEMENT_CLASS(CMyChartWindow, wxWindow);
+
+wxBEGIN_EVENT_TABLE(CMyChartWindow, wxWindow)
+    EVT_PAINT(CMyChartWindow::OnPaint)
+    EVT_SIZE(CMyChartWindow::OnSize)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+const double kDefaultZoom = 0.37;
+const unsigned kAllPoints = 65535;
+
+// A copy of font at factor times its size; never below one point, since a
+// low printer resolution can make the factor 0.
+wxFont ScaledFont(const wxFont& font, int factor)
+{
+    wxFont scaled(font);
+    scaled.SetPointSize(std::max(1, font.GetPointSize() * factor));
+    return scaled;
+}
+
+TextMeasure MeasureOn(wxDC& dc)
+{
+    return [&dc](const wxString& text) { return dc.GetTextExtent(text); };
+}
+
+int LogicalWidthOf(wxDC& dc)
+{
+    return dc.DeviceToLogicalX(dc.GetSize().x);
+}
+
+double UserScaleX(wxDC& dc)
+{
+    double x = 1, y = 1;
+    dc.GetUserScale(&x, &y);
+    return x;
+}
+
+void DrawSegment(wxDC& dc, const Segment& segment)
+{
+    dc.DrawLine(segment.from, segment.to);
+}
+
+void DrawLabelBox(wxDC& dc, const LabelBox& label)
+{
+    dc.DrawLabel(label.text, label.rect, label.align);
+}
+
+// Draws title centred at the top, over the plot's left edge.
+void DrawTitle(wxDC& dc, const wxString& title, int left)
+{
+    const int titleWidth = dc.GetTextExtent(title).x;
+    const int heightOfXX = dc.GetTextExtent("XX").y;
+    dc.DrawLabel(title, TitleRect(left, titleWidth, heightOfXX), wxALIGN_CENTRE);
+}
+}
+
+CMyChartWindow::CMyChartWindow(CMyChartCtrl* owner)
+    : m_owner(owner), m_plotRect(0, 0, 0, 0), m_zoom(kDefaultZoom)
+{
+    Create(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxPanelNameStr);
+    Bind(wxEVT_RIGHT_DOWN, &CMyChartWindow::OnRightDown, this);
+}
+
+CMyChartWindow::~CMyChartWindow()
+{
+    Unbind(wxEVT_RIGHT_DOWN, &CMyChartWindow::OnRightDown, this);
+}
+
+void CMyChartWindow::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    Refresh();
+    Update();
+}
+
+void CMyChartWindow::OnRightDown(wxMouseEvent& event)
+{
+    event.Skip();
+    wxWindowDC dc(this);
+    const wxPoint pos = event.GetLogicalPosition(dc);
+    m_owner->DoPopupMenu(
+        MenuPosition(pos, m_owner->GetScrollPos(wxHORIZONTAL), m_owner->GetScrollPos(wxVERTICAL)));
+}
+
+void CMyChartWindow::OnPaint(wxPaintEvent& WXUNUSED(event))
+{
+    wxPaintDC dc(this);
+    dc.SetMapMode(wxMM_LOMETRIC);
+    const wxSize size = dc.GetSize();
+    if (m_owner->GetMaxX() > 0)
+    {
+        CalcLayout(nullptr);
+        DrawChart(&dc, false, 0, kAllPoints);
+    }
+    else
+    {
+        DrawNotice(dc, _("no data found"), dc.DeviceToLogicalX(size.x), dc.DeviceToLogicalY(size.y));
+    }
+}
+
+void CMyChartWindow::DrawNotice(wxDC& dc, const wxString& text, int right, int bottom)
+{
+    dc.SetFont(wxFont(80, wxFONTFAMILY_ROMAN, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, false));
+    dc.SetTextForeground(wxColour(160, 160, 144));
+    dc.DrawLabel(text, wxRect(0, 0, right, bottom), wxALIGN_CENTRE);
+}
+
+void CMyChartWindow::CalcLayout(wxDC* dc)
+{
+    std::unique_ptr<wxWindowDC> screenDc;
+    wxFont font(m_owner->m_labelFont);
+    const bool screen = dc == nullptr;
+    if (screen)
+    {
+        screenDc = std::make_unique<wxWindowDC>(this);
+        dc = screenDc.get();
+    }
+    else
+    {
+        font.SetPointSize(36);
+    }
+    dc->SetFont(font);
+    dc->SetMapMode(wxMM_LOMETRIC);
+    if (m_owner->m_chartType == CHART_PIE)
+        LayoutPie(*dc);
+    else
+        LayoutAxes(*dc, screen);
+}
+
+void CMyChartWindow::LayoutPie(wxDC& dc)
+{
+    const wxSize control = GetParent()->GetSize();
+    m_plotRect = PiePlotRect(dc.DeviceToLogicalX(control.x), dc.DeviceToLogicalY(control.y));
+    SetMinSize(control);
+}
+
+void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
+{
+    AxisLayoutInput input;
+    for (const wxString& title : m_owner->m_yTitles)
+    {
+        const wxSize extent = dc.GetTextExtent(title);
+        input.titleExtent.x = std::max(input.titleExtent.x, extent.x);
+        input.titleExtent.y = std::max(input.titleExtent.y, extent.y);
+    }
+    input.pointCount = m_owner->GetMaxX();
+    for (unsigned i = 0; i < input.pointCount; ++i)
+        input.labelWidth = std::max(input.labelWidth, dc.GetTextExtent(m_owner->GetLabelX(i)).x);
+    input.ppiX = dc.GetPPI().x;
+    m_plotRect = AxisPlotRect(input);
+
+    if (screen)
+    {
+        const int minHeight = dc.DeviceToLogicalY(Trunc(0.7 * GetParent()->GetSize().y));
+        m_plotRect.height = ScreenPlotHeight(m_plotRect.height, minHeight);
+    }
+    const wxSize minSize = ZoomedMinSize(dc.LogicalToDeviceY(m_plotRect.height),
+                                         dc.LogicalToDeviceX(m_plotRect.width + m_plotRect.x + 100), m_zoom);
+    if (screen)
+        SetMinSize(minSize);
+}
+
+void CMyChartWindow::DrawChart(wxDC* dc, bool printing, unsigned from, unsigned to)
+{
+    dc->SetMapMode(wxMM_LOMETRIC);
+    if (!printing && !m_owner->IsEnabled())
+        return;
+    const std::optional<wxRealPoint> scale = ChartUserScale(dc->GetSize(), printing, m_zoom);
+    if (!scale)
+        return;   // a surface without area has nothing to show
+    dc->SetUserScale(scale->x, scale->y);
+    const wxSize size = dc->GetSize();
+    const int right = dc->DeviceToLogicalX(size.x);
+    const int bottom = dc->DeviceToLogicalY(size.y);
+
+    switch (static_cast<unsigned>(m_owner->m_chartType))
+    {
+    case CHART_LINE:
+    case CHART_LINE_PERCENT:
+        DrawMarks(dc, printing, from, to);
+        DrawAxes(dc, printing, from, to);
+        DrawLineChart(dc, printing, from, to);
+        break;
+    case CHART_BAR:
+        DrawMarks(dc, printing, from, to);
+        DrawAxes(dc, printing, from, to);
+        DrawBarChart(dc, printing, from, to);
+        break;
+    case CHART_BAR_3D:
+        DrawMarks(dc, printing, from, to);
+        DrawAxes(dc, printing, from, to);
+        DrawBar3DChart(dc, printing, from, to);
+        break;
+    case CHART_PIE:
+        DrawPieChart(dc, printing);
+        break;
+    default:
+        DrawNotice(*dc, _("unknown charttype"), right, bottom);
+        break;
+    }
+}
+
+bool CMyChartWindow::PrepareRange(wxDC* dc, bool printing, unsigned& from, unsigned& to)
+{
+    const std::optional<IndexRange> range = ClampRange(m_owner->GetMaxX(), from, to);
+    if (!range)
+        return false;
+    from = range->from;
+    to = range->to;
+    dc->SetMapMode(wxMM_LOMETRIC);
+    m_plotRect.width = WidenPlot(m_plotRect.x, m_plotRect.width, LogicalWidthOf(*dc), printing);
+    return true;
+}
+
+bool CMyChartWindow::DrawMarks(wxDC* dc, bool printing, unsigned from, unsigned to)
+{
+    if (!PrepareRange(dc, printing, from, to))
+        return true;
+    const wxColour& colour = m_owner->m_markColour;
+    dc->SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
+    dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+    for (const wxRect& band : ComputeMarkBands(m_plotRect, IndexRange{from, to}, m_owner->m_series))
+        dc->DrawRectangle(band);
+    // The brush stays: the legend box is filled with it.
+    dc->SetPen(wxNullPen);
+    return true;
+}
+
+bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned to)
+{
+    if (!PrepareRange(dc, printing, from, to))
+        return true;
+    const int textScale = ResolutionScale(dc->GetPPI().x, printing ? 0.065 : 0.035);
+    // Titles and labels are measured in the font they are drawn with.
+    dc->SetFont(ScaledFont(m_owner->m_labelFont, textScale));
+    dc->SetTextForeground(m_owner->m_fontColour);
+    const AxesShapes axes = ComputeAxes(
+        m_plotRect, IndexRange{from, to}, UserScaleX(*dc), m_owner->m_yTitles,
+        [this](unsigned index) { return m_owner->GetLabelX(static_cast<int>(index)); }, MeasureOn(*dc));
+
+    const wxColour& grid = m_owner->m_gridColour;
+    dc->SetPen(wxPen(grid, axes.penWidth, wxPENSTYLE_DOT));
+    DrawSegment(*dc, axes.valueAxis);
+    DrawSegment(*dc, axes.xAxis);
+
+    dc->SetPen(wxPen(grid, axes.penWidth, wxPENSTYLE_SOLID));
+    for (size_t k = 0; k < axes.gridLines.size(); ++k)
+    {
+        DrawSegment(*dc, axes.gridLines[k]);
+        DrawLabelBox(*dc, axes.valueTitles[k]);
+    }
+
+    dc->SetPen(wxPen(grid, axes.penWidth, wxPENSTYLE_SHORT_DASH));
+    for (const Segment& tick : axes.ticks)
+        DrawSegment(*dc, tick);
+    for (const LabelBox& label : axes.xLabels)
+        DrawLabelBox(*dc, label);
+
+    DrawLegend(dc);
+
+    dc->SetFont(ScaledFont(m_owner->m_titleFont, textScale));
+    DrawTitle(*dc, m_owner->m_title, m_plotRect.x);
+    return true;
+}
+
+void CMyChartWindow::DrawLegend(wxDC* dc)
+{
+    bool hasPoints[3];
+    for (int s = 0; s < 3; ++s)
+        hasPoints[s] = !m_owner->m_series[s].IsEmpty();
+    const LegendShapes legend =
+        ComputeLegend(m_plotRect.GetRight(), m_owner->m_seriesName, hasPoints, MeasureOn(*dc));
+
+    dc->SetPen(wxPen(wxColour(100, 100, 100), 1, wxPENSTYLE_SOLID));
+    dc->DrawRectangle(legend.box);
+    for (const LegendRow& row : legend.rows)
+    {
+        dc->SetPen(wxPen(m_owner->m_seriesColour[row.series], 15, wxPENSTYLE_SOLID));
+        DrawSegment(*dc, row.stroke);
+        dc->DrawText(m_owner->m_seriesName[row.series], row.namePos);
+        dc->SetPen(wxNullPen);
+    }
+    dc->SetPen(wxNullPen);
+}
+
+bool CMyChartWindow::DrawLineChart(wxDC* dc, bool printing, unsigned from, unsigned to)
+{
+    if (!PrepareRange(dc, printing, from, to))
+        return true;
+    const int textScale = ResolutionScale(dc->GetPPI().x, printing ? 0.005 : 0.035);
+    const wxFont textFont = ScaledFont(m_owner->m_labelFont, textScale);
+    const LineChartShapes chart =
+        ComputeLineChart(m_plotRect, IndexRange{from, to}, m_owner->m_series, m_owner->m_min, m_owner->m_max,
+                         UserScaleX(*dc), m_owner->m_chartType == CHART_LINE_PERCENT);
+
+    for (int s = 0; s < 3; ++s)
+    {
+        const LineSeriesShapes& series = chart.series[s];
+        if (series.squares.empty())
+            continue;
+        dc->SetPen(wxPen(m_owner->m_seriesColour[s], chart.penWidth, wxPENSTYLE_SOLID));
+        for (const Segment& line : series.lines)
+            DrawSegment(*dc, line);
+
+        const wxColour& outline = m_owner->m_seriesOutlineColour[s];
+        dc->SetPen(wxPen(outline, chart.penWidth, wxPENSTYLE_SOLID));
+        dc->SetBrush(wxBrush(outline, wxBRUSHSTYLE_SOLID));
+        if (!series.percentTexts.empty())
+        {
+            dc->SetFont(textFont);
+            dc->SetTextForeground(outline);
+        }
+        for (size_t k = 0; k < series.squares.size(); ++k)
+        {
+            dc->DrawRectangle(series.squares[k]);
+            if (k < series.percentTexts.size())
+                dc->DrawText(series.percentTexts[k].text, series.percentTexts[k].pos);
+        }
+    }
+    return true;
+}
+
+bool CMyChartWindow::DrawBarChart(wxDC* dc, bool printing, unsigned from, unsigned to)
+{
+    return DrawBars(dc, printing, from, to, false);
+}
+
+bool CMyChartWindow::DrawBar3DChart(wxDC* dc, bool printing, unsigned from, unsigned to)
+{
+    return DrawBars(dc, printing, from, to, true);
+}
+
+bool CMyChartWindow::DrawBars(wxDC* dc, bool printing, unsigned from, unsigned to, bool withDepth)
+{
+    if (!PrepareRange(dc, printing, from, to))
+        return true;
+    const std::vector<BarShape> bars =
+        ComputeBars(m_plotRect, IndexRange{from, to}, m_owner->m_series, m_owner->m_min, m_owner->m_max, withDepth);
+    int penSeries = -1;
+    for (const BarShape& bar : bars)
+    {
+        if (bar.series != penSeries)
+        {
+            penSeries = bar.series;
+            dc->SetPen(wxPen(m_owner->m_seriesOutlineColour[penSeries], 1, wxPENSTYLE_SOLID));
+            dc->SetBrush(wxBrush(m_owner->m_seriesColour[penSeries], wxBRUSHSTYLE_SOLID));
+        }
+        dc->DrawRectangle(bar.front);
+        if (bar.hasDepth)
+        {
+            dc->DrawPolygon(4, bar.topFace.data(), 0, 0, wxODDEVEN_RULE);
+            dc->DrawPolygon(4, bar.sideFace.data(), 0, 0, wxODDEVEN_RULE);
+        }
+    }
+    return true;
+}
+
+bool CMyChartWindow::DrawPieChart(wxDC* dc, bool printing)
+{
+    dc->SetMapMode(wxMM_LOMETRIC);
+    const wxSize size = dc->GetSize();
+    if (printing)
+        m_plotRect = PiePrintPlot(m_plotRect, dc->DeviceToLogicalX(size.x), dc->DeviceToLogicalY(size.y));
+    const int fontScale = ResolutionScale(dc->GetPPI().x, printing ? 0.055 : 0.035);
+    dc->SetFont(ScaledFont(m_owner->m_labelFont, fontScale));
+    const PieShapes pie = ComputePie(m_plotRect, m_owner->m_series[0], MeasureOn(*dc));
+
+    dc->DrawEllipse(pie.circle);
+    for (const PieSlice& slice : pie.slices)
+    {
+        dc->SetPen(wxPen(slice.colour, 5, wxPENSTYLE_SOLID));
+        dc->SetBrush(wxBrush(slice.colour, wxBRUSHSTYLE_SOLID));
+        dc->DrawArc(slice.arcStart, slice.arcEnd, pie.centre);
+    }
+    dc->SetTextForeground(wxColour(0, 0, 0));
+    for (const PieLabel& label : pie.labels)
+    {
+        dc->SetPen(wxPen(label.colour, 5, wxPENSTYLE_SOLID));
+        dc->SetBrush(wxBrush(wxColour(255, 255, 255), wxBRUSHSTYLE_SOLID));
+        dc->DrawRectangle(label.box);
+        dc->DrawLabel(label.text, label.box, wxALIGN_CENTER_HORIZONTAL);
+    }
+
+    dc->SetFont(ScaledFont(m_owner->m_titleFont, fontScale));
+    dc->SetTextForeground(m_owner->m_fontColour);
+    DrawTitle(*dc, m_owner->m_title, m_plotRect.x);
+    return true;
+}

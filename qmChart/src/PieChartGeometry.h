@@ -1,0 +1,50 @@
+// Shapes of the pie chart: the circle, one slice per point of series 0 and a
+// label box beside each slice.
+#ifndef QMCHART_PIECHARTGEOMETRY_H
+#define QMCHART_PIECHARTGEOMETRY_H
+
+#include <vector>
+
+#include <wx/colour.h>
+
+#include "ChartGeometry.h"
+
+namespace chartgeo
+{
+// Angles run counter-clockwise on the page from straight below the centre.
+struct PieSlice
+{
+    unsigned point = 0;
+    wxColour colour;
+    float startAngle = 0;
+    float endAngle = 0;
+    wxPoint arcStart;
+    wxPoint arcEnd;
+};
+
+struct PieLabel
+{
+    unsigned point = 0;
+    wxColour colour;        // outline, the slice's colour
+    wxRealPoint anchor;     // on the slice's middle line at 1.2 radii
+    wxRect box;
+    wxString text;          // label, line break, share in percent
+};
+
+struct PieShapes
+{
+    wxPoint centre;
+    int radius = 0;
+    wxRect circle;
+    std::vector<PieSlice> slices;
+    std::vector<PieLabel> labels;
+};
+
+// The plot of a printout page: three quarters of the page high.
+wxRect PiePrintPlot(const wxRect& plot, int logicalWidth, int logicalHeight);
+
+// measure gives extents in the label font. Values summing to 0 give no slices.
+PieShapes ComputePie(const wxRect& plot, const ArrayOfCChartPoints& points, const TextMeasure& measure);
+}
+
+#endif
