@@ -1,34 +1,676 @@
 #include "Project.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/stdpaths.h>
+#include <wx/wfstream.h>
+#include <wx/xml/xml.h>
+
+#include "ProjectHost.h"
+
+namespace
+{
+const char* const kDateFormat = "%Y-%m-%d";
+
+// Limits on numbers that may come from a project file. The sliders allow a
+// trend range of 3 to 100 and a forecast of 3 to 100 percent; ten times that
+// keeps every file within bounded time and memory.
+const int kMaxTrendVal = 1000;
+const double kMaxForecastPercent = 1000.0;
+
+// Years named by the every-year slots start here.
+const int kFirstSlotYear = 2015;
+
+bool StepSpan(int steps, wxDateSpan& span)
+{
+    switch (steps)
+    {
+    case STEP_DAILY: span = wxDateSpan::Days(1); return true;
+    case STEP_WEEKLY: span = wxDateSpan::Days(7); return true;
+    case STEP_MONTHLY: span = wxDateSpan::Months(1); return true;
+    case STEP_QUARTERLY: span = wxDateSpan::Months(3); return true;
+    case STEP_YEARLY: span = wxDateSpan::Years(1); return true;
+    }
+    return false;
+}
+
+// The attribute text as ISO-8859-1 bytes; a text that does not convert is empty.
+std::string NarrowText(const wxString& text)
+{
+    const wxScopedCharBuffer narrow = text.mb_str(wxConvISO8859_1);
+    return narrow ? std::string(narrow.data(), narrow.length()) : std::string();
+}
+
+const char* SkipLeadingSpace(const char* p)
+{
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    return p;
+}
+
+// Reads an integer as atoi does (leading space, one sign, digits up to the
+// first other character, none gives 0) but saturates at the int range.
+int ParseInt(const wxString& text)
+{
+    const std::string narrow = NarrowText(text);
+    const char* p = SkipLeadingSpace(narrow.c_str());
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    long long magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        magnitude = std::min(magnitude * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 1);
+    const long long value = negative ? -magnitude : magnitude;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// Reads a real as atof does, independent of the process locale: a point is
+// the decimal separator, and so is a comma, which files written under a
+// German locale carry. Text after the number is ignored; no number, an
+// out-of-range or a non-finite number gives 0.
+double ParseReal(const wxString& text)
+{
+    std::string narrow = NarrowText(text);
+    if (narrow.find('.') == std::string::npos)
+    {
+        const std::string::size_type comma = narrow.find(',');
+        if (comma != std::string::npos)
+            narrow[comma] = '.';
+    }
+    const char* p = SkipLeadingSpace(narrow.c_str());
+    if (*p == '+')
+    {
+        ++p;
+        if (*p == '-')
+            return 0.0;
+    }
+    double value = 0.0;
+    const std::from_chars_result result =
+        std::from_chars(p, narrow.c_str() + narrow.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+int ReadInt(const wxXmlNode& node, const wxString& name, const wxString& absent)
+{
+    return ParseInt(node.GetAttribute(name, absent));
+}
+
+double ReadReal(const wxXmlNode& node, const wxString& name)
+{
+    return ParseReal(node.GetAttribute(name, wxString()));
+}
+
+bool IsHexDigits(const wxString& text)
+{
+    for (const wxUniChar ch : text)
+        if (!wxIsxdigit(ch))
+            return false;
+    return true;
+}
+
+// Colours are stored as "#RRGGBB"; any other text keeps the colour as it was.
+void ReadColour(const wxXmlNode& node, const wxString& name, wxString& colour)
+{
+    const wxString text = node.GetAttribute(name, colour);
+    if (text.length() == 7 && text[0] == '#' && IsHexDigits(text.Mid(1)))
+        colour = text.Upper();
+}
+
+// A date in the fixed file form; a text that is not one leaves the date as it was.
+void ReadFixedDate(const wxString& text, wxDateTime& date)
+{
+    wxDateTime parsed;
+    if (parsed.ParseFormat(text, kDateFormat))
+        date = parsed.GetDateOnly();
+}
+
+// Event dates are read free-form; a text that does not parse leaves the date.
+void ReadFreeDate(const wxString& text, wxDateTime& date)
+{
+    wxDateTime parsed;
+    wxString::const_iterator end;
+    if (parsed.ParseDate(text, &end) && parsed.IsValid())
+        date = parsed.GetDateOnly();
+}
+
+wxString FormatInt(int value)
+{
+    return wxString::Format("%d", value);
+}
+
+wxXmlNode* AppendElement(wxXmlNode& parent, wxXmlNode* last, const wxString& name)
+{
+    wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+    // Appending after the known last child keeps large files linear.
+    parent.InsertChildAfter(element, last);
+    return element;
+}
+
+// Writes through a temporary file beside the target, renamed over it only
+// when the whole document was written, so a failed save keeps the old file.
+bool WriteDocument(wxXmlDocument& doc, const wxString& path)
+{
+    wxTempFileOutputStream out(path);
+    if (!out.IsOk())
+        return false;
+    if (!doc.Save(out, 2) || !out.IsOk())
+    {
+        out.Discard();
+        return false;
+    }
+    return out.Close();
+}
+}
+
 CProject::CProject()
 {
+    WeekdayNames.Add(_("Monday"));
+    WeekdayNames.Add(_("Tuesday"));
+    WeekdayNames.Add(_("Wednesday"));
+    WeekdayNames.Add(_("Thursday"));
+    WeekdayNames.Add(_("Friday"));
+    WeekdayNames.Add(_("Saturday"));
+    WeekdayNames.Add(_("Sunday"));
+    for (int week = 1; week <= 52; ++week)
+        WeekNames.Add(wxString::Format("%s %d", _("Week"), week));
+    MonthNames.Add(_("January"));
+    MonthNames.Add(_("February"));
+    MonthNames.Add(_("March"));
+    MonthNames.Add(_("April"));
+    MonthNames.Add(_("May"));
+    MonthNames.Add(_("June"));
+    MonthNames.Add(_("July"));
+    MonthNames.Add(_("August"));
+    MonthNames.Add(_("September"));
+    MonthNames.Add(_("October"));
+    MonthNames.Add(_("November"));
+    MonthNames.Add(_("December"));
+    for (unsigned year = kFirstSlotYear; year < kFirstSlotYear + 50; ++year)
+        YearNames.Add(wxString::Format("%u", year));
     SetDefaults();
 }
 
-CProject::~CProject()
+CProject::~CProject() = default;
+
+void CProject::SetDefaults()
 {
+    Title = "noname";
+    FileName = wxStandardPaths::Get().GetDocumentsDir() + wxFILE_SEP_PATH + Title;
+    Unit = _("Euro");
+    StartDate = wxDateTime::Today().SetDay(1);
+    Steps = STEP_DAILY;
+    TrendLen = 25;
+    ShowValues = true;
+    ShowTrend = true;
+    ShowEvents = true;
+    TrendVal = 100;
+    TrendKind = FORECAST_BY_MOVEMENT;
+    ChartKind = 0;
+    MarkItems = 0;
+    TextColor = "#000080";
+    ValueColor = "#FF0000";
+    ValueLineColor = "#FFCCCC";
+    CalculatedLineColor = "#90A060";
+    CalculatedColor = "#60A000";
+    VLineColor = "#609060";
+    AktionColor = "#E0E0C0";
+    // The toolkit's own description form (Pango on GTK) of 10-point Arial.
+    TextFont = "Arial 10";
+    Values.Clear();
+    Calculated.Clear();
+    Events.Clear();
 }
 
-void CProject::SetDefaults() {}
-wxDateTime CProject::NextStepDate(wxDateTime& date) { return date; }
-wxDateTime CProject::DateAfterStep(wxDateTime date) const { return date; }
-bool CProject::MatchWeekday(const wxDateTime&, int) { return false; }
-bool CProject::MatchWeekOfYear(const wxDateTime&, int) { return false; }
-bool CProject::MatchMonth(const wxDateTime&, int) { return false; }
-void CProject::ApplyEvents(CProjectLines&) const {}
-void CProject::GetEventTexts(const CEventLines*, wxString&, wxString&) const {}
-void CProject::SetEventFromTexts(CEventLines*, const wxString&, const wxString&) const {}
-void CProject::AddLine(const wxString&, double, double) {}
-void CProject::Calculate() {}
-void CProject::ClearMarks() {}
-void CProject::MarkTrendRange() {}
-void CProject::RefreshResultView() {}
-double CProject::TrendValue(int) { return 0; }
-double CProject::AverageValue(int) { return 0; }
-double CProject::MovementValue(int) { return 0; }
-double CProject::TrendSlope(int) { return 0; }
-double CProject::AverageSlope() { return 0; }
-double CProject::MovementSlope(int) { return 0; }
-bool CProject::SameDirection(int, const ArrayOfCProjectLines&) { return false; }
-bool CProject::Save(wxString) { return false; }
-bool CProject::Load(const wxString&) { return false; }
+// ---------------------------------------------------------------------------
+// Calendar stepping and event recurrence
+
+wxDateTime CProject::NextStepDate(wxDateTime& date)
+{
+    if (!date.IsValid())
+        date = Values.IsEmpty() ? wxDateTime::Today() : Values.Last().Date;
+    date = DateAfterStep(date);
+    return date;
+}
+
+wxDateTime CProject::DateAfterStep(wxDateTime date) const
+{
+    wxDateSpan span;
+    if (StepSpan(Steps, span))
+        date.Add(span);
+    return date;
+}
+
+bool CProject::MatchWeekday(const wxDateTime& date, int slot)
+{
+    const int mondayFirst = (date.GetWeekDay() + 6) % 7;
+    return slot >= 0 && slot <= 6 && mondayFirst == slot;
+}
+
+bool CProject::MatchWeekOfYear(const wxDateTime& date, int slot)
+{
+    return date.GetWeekOfYear(wxDateTime::Monday_First) == static_cast<long long>(slot) + 1;
+}
+
+bool CProject::MatchMonth(const wxDateTime& date, int slot)
+{
+    return slot >= 0 && slot <= 11 && static_cast<int>(date.GetMonth()) == slot;
+}
+
+bool CProject::MatchesEvent(const CEventLines& event, const wxDateTime& date)
+{
+    switch (event.What)
+    {
+    case EVERY_DAY: return MatchWeekday(date, event.When);
+    case EVERY_WEEK: return MatchWeekOfYear(date, event.When);
+    case EVERY_MONTH: return MatchMonth(date, event.When);
+    case EVERY_YEAR: return date.GetYear() == static_cast<long long>(event.When) + kFirstSlotYear;
+    }
+    return false;
+}
+
+void CProject::ApplyEvents(CProjectLines& line) const
+{
+    for (size_t i = 0; i < Events.GetCount(); ++i)
+    {
+        const CEventLines& event = Events[i];
+        if (event.Start.IsLaterThan(line.Date) || event.End.IsEarlierThan(line.Date))
+            continue;
+        if (MatchesEvent(event, line.Date))
+            line.EventAmount = line.EventAmount + line.Value * event.TrendBase / 100;
+    }
+}
+
+const wxArrayString* CProject::SlotNames(int what) const
+{
+    switch (what)
+    {
+    case EVERY_DAY: return &WeekdayNames;
+    case EVERY_WEEK: return &WeekNames;
+    case EVERY_MONTH: return &MonthNames;
+    case EVERY_YEAR:
+    case EVERY_YEAR + 1: return &YearNames;
+    }
+    return nullptr;
+}
+
+void CProject::GetEventTexts(const CEventLines* event, wxString& reactText,
+                             wxString& everyText) const
+{
+    if (!event)
+        return;
+    switch (event->What)
+    {
+    case EVERY_DAY: reactText = _("every Day"); break;
+    case EVERY_WEEK: reactText = _("every Week"); break;
+    case EVERY_MONTH: reactText = _("every Month"); break;
+    case EVERY_YEAR:
+    case EVERY_YEAR + 1: reactText = _("every Year"); break;
+    default: return;
+    }
+    const wxArrayString& names = *SlotNames(event->What);
+    if (event->When >= 0 && static_cast<size_t>(event->When) < names.GetCount())
+        everyText = names[event->When];
+}
+
+void CProject::SetEventFromTexts(CEventLines* event, const wxString& reactText,
+                                 const wxString& everyText) const
+{
+    const wxString kindTexts[] = {_("every Day"), _("every Week"), _("every Month"),
+                                  _("every Year")};
+    for (int what = EVERY_DAY; what <= EVERY_YEAR; ++what)
+    {
+        if (reactText != kindTexts[what])
+            continue;
+        event->What = what;
+        const int slot = SlotNames(what)->Index(everyText);
+        if (slot != wxNOT_FOUND)
+            event->When = slot;
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Base values, trend and forecast
+
+void CProject::AddLine(const wxString& dateText, double value, double)
+{
+    CProjectLines line;
+    wxDateTime parsed;
+    wxString::const_iterator end;
+    if (parsed.ParseFormat(dateText, kDateFormat, &end))
+        line.Date = parsed.GetDateOnly();
+    line.Value = value;
+    Values.Add(line);
+}
+
+void CProject::Calculate()
+{
+    Calculated.Clear();
+    const int n = static_cast<int>(Values.GetCount());
+    if (n < 2)
+        return;
+    for (int i = 1; i < n; ++i)
+        Values[i].Delta = Values[i].Value - Values[i - 1].Value;
+
+    m_valueSums.resize(n);
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i)
+        m_valueSums[i] = sum += Values[i].Value;
+
+    const long long bound = ForecastBound();
+    Calculated.Alloc(static_cast<size_t>(std::max(bound + 1, 0LL)));
+    CProjectLines line;
+    for (long long i = 0; i <= bound; ++i)
+    {
+        const int pos = static_cast<int>(i);
+        if (pos == 0)
+        {
+            line.Value = Values[0].Value;
+            line.Date = Values[0].Date;
+        }
+        else if (pos < n)
+        {
+            const double trend = TrendValue(pos);
+            line.Delta = trend;
+            if (TrendKind == FORECAST_BY_AVERAGE)
+            {
+                line.Value = trend;
+                line.Delta = trend - Calculated[pos - 1].Value;
+            }
+            else
+                line.Value = line.Value + trend;
+            line.Date = Values[pos].Date;
+        }
+        else
+        {
+            NextStepDate(line.Date);
+            const double slope = TrendSlope(pos);
+            line.Delta = slope;
+            line.Value = line.Value + slope;
+            line.EventAmount = 0;
+            ApplyEvents(line);
+        }
+        Calculated.Add(line);
+    }
+    m_valueSums.clear();
+}
+
+// Last position of the calculated series: n trend lines, then the forecast.
+long long CProject::ForecastBound() const
+{
+    const double n = static_cast<double>(Values.GetCount());
+    double forecast = std::trunc(TrendLen * n / 100.0 + 0.5);
+    forecast = std::clamp(forecast, -n - 2, std::trunc(kMaxForecastPercent * n / 100.0));
+    const long long count = static_cast<long long>(forecast);
+    const long long bound = static_cast<long long>(n) + count;
+    return count > 0 ? bound : bound + 1;
+}
+
+int CProject::BoundedTrendVal() const
+{
+    return std::min(TrendVal, kMaxTrendVal);
+}
+
+int CProject::TrendRangeSize() const
+{
+    const double n = static_cast<double>(Values.GetCount());
+    double k = std::trunc(n / 100.0 * BoundedTrendVal() + 0.5);
+    if (k <= 1)
+        k = 2;
+    if (k > n)
+        k = n;
+    return static_cast<int>(k);
+}
+
+double CProject::SumValues(long long first, long long last) const
+{
+    if (first == 0 && last < static_cast<long long>(m_valueSums.size()))
+        return m_valueSums[last];
+    double sum = 0.0;
+    for (long long j = first; j <= last; ++j)
+        sum += Values[j].Value;
+    return sum;
+}
+
+double CProject::CalculatedValue(long long i) const
+{
+    return i >= 0 && i < static_cast<long long>(Calculated.GetCount()) ? Calculated[i].Value : 0.0;
+}
+
+double CProject::TrendValue(int i)
+{
+    return TrendKind == FORECAST_BY_MOVEMENT ? MovementValue(i) : AverageValue(i);
+}
+
+double CProject::AverageValue(int i)
+{
+    if (i < 0 || i >= static_cast<int>(Values.GetCount()))
+        return 0.0;
+    return SumValues(0, i) / (i + 1);
+}
+
+double CProject::MovementValue(int i)
+{
+    if (i < 1 || i >= static_cast<int>(Values.GetCount()))
+        return 0.0;
+    if (SameDirection(i, Values))
+        return Values[i].Delta;
+    const long long start = std::max(0LL, static_cast<long long>(i) - BoundedTrendVal() + 1);
+    const long long count = i + 1 - start;
+    if (count == 0)
+        return 0.0;
+    const double sum = start > i ? 0.0 : SumValues(start, i);
+    return sum / count - CalculatedValue(i - 1);
+}
+
+bool CProject::SameDirection(int i, const ArrayOfCProjectLines& lines)
+{
+    if (i <= 0 || i >= static_cast<int>(lines.GetCount()))
+        return false;
+    if (i == 1)
+        return true;
+    const double before = lines[i - 1].Delta;
+    const double now = lines[i].Delta;
+    return (before > 0 && now > 0) || (before < 0 && now < 0) || (before == 0 && now == 0);
+}
+
+double CProject::TrendSlope(int i)
+{
+    switch (TrendKind)
+    {
+    case FORECAST_BY_AVERAGE: return AverageSlope();
+    case FORECAST_BY_MOVEMENT: return MovementSlope(i);
+    }
+    return 0.0;
+}
+
+double CProject::AverageSlope()
+{
+    const int n = static_cast<int>(Values.GetCount());
+    const int k = TrendRangeSize();
+    if (k < 2 || n > static_cast<int>(Calculated.GetCount()))
+        return 0.0;
+    return (Calculated[n - 1].Value - Calculated[n - k].Value) / (k - 1);
+}
+
+double CProject::MovementSlope(int i)
+{
+    long long start = static_cast<long long>(i) - BoundedTrendVal();
+    if (start <= 0)
+        start = 1;
+    const long long count = i - start;
+    if (count <= 0 || i > static_cast<int>(Calculated.GetCount()))
+        return 0.0;
+    double sum = 0.0;
+    for (long long j = start; j < i; ++j)
+        sum += Calculated[j].Delta;
+    return sum / count;
+}
+
+void CProject::ClearMarks()
+{
+    for (size_t i = 0; i < Values.GetCount(); ++i)
+        Values[i].Marked = false;
+}
+
+void CProject::MarkTrendRange()
+{
+    ClearMarks();
+    const int n = static_cast<int>(Values.GetCount());
+    if (n == 0)
+        return;
+    for (int i = n - TrendRangeSize(); i < n; ++i)
+        Values[i].Marked = true;
+}
+
+void CProject::RefreshResultView()
+{
+    if (CProjectHost* host = CProjectHost::Get())
+        host->RefreshResultView();
+}
+
+// ---------------------------------------------------------------------------
+// Project file
+
+bool CProject::Save(wxString path)
+{
+    wxFileName name(path);
+    name.SetExt("vdr");
+    path = name.GetFullPath();
+
+    wxXmlDocument doc;
+    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "vandelor");
+    doc.SetRoot(root);
+    wxXmlNode* project = AppendElement(*root, nullptr, "Project");
+    WriteProjectAttributes(*project);
+
+    wxXmlNode* last = nullptr;
+    for (size_t i = 0; i < Values.GetCount(); ++i)
+    {
+        const CProjectLines& value = Values[i];
+        last = AppendElement(*project, last, "line");
+        last->AddAttribute("Date", value.Date.Format(kDateFormat));
+        last->AddAttribute("Value", wxString::FromCDouble(value.Value, 2));
+        last->AddAttribute("Inserted", value.Inserted ? "1" : "0");
+    }
+    for (size_t i = 0; i < Events.GetCount(); ++i)
+    {
+        const CEventLines& event = Events[i];
+        last = AppendElement(*project, last, "event");
+        last->AddAttribute("Start", event.Start.Format(kDateFormat));
+        last->AddAttribute("End", event.End.Format(kDateFormat));
+        last->AddAttribute("What", FormatInt(event.What));
+        last->AddAttribute("When", FormatInt(event.When));
+        last->AddAttribute("TrendBase", wxString::FromCDouble(event.TrendBase, 1));
+        last->AddAttribute("Title", event.Title);
+    }
+
+    if (CProjectHost* host = CProjectHost::Get())
+        host->AddRecentFile(path);
+    return WriteDocument(doc, path);
+}
+
+void CProject::WriteProjectAttributes(wxXmlNode& node) const
+{
+    node.AddAttribute("Title", Title);
+    node.AddAttribute("Unit", Unit);
+    node.AddAttribute("StartDate", StartDate.Format(kDateFormat));
+    node.AddAttribute("Steps", FormatInt(Steps));
+    node.AddAttribute("TrendLen", FormatInt(TrendLen));
+    node.AddAttribute("TrendVal", FormatInt(TrendVal));
+    node.AddAttribute("TrendKind", FormatInt(TrendKind));
+    node.AddAttribute("ChartKind", FormatInt(ChartKind));
+    node.AddAttribute("MarkItems", FormatInt(MarkItems));
+    node.AddAttribute("TextFont", TextFont);
+    node.AddAttribute("TextColor", TextColor);
+    node.AddAttribute("ValueColor", ValueColor);
+    node.AddAttribute("ValueLineColor", ValueLineColor);
+    node.AddAttribute("CalculatedColor", CalculatedColor);
+    node.AddAttribute("CalculatedLineColor", CalculatedLineColor);
+    node.AddAttribute("VLineColor", VLineColor);
+    node.AddAttribute("AktionColor", AktionColor);
+}
+
+bool CProject::Load(const wxString& path)
+{
+    SetDefaults();
+    wxXmlDocument doc;
+    if (!doc.Load(path, "UTF-8", wxXMLDOC_NONE))
+        return false;
+    const wxXmlNode* root = doc.GetRoot();
+    const wxXmlNode* project = root ? root->GetChildren() : nullptr;
+    if (!project)
+        return false;
+
+    ReadProjectAttributes(*project);
+    ReadLines(*project);
+    ReadEvents(*project);
+
+    if (CProjectHost* host = CProjectHost::Get())
+    {
+        host->AddRecentFile(path);
+        host->ReloadPages();
+    }
+    return true;
+}
+
+void CProject::ReadProjectAttributes(const wxXmlNode& node)
+{
+    Title = node.GetAttribute("Title", "unnamed");
+    Unit = node.GetAttribute("Unit", "Euro");
+    ReadFixedDate(node.GetAttribute("StartDate", wxString()), StartDate);
+    Steps = ReadInt(node, "Steps", "0");
+    TrendLen = ReadInt(node, "TrendLen", "25");
+    TrendVal = ReadInt(node, "TrendVal", "100");
+    TrendKind = ReadInt(node, "TrendKind", "0");
+    ChartKind = ReadInt(node, "ChartKind", "0");
+    MarkItems = ReadInt(node, "MarkItems", "0");
+    // The chart builds its font from this text and falls back itself when the
+    // toolkit cannot use it; an empty description is never usable.
+    const wxString font = node.GetAttribute("TextFont", TextFont);
+    if (!font.empty())
+        TextFont = font;
+    ReadColour(node, "TextColor", TextColor);
+    ReadColour(node, "ValueColor", ValueColor);
+    ReadColour(node, "ValueLineColor", ValueLineColor);
+    ReadColour(node, "CalculatedColor", CalculatedColor);
+    ReadColour(node, "CalculatedLineColor", CalculatedLineColor);
+    ReadColour(node, "VLineColor", VLineColor);
+    ReadColour(node, "AktionColor", AktionColor);
+}
+
+void CProject::ReadLines(const wxXmlNode& node)
+{
+    for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "line")
+            AddLine(child->GetAttribute("Date", wxString()), ReadReal(*child, "Value"));
+    }
+}
+
+void CProject::ReadEvents(const wxXmlNode& node)
+{
+    // One working record for all events: a date that does not parse keeps
+    // the date of the event before it.
+    CEventLines event;
+    for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != "event")
+            continue;
+        ReadFreeDate(child->GetAttribute("Start", wxString()), event.Start);
+        ReadFreeDate(child->GetAttribute("End", wxString()), event.End);
+        event.What = ReadInt(*child, "What", wxString());
+        event.When = ReadInt(*child, "When", wxString());
+        event.TrendBase = ReadReal(*child, "TrendBase");
+        event.Title = child->GetAttribute("Title", _("new event"));
+        Events.Add(event);
+    }
+}

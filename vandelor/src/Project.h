@@ -1,12 +1,16 @@
 #ifndef VANDELOR_PROJECT_H
 #define VANDELOR_PROJECT_H
 
+#include <vector>
+
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/string.h>
 
 #include "EventLines.h"
 #include "ProjectLines.h"
+
+class wxXmlNode;
 
 // Calendar step between two consecutive values (CProject::Steps).
 enum StepKind
@@ -96,6 +100,25 @@ public:
     ArrayOfCProjectLines Values;
     ArrayOfCProjectLines Calculated;
     ArrayOfCEventLines Events;
+
+private:
+    int TrendRangeSize() const;
+    int BoundedTrendVal() const;
+    long long ForecastBound() const;
+    double SumValues(long long first, long long last) const;
+    double CalculatedValue(long long i) const;
+    const wxArrayString* SlotNames(int what) const;
+    static bool MatchesEvent(const CEventLines& event, const wxDateTime& date);
+
+    void ReadProjectAttributes(const wxXmlNode& node);
+    void ReadLines(const wxXmlNode& node);
+    void ReadEvents(const wxXmlNode& node);
+    void WriteProjectAttributes(wxXmlNode& node) const;
+
+    // V[0] + ... + V[i], added from the first as the plain loop does, so
+    // the running means cost constant time per line; filled only while
+    // Calculate runs.
+    std::vector<double> m_valueSums;
 };
 
 #endif
