@@ -1,0 +1,51 @@
+#include "Liste.h"
+
+#include <wx/arrimpl.cpp>
+#include <wx/filename.h>
+
+#include "UpdaterFiles.h"
+
+WX_DEFINE_OBJARRAY(ArrayOfCListe);
+
+CListe::CListe() : m_state(0) {}
+
+namespace
+{
+// Invalid dates count as -1, so a missing local file needs any valid server date.
+wxLongLong MillisOf(const wxDateTime& date)
+{
+    return date.IsValid() ? date.GetValue() : wxLongLong(-1);
+}
+
+void TakeLocalTime(CListe& entry, const wxString& path)
+{
+    if (!wxFileExists(path))
+        return;
+    entry.m_localDate = wxFileName(path).GetModificationTime();
+    entry.m_state |= LISTE_LOCAL_EXISTS;
+}
+}
+
+void CListe::CompareWithLocal(const wxString& appDir)
+{
+    m_state |= LISTE_CHECKED;
+    TakeLocalTime(*this, appDir + m_target);
+    // A downloaded, not yet installed new copy of the updater counts as installed.
+    if (m_target == updaterfiles::kProgram)
+        TakeLocalTime(*this, appDir + updaterfiles::kNewCopy);
+    if (MillisOf(m_date) > MillisOf(m_localDate))
+        m_state |= LISTE_NEEDS_UPDATE;
+}
+
+bool CListe::IsAvailable(bool updateAll) const
+{
+    return (m_state & LISTE_CHECKED) && ((m_state & LISTE_NEEDS_UPDATE) || updateAll);
+}
+
+bool IsSourceInList(const ArrayOfCListe& list, const wxString& source)
+{
+    for (size_t i = 0; i < list.GetCount(); ++i)
+        if (list[i].m_source == source)
+            return true;
+    return false;
+}

@@ -1,0 +1,4 @@
+// Program entry: the framework's standard application start with MyApp.
+#include "Updater.h"
+
+wxIMPLEMENT_APP(MyApp);

@@ -1,0 +1,470 @@
+#include "UpdateDlg.h"
+
+#include <cstdlib>
+#include <vector>
+#include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include "FileInstaller.h"
+#include "ListFile.h"
+#include "TargetCheck.h"
+#include "UpdaterFiles.h"
+#include "UpdaterSettings.h"
+
+namespace
+{
+const wxColour kGrey("#A0A0A0");
+const wxColour kGreen("#00C000");
+
+enum Column
+{
+    COLUMN_FILE,
+    COLUMN_DATE,
+    COLUMN_STATE
+};
+
+wxString DateText(const wxDateTime& date)
+{
+    return date.IsValid() ? date.Format("%x") : wxString();
+}
+
+// Every entry of the program directory matching the pattern, in listing order.
+std::vector<wxString> MatchingNames(const wxString& dirName, const wxString& pattern)
+{
+    std::vector<wxString> names;
+    wxLogNull quiet;
+    wxDir dir(dirName);
+    wxString name;
+    if (!dir.IsOpened())
+        return names;
+    for (bool found = dir.GetFirst(&name, pattern, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); found;
+         found = dir.GetNext(&name))
+        names.push_back(name);
+    return names;
+}
+}
+
+wxBEGIN_EVENT_TABLE(CUpdateDlg, UpdateDlg)
+    EVT_CLOSE(CUpdateDlg::OnClose)
+    EVT_BUTTON(ID_QUIT, CUpdateDlg::OnQuit)
+    EVT_BUTTON(ID_START_UPDATE, CUpdateDlg::OnStartUpdate)
+wxEND_EVENT_TABLE()
+
+CUpdateDlg::BusyScope::BusyScope(CUpdateDlg& dialog) : m_dialog(dialog)
+{
+    ++m_dialog.m_busyDepth;
+}
+
+CUpdateDlg::BusyScope::~BusyScope()
+{
+    if (--m_dialog.m_busyDepth == 0 && m_dialog.m_destroyPending)
+        m_dialog.Destroy();
+}
+
+CUpdateDlg::CUpdateDlg(wxWindow* parent, const CUpdaterSettings& settings, const wxString& appDir,
+                       int language)
+    : UpdateDlg(parent, wxID_ANY, _("Update Program"), wxDefaultPosition, wxSize(600, 450),
+                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
+                    wxSTAY_ON_TOP),
+      m_availableCount(0),
+      m_closing(false),
+      m_updateAll(false),
+      m_server(settings.ServerHost(), settings.ServerPort(), settings.TimeoutSeconds()),
+      m_signatureCheck(settings.PublicKey()),
+      m_connectTries(settings.ConnectTries()),
+      m_retryWaitMs(settings.RetryWaitMs()),
+      m_appDir(appDir),
+      m_language(language),
+      m_previousLog(nullptr),
+      m_busyDepth(0),
+      m_destroyPending(false)
+{
+    m_previousLog = wxLog::SetActiveTarget(new wxLogTextCtrl(m_logText));
+}
+
+// The log box goes with the dialog: the previous target takes over again.
+CUpdateDlg::~CUpdateDlg()
+{
+    delete wxLog::SetActiveTarget(m_previousLog);
+}
+
+void CUpdateDlg::Log(const wxString& text)
+{
+    wxLogMessage("%s", text);
+}
+
+void CUpdateDlg::YieldToEvents()
+{
+    wxTheApp->Yield(true);
+}
+
+// ---- update lists ----------------------------------------------------------
+
+void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
+{
+    m_baseUrl = m_server.BaseUrl();
+    Log(_("Connection to Server..."));
+    for (const wxString& name : MatchingNames(m_appDir, pattern))
+    {
+        std::vector<CListe> entries;
+        const CListFile::Result result =
+            CListFile::ReadEntries(m_appDir + name, fileMode ? "File" : "XML", entries);
+        if (result == CListFile::NotLoaded)
+        {
+            Log(wxString::Format(_("xml-file `%s` not found"), name));
+            return;
+        }
+        Log("loading " + name);
+        if (result == CListFile::WrongRoot)
+            return;
+        for (const CListe& entry : entries)
+        {
+            YieldToEvents();
+            if (!fileMode)
+                m_fileLists.Add(entry);
+            else if (!IsInList(entry.m_source))
+                m_updateFiles.Add(entry);
+            YieldToEvents();
+        }
+    }
+}
+
+void CUpdateDlg::LoadXmlFile()
+{
+    wxBusyCursor busy;
+    if (m_fileLists.IsEmpty())
+    {
+        Log(_("didnt load Filelist"));
+        return;
+    }
+    Log(_("Loading Filelist..."));
+    for (size_t i = 0; i < m_fileLists.GetCount(); ++i)
+    {
+        const CListe& list = m_fileLists[i];
+        wxMemoryBuffer content;
+        if (!CTargetCheck::MayWriteList(list.m_target, m_appDir) || !m_server.Fetch(list.m_source, content))
+        {
+            Log(_("Error loading file ") + list.m_source);
+            continue;
+        }
+        CFileInstaller::Install(m_appDir + list.m_target, content, false);
+    }
+}
+
+bool CUpdateDlg::IsInList(const wxString& source) const
+{
+    return IsSourceInList(m_updateFiles, source);
+}
+
+void CUpdateDlg::FillTable()
+{
+    m_gauge->SetRange(static_cast<int>(m_updateFiles.GetCount()));
+    Log(_("Checking for Updates..."));
+    if (m_updateFiles.IsEmpty())
+        return;
+    for (size_t i = 0; i < m_updateFiles.GetCount(); ++i)
+    {
+        m_gauge->SetValue(static_cast<int>(i + 1));
+        YieldToEvents();
+        if (m_closing)
+            return;
+        m_updateFiles[i].CompareWithLocal(m_appDir);
+        YieldToEvents();
+    }
+    m_gauge->SetValue(0);
+}
+
+// ---- display ---------------------------------------------------------------
+
+void CUpdateDlg::FillRow(long row, const CListe& entry)
+{
+    m_localList->InsertItem(row, entry.m_target);
+    if (entry.m_state & LISTE_LOCAL_EXISTS)
+        m_localList->SetItem(row, COLUMN_DATE, DateText(entry.m_localDate));
+    m_updateList->InsertItem(row, entry.m_source);
+    m_updateList->SetItem(row, COLUMN_DATE, DateText(entry.m_date));
+    m_updateList->SetItem(row, COLUMN_STATE, _("available"));
+
+    const bool outdated = m_updateAll || (entry.m_state & LISTE_NEEDS_UPDATE);
+    if (!outdated)
+        m_localList->SetItem(row, COLUMN_STATE, _("up to date"));
+    else if (entry.m_state & LISTE_LOCAL_EXISTS)
+        m_localList->SetItem(row, COLUMN_STATE, _("need update"));
+    else
+        m_localList->SetItem(row, COLUMN_STATE, _("missing"));
+    m_localList->SetItemTextColour(row, outdated ? kGreen : kGrey);
+    m_updateList->SetItemTextColour(row, outdated ? kGreen : kGrey);
+
+    if (outdated && (entry.m_state & LISTE_CHECKED))
+    {
+        m_startButton->Enable();
+        ++m_availableCount;
+    }
+}
+
+void CUpdateDlg::FillLists()
+{
+    m_availableCount = 0;
+    if (m_closing || !m_localList)
+        return;
+    for (wxListCtrl* list : {m_localList, m_updateList})
+    {
+        list->InsertColumn(COLUMN_FILE, _("File"), wxLIST_FORMAT_LEFT, 50);
+        list->InsertColumn(COLUMN_DATE, _("Date"), wxLIST_FORMAT_LEFT, 50);
+        list->InsertColumn(COLUMN_STATE, _("State"), wxLIST_FORMAT_LEFT, 50);
+    }
+    for (size_t i = 0; i < m_updateFiles.GetCount(); ++i)
+    {
+        FillRow(static_cast<long>(i), m_updateFiles[i]);
+        YieldToEvents();
+    }
+    Log(wxString::Format(_("%d File%s available for Update"), m_availableCount,
+                         m_availableCount == 1 ? "" : "s"));
+    ResizeLists(m_localList->GetSize(), m_updateList->GetSize());
+    Layout();
+}
+
+// Sets both lists to the given sizes and lets their size handlers fit the columns.
+void CUpdateDlg::ResizeLists(const wxSize& localSize, const wxSize& updateSize)
+{
+    const std::pair<wxListCtrl*, wxSize> lists[] = {{m_localList, localSize}, {m_updateList, updateSize}};
+    for (const auto& [list, size] : lists)
+    {
+        list->SetSize(size);
+        wxSizeEvent event(size, list->GetId());
+        event.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(event);
+    }
+}
+
+void CUpdateDlg::ClearLists()
+{
+    m_localList->ClearAll();
+    m_updateList->ClearAll();
+}
+
+void CUpdateDlg::OnSizeList1(wxSizeEvent& event)
+{
+    event.Skip();
+    const int columns = m_localList->GetColumnCount();
+    if (columns == 0)
+        return;
+    int sum = 0;
+    for (int column = 0; column < columns; ++column)
+        sum += m_localList->GetColumnWidth(column);
+    const int delta = (event.GetSize().GetWidth() - 10 - sum) / columns;
+    for (int column = 0; column < columns; ++column)
+        m_localList->SetColumnWidth(column, m_localList->GetColumnWidth(column) + delta);
+}
+
+void CUpdateDlg::OnSizeList2(wxSizeEvent& event)
+{
+    event.Skip();
+    const int available = m_updateList->GetSize().GetWidth() - 20;
+    if (available < 0)
+        return;
+    const int widths[] = {static_cast<int>(0.4 * available), static_cast<int>(0.3 * available),
+                          static_cast<int>(0.3 * available)};
+    const int columns = std::min(m_updateList->GetColumnCount(), 3);
+    for (int column = 0; column < columns; ++column)
+        m_updateList->SetColumnWidth(column, widths[column]);
+}
+
+// Rows are shown, not chosen: clicks and keys in the lists are swallowed.
+void CUpdateDlg::OnKeyDown(wxKeyEvent&) {}
+
+void CUpdateDlg::OnLeftDown(wxMouseEvent&) {}
+
+void CUpdateDlg::ReloadLists()
+{
+    BusyScope busy(*this);
+    m_gauge->SetValue(0);
+    m_updateFiles.Clear();
+    const wxSize localSize = m_localList->GetSize();
+    const wxSize updateSize = m_updateList->GetSize();
+    ClearLists();
+    for (size_t i = 0; i < m_fileLists.GetCount(); ++i)
+        LoadXml(true, m_fileLists[i].m_target);
+    FillTable();
+    FillLists();
+    ResizeLists(localSize, updateSize);
+}
+
+void CUpdateDlg::OnUpdateAll(wxCommandEvent&)
+{
+    // A click while the lists are being filled would empty them under the running loop.
+    if (m_busyDepth > 0)
+    {
+        m_updateAllCheck->SetValue(m_updateAll);
+        return;
+    }
+    m_updateAll = m_updateAllCheck->GetValue();
+    ReloadLists();
+}
+
+// ---- closing ---------------------------------------------------------------
+
+void CUpdateDlg::CleanUp()
+{
+    wxString keep = m_listPattern;
+    keep.Replace("*", "");
+    wxLogNull quiet;
+    for (const wxString& name : MatchingNames(m_appDir, m_listPattern))
+        if (name != keep)
+            wxRemoveFile(m_appDir + name);
+}
+
+void CUpdateDlg::OnQuit(wxCommandEvent&)
+{
+    CleanUp();
+    m_closing = true;
+    if (m_busyDepth > 0)
+        m_destroyPending = true;
+    else
+        Destroy();
+}
+
+void CUpdateDlg::OnClose(wxCloseEvent&)
+{
+    CleanUp();
+    m_closing = true;
+    Destroy();
+    EndProcess();
+}
+
+void CUpdateDlg::EndProcess()
+{
+    exit(0);
+}
+
+// ---- connection check and download ----------------------------------------
+
+bool CUpdateDlg::TestConnection()
+{
+    Log(_("check for internet connection..."));
+    m_startButton->Disable();
+    m_quitButton->Disable();
+    Update();
+    YieldToEvents();
+
+    const bool reached = m_server.TestConnection(m_listPattern, m_connectTries, m_retryWaitMs);
+    if (reached)
+    {
+        Log(_("connection ok"));
+        return true;
+    }
+    Log(wxString::Format(_("cant open %s"), m_server.Host() + updaterfiles::kServerFolder + m_listPattern));
+    Log(_("***** Maybe FIREWALL not open ERROR?"));
+    wxBell();
+    return false;
+}
+
+void CUpdateDlg::OnInitDialog(wxInitDialogEvent&)
+{
+    BusyScope busy(*this);
+    wxBusyCursor busyCursor;
+    m_closing = false;
+    m_startButton->Disable();
+    m_quitButton->Disable();
+    m_listPattern = updaterfiles::kListPattern;
+    while (!TestConnection())
+    {
+        const int answer = wxMessageBox(_("Error: ***** Maybe FIREWALL not open ERROR?") +
+                                            "\n\nyou want to retry?",
+                                        _("Question"), wxYES_NO, this);
+        if (answer != wxYES)
+        {
+            m_quitButton->Enable();
+            return;
+        }
+    }
+    RunStartupCheck();
+}
+
+void CUpdateDlg::RunStartupCheck()
+{
+    if (!m_closing)
+        LoadXml(false, m_listPattern);
+    if (!m_closing)
+        LoadXmlFile();
+    if (!m_closing)
+    {
+        for (size_t i = 0; i < m_fileLists.GetCount(); ++i)
+            LoadXml(true, m_fileLists[i].m_target);
+        if (!m_fileLists.IsEmpty() && m_closing)
+            return;
+    }
+    FillTable();
+    if (!m_closing)
+        FillLists();
+    if (!m_closing)
+        m_quitButton->Enable();
+}
+
+bool CUpdateDlg::FetchVerified(const CListe& entry, bool programFile, wxMemoryBuffer& content)
+{
+    if (!m_server.Fetch(entry.m_source, content))
+        return false;
+    if (!programFile)
+        return true;
+    wxMemoryBuffer signature;
+    return m_server.Fetch(entry.m_source + updaterfiles::kSignatureSuffix, signature) &&
+           m_signatureCheck.Verify(content, signature);
+}
+
+// True when the file was written in full.
+bool CUpdateDlg::DownloadEntry(CListe& entry)
+{
+    Log(_("loading file ") + entry.m_source);
+    const bool programFile = CTargetCheck::IsProgramFile(entry.m_target, m_appDir);
+    wxMemoryBuffer content;
+    if (!CTargetCheck::MayWriteFile(entry.m_target) || !FetchVerified(entry, programFile, content))
+    {
+        Log(_("Error loading file ") + entry.m_source);
+        return false;
+    }
+    // The running updater cannot be replaced: its new copy waits beside it for the next start.
+    if (entry.m_target.Upper() == wxString(updaterfiles::kProgram).Upper())
+        entry.m_target += ".new";
+    return CFileInstaller::Install(m_appDir + entry.m_target, content, programFile);
+}
+
+void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
+{
+    BusyScope busy(*this);
+    {
+        wxBusyCursor busyCursor;
+        m_gauge->SetRange(m_availableCount);
+        m_startButton->Disable();
+        m_quitButton->Disable();
+        m_updateAllCheck->Disable();
+
+        int position = 1;
+        int loaded = 0;
+        for (size_t i = 0; i < m_updateFiles.GetCount(); ++i)
+        {
+            CListe& entry = m_updateFiles[i];
+            if (entry.IsAvailable(m_updateAll))
+            {
+                m_gauge->SetValue(position++);
+                m_gauge->Update();
+                if (DownloadEntry(entry))
+                    ++loaded;
+            }
+            YieldToEvents();
+        }
+        if (m_language == CUpdaterSettings::LANGUAGE_GERMAN)
+            Log(wxString::Format(_("%d Datei%s erfolgreich geladen"), loaded, loaded == 1 ? "" : "en"));
+        else
+            Log(wxString::Format(_("%d File%s successful loaded"), loaded, loaded == 1 ? "" : "s"));
+
+        ReloadLists();
+        m_quitButton->Enable();
+        m_updateAllCheck->Disable();
+        Layout();
+    }
+}

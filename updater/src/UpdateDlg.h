@@ -1,0 +1,93 @@
+#ifndef UPDATER_UPDATEDLG_H
+#define UPDATER_UPDATEDLG_H
+
+#include "Liste.h"
+#include "SignatureCheck.h"
+#include "UpdateServer.h"
+#include "resource.h"
+
+class CUpdaterSettings;
+class wxLog;
+
+// The updater's dialog: checks the connection, reads the local list files,
+// downloads and reads the update lists, compares them with the installed
+// files, shows both sides and downloads what is outdated on Start Update.
+class CUpdateDlg : public UpdateDlg
+{
+public:
+    // appDir ends with a path separator; language is the stored language number.
+    CUpdateDlg(wxWindow* parent, const CUpdaterSettings& settings, const wxString& appDir,
+               int language);
+    ~CUpdateDlg() override;
+
+    // Update lists.
+    void LoadXml(bool fileMode, const wxString& pattern);
+    void LoadXmlFile();
+    bool IsInList(const wxString& source) const;
+    void FillTable();
+
+    // Display and closing.
+    void FillLists();
+    void CleanUp();
+
+    bool TestConnection();
+
+protected:
+    void OnInitDialog(wxInitDialogEvent& event) override;
+    void OnKeyDown(wxKeyEvent& event) override;
+    void OnLeftDown(wxMouseEvent& event) override;
+    void OnSizeList1(wxSizeEvent& event) override;
+    void OnSizeList2(wxSizeEvent& event) override;
+    void OnUpdateAll(wxCommandEvent& event) override;
+    void OnStartUpdate(wxCommandEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    // Ends the process at once when the window is closed.
+    virtual void EndProcess();
+
+    ArrayOfCListe m_updateFiles;
+    ArrayOfCListe m_fileLists;
+    wxString m_baseUrl;
+    int m_availableCount;
+    wxString m_listPattern;
+    bool m_closing;
+    bool m_updateAll;
+
+private:
+    // Marks a long operation; a Quit meanwhile destroys the dialog once it ends.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(CUpdateDlg& dialog);
+        ~BusyScope();
+
+    private:
+        CUpdateDlg& m_dialog;
+    };
+
+    void RunStartupCheck();
+    void ReloadLists();
+    void AppendEntries(bool fileMode, const wxString& file);
+    bool DownloadEntry(CListe& entry);
+    bool FetchVerified(const CListe& entry, bool programFile, wxMemoryBuffer& content);
+    void FillRow(long row, const CListe& entry);
+    void ClearLists();
+    void ResizeLists(const wxSize& localSize, const wxSize& updateSize);
+    void Log(const wxString& text);
+    void YieldToEvents();
+
+    CUpdateServer m_server;
+    CSignatureCheck m_signatureCheck;
+    int m_connectTries;
+    int m_retryWaitMs;
+    wxString m_appDir;
+    int m_language;
+    wxLog* m_previousLog;
+    int m_busyDepth;
+    bool m_destroyPending;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif

@@ -1,0 +1,49 @@
+#ifndef UPDATER_UPDATERSETTINGS_H
+#define UPDATER_UPDATERSETTINGS_H
+
+#include <memory>
+#include <wx/string.h>
+
+class wxFileConfig;
+
+// Stands in for the registry configuration of the application "Updater": a
+// settings file of that name in the user's configuration folder (and, below
+// it, one in the system's), which the updater only ever reads.
+class CUpdaterSettings
+{
+public:
+    // Language numbers as stored: 87 is German.
+    enum
+    {
+        LANGUAGE_GERMAN = 87,
+        LANGUAGE_ENGLISH = 56
+    };
+
+    CUpdaterSettings();
+    ~CUpdaterSettings();
+
+    // False when "/settings/Language" is missing or not a number.
+    bool ReadLanguage(int& language) const;
+
+    wxString ServerHost() const;
+    unsigned short ServerPort() const;
+    wxString PublicKey() const;
+    int ConnectTries() const;
+    int RetryWaitMs() const;
+    int TimeoutSeconds() const;
+
+    // The settings file in the user's configuration folder.
+    static wxString UserFileName();
+
+    // The framework's language code for a stored language number, and back.
+    static int ToWxLanguage(int language);
+    static int FromWxLanguage(int wxLanguage);
+
+private:
+    wxString ServerSetting() const;
+    long ReadNumber(const wxString& key, long fallback) const;
+
+    std::unique_ptr<wxFileConfig> m_config;
+};
+
+#endif
