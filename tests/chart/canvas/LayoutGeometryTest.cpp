@@ -1,0 +1,190 @@
+// Layout numbers of the canvas: plot rectangle, screen height, minimum size
+// for the zoom, pie plot, user scale, index ranges and the plot-width step.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "ChartGeometry.h"
+
+using namespace chartgeo;
+
+namespace
+{
+TEST(LayoutGeometry, WorkedLayoutOnA96DpiScreen)
+{
+    AxisLayoutInput input;
+    input.titleExtent = wxSize(300, 40);
+    input.labelWidth = 200;
+    input.pointCount = 20;
+    input.ppiX = 96;
+    const wxRect plot = AxisPlotRect(input);
+    EXPECT_EQ(wxRect(1220, 312, 15600, 2184), plot);
+    EXPECT_EQ(3276, ScreenPlotHeight(plot.height, 1000));
+}
+
+TEST(LayoutGeometry, ScreenPlotIsAtLeastTheMinimumHeight)
+{
+    EXPECT_EQ(5000, ScreenPlotHeight(2184, 5000));
+    EXPECT_EQ(3276, ScreenPlotHeight(2184, 3276));
+}
+
+TEST(LayoutGeometry, NoPointsGiveANoughtWidePlot)
+{
+    AxisLayoutInput input;
+    input.titleExtent = wxSize(300, 40);
+    input.labelWidth = 200;
+    input.ppiX = 96;
+    EXPECT_EQ(0, AxisPlotRect(input).width);
+}
+
+TEST(LayoutGeometry, MinimumSizeGrowsWithTheZoom)
+{
+    EXPECT_EQ(wxSize(1057, 1374), ZoomedMinSize(1000, 1000, 0.37));   // 1000*0.37/0.35 = 1057.1; 1057*1.3 = 1374.1
+    const wxSize zoomedIn = ZoomedMinSize(1000, 1000, 0.37 * 1.1);
+    EXPECT_EQ(1162, zoomedIn.x);
+    EXPECT_EQ(1510, zoomedIn.y);   // trunc(1162 * 1.3)
+}
+
+TEST(LayoutGeometry, PiePlotLeavesATenthOnEverySide)
+{
+    // A control of 1001 x 501 logical units: right 1000, bottom 500.
+    EXPECT_EQ(wxRect(100, 50, 801, 401), PiePlotRect(1000, 500));
+}
+
+TEST(LayoutGeometry, UserScaleFollowsTheZoomOnScreenOnly)
+{
+    const auto screen = ChartUserScale(wxSize(1000, 700), false, 0.37);
+    ASSERT_TRUE(screen);
+    EXPECT_NEAR(0.999, screen->x, 1e-9);
+    EXPECT_NEAR(0.999, screen->y, 1e-9);
+    const auto zoomed = ChartUserScale(wxSize(1000, 700), false, 0.37 * 1.1);
+    ASSERT_TRUE(zoomed);
+    EXPECT_NEAR(1.0989, zoomed->x, 1e-9);
+    const auto page = ChartUserScale(wxSize(1000, 700), true, 0.37);
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(0.0675, page->x, 1e-9);
+    // trunc(2.7 * 7) / 7 = 18 / 7
+    EXPECT_NEAR(18.0 / 7 * 0.37, ChartUserScale(wxSize(7, 7), false, 0.37)->x, 1e-12);
+}
+
+TEST(LayoutGeometry, SurfaceWithoutAreaHasNoScale)
+{
+    EXPECT_FALSE(ChartUserScale(wxSize(0, 700), false, 0.37));
+    EXPECT_FALSE(ChartUserScale(wxSize(1000, 0), true, 0.37));
+    EXPECT_FALSE(ChartUserScale(wxSize(-1, -1), false, 0.37));
+}
+
+struct RangeCase
+{
+    unsigned count, from, to;
+    bool drawn;
+    unsigned clampedTo;
+};
+
+class ClampRangeTest : public ::testing::TestWithParam<RangeCase>
+{
+};
+
+TEST_P(ClampRangeTest, ClampsToThePoints)
+{
+    const RangeCase c = GetParam();
+    const auto range = ClampRange(c.count, c.from, c.to);
+    ASSERT_EQ(c.drawn, range.has_value());
+    if (range)
+    {
+        EXPECT_EQ(c.from, range->from);
+        EXPECT_EQ(c.clampedTo, range->to);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ClampRangeTest,
+    ::testing::Values(RangeCase{10, 0, 65535, true, 10},   // the screen's range
+                      RangeCase{10, 3, 6, true, 6},        // a page inside the points
+                      RangeCase{10, 10, 20, true, 10},     // from at the end: empty, yet laid out
+                      RangeCase{10, 11, 20, false, 0},     // from beyond the points
+                      RangeCase{0, 0, 0, true, 0},         // no points
+                      RangeCase{10, 6, 3, false, 0},       // reversed: nothing, no wrap-around
+                      RangeCase{10, 0, UINT_MAX, true, 10}));
+
+TEST(LayoutGeometry, CellsAreOneMoreThanIndices)
+{
+    EXPECT_EQ(400, CellWidth(1601, IndexRange{0, 3}));
+    EXPECT_EQ(800, CellWidth(1601, IndexRange{5, 6}));   // one index: the middle of the plot
+    EXPECT_EQ(1600, CellWidth(1601, IndexRange{0, 0}));
+    // A plot of no width truncates toward zero instead of wrapping.
+    EXPECT_EQ(0, CellWidth(0, IndexRange{0, 3}));
+}
+
+struct WidenCase
+{
+    int x, width, logicalWidth;
+    bool printing;
+    int widened;
+};
+
+class WidenPlotTest : public ::testing::TestWithParam<WidenCase>
+{
+};
+
+TEST_P(WidenPlotTest, WidensNeverNarrowsOnScreen)
+{
+    const WidenCase c = GetParam();
+    EXPECT_EQ(c.widened, WidenPlot(c.x, c.width, c.logicalWidth, c.printing));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, WidenPlotTest,
+                         ::testing::Values(WidenCase{300, 1000, 2001, false, 1601},
+                                           WidenCase{300, 5000, 2001, false, 5000},
+                                           // a page: the right margin is the left one plus 100
+                                           WidenCase{300, 5000, 2001, true, 1302},
+                                           WidenCase{300, 100, 2001, true, 1302}));
+
+TEST(LayoutGeometry, ValueAxisOfTheWorkedExample)
+{
+    const ValueAxis axis(wxRect(300, 400, 1601, 1200));
+    EXPECT_EQ(100, axis.band);
+    EXPECT_EQ(1599, axis.bottom);
+    EXPECT_EQ(1499, axis.base);
+    EXPECT_EQ(1000, axis.span);
+    EXPECT_EQ(999, axis.YOfPercent(ValueAxis::Percent(100, 0, 200)));
+    EXPECT_EQ(499, axis.YOfPercent(ValueAxis::Percent(200, 0, 200)));
+}
+
+TEST(LayoutGeometry, AxisWithEqualEndsStaysDefined)
+{
+    // Painted before the first recalculation: both ends are still 0.
+    const ValueAxis axis(wxRect(300, 400, 1601, 1200));
+    EXPECT_EQ(INT_MIN, axis.YOfPercent(ValueAxis::Percent(5, 0, 0)));
+    EXPECT_EQ(0, Trunc(std::nan("")));
+    EXPECT_EQ(-7, Trunc(-7.9));
+    EXPECT_EQ(7, Trunc(7.9));
+}
+
+TEST(LayoutGeometry, PenWidthKeepsItsThickness)
+{
+    EXPECT_EQ(5, ScaledPenWidth(5, 0.999));
+    EXPECT_EQ(4, ScaledPenWidth(5, 1.0989));
+    EXPECT_EQ(10, ScaledPenWidth(10, 0.999));
+}
+
+TEST(LayoutGeometry, ResolutionScales)
+{
+    EXPECT_EQ(3, ResolutionScale(96, 0.035));
+    EXPECT_EQ(39, ResolutionScale(600, 0.065));
+    EXPECT_EQ(3, ResolutionScale(600, 0.005));
+    EXPECT_EQ(0, ResolutionScale(96, 0.005));
+}
+
+TEST(LayoutGeometry, MenuOpensInTheControlsCoordinates)
+{
+    EXPECT_EQ(wxPoint(90, 80), MenuPosition(wxPoint(120, 80), 30, 0));
+    EXPECT_EQ(wxPoint(120, 40), MenuPosition(wxPoint(120, 80), 0, 40));
+}
+
+TEST(LayoutGeometry, TitleSitsAtTheTopOverThePlotsLeftEdge)
+{
+    EXPECT_EQ(wxRect(300, 21, 520, 50), TitleRect(300, 500, 43));
+}
+}
