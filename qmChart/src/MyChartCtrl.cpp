@@ -8,6 +8,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
@@ -171,7 +172,6 @@ void CMyChartCtrl::FitScrollArea()
     Layout();
     if (GetParent())
         GetParent()->Layout();
-
 }
 
 void CMyChartCtrl::CreateYTitles()
@@ -258,7 +258,12 @@ bool CMyChartCtrl::SaveBitmap()
     if (dialog.ShowModal() == wxID_CANCEL)
         return false;
     const wxString path = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
-    const bool saved = picture.SaveFile(path, wxBITMAP_TYPE_JPEG);
+    bool saved = false;
+    {
+        // The failure is reported below in our own words, not the encoder's log.
+        wxLogNull quiet;
+        saved = picture.SaveFile(path, wxBITMAP_TYPE_JPEG);
+    }
     if (!saved)
         wxMessageBox("Error saving image", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
     return saved;

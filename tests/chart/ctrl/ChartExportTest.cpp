@@ -1,0 +1,167 @@
+// JPEG export of the chart through the save dialog.
+#include "ChartCtrlFixture.h"
+
+#include <wx/dcclient.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/wfstream.h>
+
+#include "MyChartWindow.h"
+
+namespace
+{
+struct SaveDialogSeen
+{
+    wxString filename;
+    wxString message;
+    wxString wildcard;
+    long style = 0;
+};
+
+// Answers the save dialog with a path and records what it proposed.
+class ExpectSaveDialog : public wxExpectModal<wxFileDialog>
+{
+public:
+    ExpectSaveDialog(const wxString& path, int id, SaveDialogSeen& seen)
+        : wxExpectModal<wxFileDialog>(path, id), m_seen(seen)
+    {
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override
+    {
+        m_seen.filename = dlg->GetFilename();
+        m_seen.message = dlg->GetMessage();
+        m_seen.wildcard = dlg->GetWildcard();
+        m_seen.style = dlg->GetWindowStyle();
+        return wxExpectModal<wxFileDialog>::OnInvoked(dlg);
+    }
+
+private:
+    SaveDialogSeen& m_seen;
+};
+
+// Answers a message box with OK and records its text.
+class ExpectMessage : public wxExpectModal<wxMessageDialog>
+{
+public:
+    explicit ExpectMessage(wxString& message) : wxExpectModal<wxMessageDialog>(wxID_OK), m_message(message) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        m_message = dlg->GetMessage();
+        return wxExpectModal<wxMessageDialog>::OnInvoked(dlg);
+    }
+
+private:
+    wxString& m_message;
+};
+
+class ChartExport : public ChartCtrlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChartCtrlFixture::SetUp();
+        m_dir = testsupport::MakeTempDir("chartexport");
+    }
+    void TearDown() override
+    {
+        testsupport::RemoveDirTree(m_dir);
+        ChartCtrlFixture::TearDown();
+    }
+
+    wxSize CanvasSize() const
+    {
+        wxClientDC dc(m_chart->m_chartWindow);
+        return dc.GetSize();
+    }
+
+    wxString m_dir;
+};
+
+bool IsJpegFile(const wxString& path)
+{
+    wxFileInputStream stream(path);
+    wxImageHandler* jpeg = wxImage::FindHandler(wxBITMAP_TYPE_JPEG);
+    return stream.IsOk() && jpeg && jpeg->CanRead(stream);
+}
+
+TEST_F(ChartExport, WritesAJpegOfTheCanvasSize)
+{
+    FillPoints(12);
+    const wxString path = wxFileName(m_dir, "chart.jpg").GetFullPath();
+    SaveDialogSeen seen;
+    bool saved = false;
+    wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectSaveDialog(path, wxID_OK, seen));
+
+    EXPECT_TRUE(saved);
+    ASSERT_TRUE(IsJpegFile(path));
+    wxImage image(path, wxBITMAP_TYPE_JPEG);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_EQ(CanvasSize(), image.GetSize());
+    EXPECT_EQ("Save image file", seen.message);
+    EXPECT_EQ("image files (*.jpg)|*.jpg", seen.wildcard);
+    EXPECT_TRUE(seen.style & wxFD_SAVE);
+    EXPECT_TRUE(seen.style & wxFD_OVERWRITE_PROMPT);
+}
+
+TEST_F(ChartExport, ProposesTheTitleAsFileName)
+{
+    FillPoints(3);
+    const struct
+    {
+        const char* title;
+        const char* proposed;
+    } cases[] = {{nullptr, "Chart.jpg"}, {"Sales 2024", "Sales 2024.jpg"}};
+    for (const auto& c : cases)
+    {
+        if (c.title)
+            m_chart->m_title = c.title;
+        SaveDialogSeen seen;
+        wxTEST_DIALOG(m_chart->SaveBitmap(), ExpectSaveDialog(wxString(), wxID_CANCEL, seen));
+        EXPECT_EQ(c.proposed, seen.filename);
+    }
+}
+
+TEST_F(ChartExport, CancelReturnsFalseAndWritesNothing)
+{
+    FillPoints(3);
+    SaveDialogSeen seen;
+    bool saved = true;
+    const wxString path = wxFileName(m_dir, "never.jpg").GetFullPath();
+    wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectSaveDialog(path, wxID_CANCEL, seen));
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(wxFileExists(path));
+}
+
+TEST_F(ChartExport, FailedWritesShowTheErrorMessage)
+{
+    FillPoints(3);
+    const wxString unwritable = wxFileName(m_dir + "/missing/folder", "chart.jpg").GetFullPath();
+    wxString message;
+    SaveDialogSeen seen;
+    bool saved = true;
+    wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectSaveDialog(unwritable, wxID_OK, seen),
+                  ExpectMessage(message));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ("Error saving image", message);
+
+}
+
+TEST_F(ChartExport, CanvasWithoutAreaGivesTheErrorInsteadOfACrash)
+{
+    FillPoints(3);
+    m_chart->m_chartWindow->SetSize(0, 0);
+    if (CanvasSize().x > 0 && CanvasSize().y > 0)
+        GTEST_SKIP() << "the toolkit keeps a window of some size here";
+    wxString message;
+    bool saved = true;
+    wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectMessage(message));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ("Error saving image", message);
+}
+}
