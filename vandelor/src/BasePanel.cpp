@@ -1,0 +1,152 @@
+#include "BasePanel.h"
+
+#include "EventPanel.h"
+#include "InsertValuesPanel.h"
+#include "NewProjectPanel.h"
+#include "ResultPanel.h"
+#include "vandelorApp.h"
+#include "vandelorFrame.h"
+
+#include <wx/aui/tabart.h>
+#include <wx/wupdlock.h>
+
+CBasePanel::CBasePanel(wxWindow* parent)
+    : BasePanel(parent, wxID_ANY, wxDefaultPosition, wxSize(500, 300), wxTAB_TRAVERSAL),
+      m_valuesPanel(nullptr),
+      m_projectPanel(nullptr),
+      m_eventPanel(nullptr),
+      m_resultPanel(nullptr)
+{
+    m_notebook->SetArtProvider(new wxAuiSimpleTabArt);
+    m_notebook->SetFont(wxGetApp().GetWindowFont());
+    m_notebook->Disable();
+    m_resultPanel = new CResultPanel(this);
+    m_notebook->AddPage(m_resultPanel, _("Result"), false);
+    AddEditingPages();
+    m_notebook->Enable();
+}
+
+void CBasePanel::AddEditingPages()
+{
+    m_projectPanel = new CNewProjectPanel(this);
+    m_notebook->AddPage(m_projectPanel, _("Project"), false);
+    m_valuesPanel = new CInsertValuesPanel(this);
+    m_notebook->AddPage(m_valuesPanel, _("Values"), false);
+    m_eventPanel = new CEventPanel(this);
+    m_notebook->AddPage(m_eventPanel, _("Events"), false);
+}
+
+wxString CBasePanel::PageName(int position) const
+{
+    if (position < 0 || position >= static_cast<int>(m_notebook->GetPageCount()))
+        return wxString();
+    return m_notebook->GetPage(position)->GetName();
+}
+
+void CBasePanel::SelectPage(const wxString& name)
+{
+    if (!m_notebook->IsEnabled())
+        return;
+    for (size_t position = 0; position < m_notebook->GetPageCount(); ++position)
+    {
+        if (m_notebook->GetPage(position)->GetName() == name)
+        {
+            m_notebook->SetSelection(position);
+            return;
+        }
+    }
+}
+
+wxString CBasePanel::GetCurrentPageName() const
+{
+    if (!m_notebook->IsEnabled())
+        return wxString();
+    return PageName(m_notebook->GetSelection());
+}
+
+void CBasePanel::DisableEditItems()
+{
+    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    if (!frame)
+        return;
+    for (int id : {wxID_COPY, wxID_PASTE, wxID_CUT, wxID_UNDO})
+        frame->EnableEditMenuItem(id, false);
+}
+
+void CBasePanel::OnPageChanging(wxAuiNotebookEvent& event)
+{
+    if (!m_notebook->IsEnabled() || m_notebook->GetSelection() == wxNOT_FOUND)
+        return;
+    event.Skip();
+    const wxString leaving = PageName(m_notebook->GetSelection());
+    bool changed = false;
+    if (leaving == "CInsertValuesPanel")
+        changed = m_valuesPanel->RecalcIfChanged();
+    else if (leaving == "CNewProjectPanel")
+        changed = m_projectPanel->StoreToProject();
+    else if (leaving == "CEventPanel")
+        changed = m_eventPanel->RecalcIfChanged();
+    if (changed)
+        m_resultPanel->ShowResult();
+}
+
+void CBasePanel::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    if (!m_notebook->IsEnabled() || m_notebook->GetSelection() == wxNOT_FOUND)
+        return;
+    event.Skip();
+    const wxString entered = PageName(m_notebook->GetSelection());
+    if (entered == "CInsertValuesPanel")
+    {
+        m_valuesPanel->UpdatePasteState();
+        m_valuesPanel->UpdateCopyCutMenu();
+        m_valuesPanel->UpdatePasteMenu();
+    }
+    else if (entered == "CEventPanel")
+    {
+        m_eventPanel->UpdatePasteState();
+        m_eventPanel->UpdateCopyCutMenu();
+        m_eventPanel->UpdatePasteMenu();
+    }
+    else
+        DisableEditItems();
+    if (entered == "CResultPanel")
+        m_resultPanel->ShowResult();
+}
+
+void CBasePanel::OnPageClose(wxAuiNotebookEvent& event)
+{
+    event.Veto();
+}
+
+void CBasePanel::ReloadPages()
+{
+    wxWindowUpdateLocker noUpdates(this);
+    m_notebook->Disable();
+    if (m_projectPanel)
+        m_projectPanel->LoadFromProject();
+    if (m_valuesPanel)
+        m_valuesPanel->FillGrid();
+    if (m_eventPanel)
+        m_eventPanel->FillGrid();
+    m_notebook->Enable();
+}
+
+void CBasePanel::ReloadDataPages()
+{
+    wxWindowUpdateLocker noUpdates(this);
+    if (m_valuesPanel)
+        m_valuesPanel->FillGrid();
+    if (m_eventPanel)
+        m_eventPanel->FillGrid();
+}
+
+void CBasePanel::RebuildPages()
+{
+    m_notebook->Disable();
+    m_notebook->SetFont(wxGetApp().GetWindowFont());
+    for (size_t position = 3; position >= 1; --position)
+        m_notebook->DeletePage(position);
+    AddEditingPages();
+    ReloadPages();
+}

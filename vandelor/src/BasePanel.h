@@ -1,0 +1,41 @@
+#ifndef VANDELOR_BASEPANEL_H
+#define VANDELOR_BASEPANEL_H
+
+#include "GUIFrame.h"
+
+class CEventPanel;
+class CInsertValuesPanel;
+class CNewProjectPanel;
+class CResultPanel;
+
+// The central page notebook: Result, Project, Values and Events. It decides
+// what happens when the user moves between pages and finds pages by their
+// window names only. A disabled notebook means "pages are being (re)built".
+class CBasePanel : public BasePanel
+{
+public:
+    explicit CBasePanel(wxWindow* parent);
+
+    void SelectPage(const wxString& name);
+    wxString GetCurrentPageName() const;
+    void ReloadPages();
+    void ReloadDataPages();
+    void RebuildPages();
+
+    CInsertValuesPanel* m_valuesPanel;
+    CNewProjectPanel* m_projectPanel;
+    CEventPanel* m_eventPanel;
+    CResultPanel* m_resultPanel;
+
+protected:
+    void OnPageChanged(wxAuiNotebookEvent& event) override;
+    void OnPageChanging(wxAuiNotebookEvent& event) override;
+    void OnPageClose(wxAuiNotebookEvent& event) override;
+
+private:
+    void AddEditingPages();
+    wxString PageName(int position) const;
+    void DisableEditItems();
+};
+
+#endif

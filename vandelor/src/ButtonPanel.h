@@ -1,0 +1,18 @@
+#ifndef VANDELOR_BUTTONPANEL_H
+#define VANDELOR_BUTTONPANEL_H
+
+#include "GUIFrame.h"
+
+class CProject;
+
+// The Settings side pane: show flags and forecast kind.
+// The frame and the result page bring its controls into line with the project.
+class CButtonPanel : public ButtonPanel
+{
+public:
+    explicit CButtonPanel(wxWindow* parent);
+
+    CProject* m_project;
+};
+
+#endif

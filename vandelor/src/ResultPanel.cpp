@@ -1,0 +1,148 @@
+#include "ResultPanel.h"
+
+#include "ButtonPanel.h"
+#include "MyChartCtrl.h"
+#include "Project.h"
+#include "vandelorApp.h"
+#include "vandelorFrame.h"
+
+#include <wx/utils.h>
+
+namespace
+{
+// The chart is disabled while it is refilled and enabled again on every way out.
+class ChartRefillGuard
+{
+public:
+    explicit ChartRefillGuard(wxWindow* chart) : m_chart(chart) { m_chart->Enable(false); }
+    ~ChartRefillGuard() { m_chart->Enable(true); }
+
+private:
+    wxWindow* m_chart;
+};
+
+void YieldToEvents()
+{
+    wxTheApp->Yield(true);
+}
+}
+
+CResultPanel::CResultPanel(wxWindow* parent)
+    : ResultPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(500, 300), wxTAB_TRAVERSAL),
+      m_project(wxGetApp().GetMainProject())
+{
+    SetName("CResultPanel");
+}
+
+wxString CResultPanel::FormatDateLabel(const wxDateTime& date) const
+{
+    if (!m_project || !date.IsValid())
+        return wxString();
+    switch (m_project->Steps)
+    {
+    case STEP_DAILY:
+        return date.Format("%d.%m.");
+    case STEP_WEEKLY:
+        return date.Format("KW %W");
+    case STEP_MONTHLY:
+    case STEP_QUARTERLY:
+        return date.Format("%b %y");
+    case STEP_YEARLY:
+        return date.Format("%Y");
+    default:
+        return wxString();
+    }
+}
+
+void CResultPanel::ShowResult()
+{
+    if (!m_project)
+        return;
+    wxBusyCursor busy;
+    {
+        ChartRefillGuard disabled(m_chart);
+        m_chart->Clear();
+        WriteChartSettings();
+        AddSeries();
+        m_chart->m_unit = m_project->Unit;
+        m_project->MarkTrendRange();
+        YieldToEvents();
+        AddEventAmounts();
+        YieldToEvents();
+        MarkBaseTime();
+        YieldToEvents();
+        SyncShowChecks();
+        YieldToEvents();
+    }
+    m_chart->RecalcChart();
+}
+
+void CResultPanel::WriteChartSettings()
+{
+    m_chart->m_chartType = m_project->ChartKind;
+    m_chart->m_labelFont = wxFont(m_project->TextFont);
+    m_chart->m_fontColour = wxColour(m_project->TextColor);
+    m_chart->m_seriesOutlineColour[0] = wxColour(m_project->ValueColor);
+    m_chart->m_seriesOutlineColour[1] = wxColour(m_project->CalculatedColor);
+    m_chart->m_seriesColour[0] = wxColour(m_project->ValueLineColor);
+    m_chart->m_seriesColour[1] = wxColour(m_project->CalculatedLineColor);
+    m_chart->m_gridColour = wxColour(m_project->VLineColor);
+    m_chart->m_seriesName[0] = _("Values");
+    m_chart->m_seriesName[1] = _("Trend");
+    m_chart->m_title = m_project->Title;
+}
+
+void CResultPanel::AddSeries()
+{
+    if (m_project->ShowValues)
+        for (size_t i = 0; i < m_project->Values.GetCount(); ++i)
+        {
+            const CProjectLines& line = m_project->Values[i];
+            m_chart->AddPoints(line.Value, FormatDateLabel(line.Date), 0);
+        }
+    YieldToEvents();
+    if (m_project->ShowTrend)
+        for (size_t i = 0; i < m_project->Calculated.GetCount(); ++i)
+        {
+            const CProjectLines& line = m_project->Calculated[i];
+            m_chart->AddPoints(line.Value, FormatDateLabel(line.Date), 1);
+        }
+    YieldToEvents();
+}
+
+void CResultPanel::AddEventAmounts()
+{
+    if (!m_project->ShowTrend || !m_project->ShowEvents)
+        return;
+    ArrayOfCChartPoints& trend = m_chart->m_series[1];
+    for (size_t i = 0; i < m_project->Calculated.GetCount() && i < trend.GetCount(); ++i)
+    {
+        const double amount = m_project->Calculated[i].EventAmount;
+        if (amount == 0.0)
+            continue;
+        trend[i].m_value += amount;
+        if (m_project->MarkItems == 1)
+            m_chart->MarkPoint(static_cast<int>(i), true);
+    }
+}
+
+void CResultPanel::MarkBaseTime()
+{
+    if (m_project->MarkItems != 2)
+        return;
+    for (size_t i = 0; i < m_project->Values.GetCount(); ++i)
+        if (m_project->Values[i].Marked)
+            m_chart->MarkPoint(static_cast<int>(i), true);
+}
+
+void CResultPanel::SyncShowChecks()
+{
+    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    if (!frame || !frame->m_settingPanel)
+        return;
+    CButtonPanel* pane = frame->m_settingPanel;
+    pane->m_showValuesCheck->SetValue(m_project->ShowValues);
+    pane->m_showTrendCheck->SetValue(m_project->ShowTrend);
+    pane->m_showEventsCheck->SetValue(m_project->ShowEvents);
+    pane->Update();
+}

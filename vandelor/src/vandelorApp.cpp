@@ -1,0 +1,211 @@
+#include "vandelorApp.h"
+
+#include "BasePanel.h"
+#include "Project.h"
+#include "ProgramLocale.h"
+#include "ResultPanel.h"
+#include "SettingsFile.h"
+#include "WindowSize.h"
+#include "vandelorFrame.h"
+
+#include <wx/display.h>
+#include <wx/filename.h>
+#include <wx/fileconf.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+namespace
+{
+// The program's folder from the path it was started with. A path without any
+// folder (started through PATH) says nothing, so the running executable's own
+// path is asked instead.
+wxString ProgramDirFromArgument(const wxString& argument)
+{
+    size_t separator = argument.find_last_of('\\');
+    if (separator == wxString::npos)
+        separator = argument.find_last_of('/');
+    wxString dir = separator == wxString::npos ? wxString() : argument.substr(0, separator);
+    if (dir.empty() && separator == 0)
+        dir = "/";
+    if (dir.empty())
+        dir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    wxFileName absolute = wxFileName::DirName(dir);
+    absolute.MakeAbsolute();
+    return absolute.GetPath();
+}
+
+template <class Handler>
+void AddImageHandler(wxBitmapType type)
+{
+    if (!wxImage::FindHandler(type))
+        wxImage::AddHandler(new Handler);
+}
+}
+
+vandelorApp::vandelorApp()
+    : m_language(0), m_toolTexts(true), m_config(nullptr), m_locale(nullptr)
+{
+}
+
+vandelorApp::~vandelorApp()
+{
+    if (CProjectHost::Get() == this)
+        CProjectHost::Set(nullptr);
+    delete m_config;
+    delete m_locale;
+}
+
+bool vandelorApp::OnInit()
+{
+    CProjectHost::Set(this);
+    SetUpProgramDir();
+    m_config = CSettingsFile::Open();
+    ReadSettings();
+    FillAboutInfo();
+    AddImageHandler<wxPNGHandler>(wxBITMAP_TYPE_PNG);
+    AddImageHandler<wxJPEGHandler>(wxBITMAP_TYPE_JPEG);
+    AddImageHandler<wxGIFHandler>(wxBITMAP_TYPE_GIF);
+    CreateMainFrame();
+    return true;
+}
+
+int vandelorApp::OnExit()
+{
+    WriteSettings();
+    if (CProjectHost::Get() == this)
+        CProjectHost::Set(nullptr);
+    return 0;
+}
+
+void vandelorApp::SetUpProgramDir()
+{
+    const wxString argument = argc > 0 ? wxString(argv[0]) : wxString();
+    m_programDir = ProgramDirFromArgument(argument);
+    wxSetWorkingDirectory(m_programDir);
+}
+
+void vandelorApp::ReadSettings()
+{
+    m_userFont = CSettingsFile::ReadUserFont(*m_config);
+    m_language = CSettingsFile::ReadLanguage(*m_config);
+    delete m_locale;
+    m_locale = CreateProgramLocale(m_language, wxGetCwd());
+    m_sizeWindow = CSettingsFile::ReadSizeWindow(*m_config, wxGetDisplaySize());
+    m_lastUpdate = CSettingsFile::ReadLastUpdate(*m_config);
+    m_recentFiles = CSettingsFile::ReadRecentFiles(*m_config, m_language);
+    m_toolTexts = CSettingsFile::ReadToolTexts(*m_config);
+    m_perspective = CSettingsFile::ReadPerspective(*m_config);
+}
+
+void vandelorApp::FillAboutInfo()
+{
+    m_aboutInfo = wxAboutDialogInfo();
+    m_aboutInfo.SetName("Vandelor");
+    m_aboutInfo.SetVersion("1.3.2");
+    m_aboutInfo.SetDescription(_("Trend vandelor"));
+    m_aboutInfo.SetCopyright("(C) QuenmarkData");
+    m_aboutInfo.SetWebSite("https://www.quenmarkdata.example", "https://www.quenmarkdata.example");
+}
+
+void vandelorApp::CreateMainFrame()
+{
+    const wxSize size = WindowSize::Parse(m_sizeWindow, wxGetDisplaySize());
+    vandelorFrame* frame = new vandelorFrame(nullptr);
+    SetTopWindow(frame);
+    frame->SetSize(-1, -1, size.x, size.y, wxSIZE_USE_EXISTING);
+    frame->Centre(wxBOTH);
+    Yield(true);
+    LoadFirstProject(frame);
+    frame->Show();
+}
+
+void vandelorApp::LoadFirstProject(vandelorFrame* frame)
+{
+    if (m_recentFiles.empty())
+        return;
+    bool loaded;
+    {
+        // A sample or recent file that is gone is no reason for an error box
+        // before the window is even up: the program simply starts empty.
+        wxLogNull quiet;
+        loaded = frame->m_project->Load(wxString(m_recentFiles[0]));
+    }
+    if (!loaded)
+        return;
+    wxString path = m_recentFiles[0];
+    frame->m_project->FileName = path;
+    frame->SetTitle("Vandelor - [" + GetFileNameOnly(path) + "]");
+    frame->ShowMainScreen();
+}
+
+void vandelorApp::WriteSettings()
+{
+    if (!m_config)
+        return;
+    CSettingsFile::WriteSizeWindow(*m_config, m_sizeWindow);
+    CSettingsFile::WriteLanguage(*m_config, m_language);
+    CSettingsFile::WriteLastUpdate(*m_config, m_lastUpdate);
+    CSettingsFile::WriteRecentFiles(*m_config, m_recentFiles);
+    CSettingsFile::WriteUserFont(*m_config, m_userFont);
+    CSettingsFile::WriteToolTexts(*m_config, m_toolTexts);
+    CSettingsFile::WritePerspective(*m_config, m_perspective);
+    CSettingsFile::Flush(*m_config);
+    delete m_config;
+    m_config = nullptr;
+}
+
+wxFont vandelorApp::GetWindowFont() const
+{
+    wxFont font(m_userFont);
+    return font.IsOk() ? font : *wxNORMAL_FONT;
+}
+
+vandelorFrame* vandelorApp::GetMainFrame() const
+{
+    return dynamic_cast<vandelorFrame*>(GetTopWindow());
+}
+
+CProject* vandelorApp::GetMainProject() const
+{
+    vandelorFrame* frame = GetMainFrame();
+    return frame ? frame->m_project : nullptr;
+}
+
+bool vandelorApp::PutFirst(wxArrayString& recentFiles, const wxString& path)
+{
+    if (!recentFiles.empty() && recentFiles[0] == path)
+        return false;
+    const int existing = recentFiles.Index(path, true);
+    if (existing != wxNOT_FOUND)
+        recentFiles.RemoveAt(existing);
+    recentFiles.Insert(path, 0);
+    while (recentFiles.size() > static_cast<size_t>(CSettingsFile::kMaxRecentFiles))
+        recentFiles.RemoveAt(recentFiles.size() - 1);
+    return true;
+}
+
+void vandelorApp::AddRecentFile(const wxString& path)
+{
+    if (!PutFirst(m_recentFiles, path))
+        return;
+    if (vandelorFrame* frame = GetMainFrame())
+        frame->UpdateRecentMenu();
+}
+
+void vandelorApp::ReloadPages()
+{
+    vandelorFrame* frame = GetMainFrame();
+    if (frame && frame->m_basePanel)
+        frame->m_basePanel->ReloadPages();
+}
+
+void vandelorApp::RefreshResultView()
+{
+    vandelorFrame* frame = GetMainFrame();
+    if (!frame)
+        return;
+    if (CResultPanel* result = frame->GetResultPanel())
+        result->ShowResult();
+}

@@ -1,0 +1,77 @@
+#ifndef VANDELOR_VANDELORAPP_H
+#define VANDELOR_VANDELORAPP_H
+
+#include "ProjectHost.h"
+
+#include <wx/aboutdlg.h>
+#include <wx/app.h>
+#include <wx/arrstr.h>
+#include <wx/datetime.h>
+#include <wx/font.h>
+#include <wx/string.h>
+
+class wxFileConfig;
+class wxLocale;
+class vandelorFrame;
+class CProject;
+
+// The application object: starts the program, keeps the user's settings
+// between reading vandelor.ini at start and writing it back at exit, and
+// serves the project model's calls into the running program.
+class vandelorApp : public wxApp, public CProjectHost
+{
+public:
+    vandelorApp();
+    ~vandelorApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    // CProjectHost: recent-file list, page reload and chart refill.
+    void AddRecentFile(const wxString& path) override;
+    void ReloadPages() override;
+    void RefreshResultView() override;
+
+    // The main frame once it is the top window (or being built as the first
+    // one), else null.
+    vandelorFrame* GetMainFrame() const;
+    // The main frame's project, which pages and panes take while being built.
+    CProject* GetMainProject() const;
+
+    // The recent-file rule: path first, no duplicate, at most four entries.
+    // Returns false when the path already was first (nothing changed).
+    static bool PutFirst(wxArrayString& recentFiles, const wxString& path);
+
+    // The window font every page, pane and tool bar is built with.
+    wxFont GetWindowFont() const;
+
+    wxString m_sizeWindow;
+    int m_language;
+    wxString m_userFont;
+    bool m_toolTexts;
+    wxAboutDialogInfo m_aboutInfo;
+    wxArrayString m_recentFiles;
+    wxString m_programDir;
+    wxDateTime m_lastUpdate;
+    wxString m_perspective;
+    wxFileConfig* m_config;
+    wxLocale* m_locale;
+
+private:
+    void SetUpProgramDir();
+    void ReadSettings();
+    void FillAboutInfo();
+    void CreateMainFrame();
+    void LoadFirstProject(vandelorFrame* frame);
+    void WriteSettings();
+};
+
+// The one application object. Defined here rather than through the framework's
+// application macro so that each unit gets its own copy and test programs with
+// an application class of their own link without clashing.
+static inline vandelorApp& wxGetApp()
+{
+    return *static_cast<vandelorApp*>(wxApp::GetInstance());
+}
+
+#endif
