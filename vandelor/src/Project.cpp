@@ -146,6 +146,16 @@ wxString FormatInt(int value)
     return wxString::Format("%d", value);
 }
 
+// Fixed-point text with a point whatever the process locale, so a file
+// loads under every language setting.
+wxString FormatReal(double value, int decimals)
+{
+    char text[400];
+    const std::to_chars_result result = std::to_chars(
+        text, text + sizeof(text) - 1, value, std::chars_format::fixed, decimals);
+    return wxString::FromAscii(text, result.ptr - text);
+}
+
 wxXmlNode* AppendElement(wxXmlNode& parent, wxXmlNode* last, const wxString& name)
 {
     wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
@@ -558,7 +568,7 @@ bool CProject::Save(wxString path)
         const CProjectLines& value = Values[i];
         last = AppendElement(*project, last, "line");
         last->AddAttribute("Date", value.Date.Format(kDateFormat));
-        last->AddAttribute("Value", wxString::FromCDouble(value.Value, 2));
+        last->AddAttribute("Value", FormatReal(value.Value, 2));
         last->AddAttribute("Inserted", value.Inserted ? "1" : "0");
     }
     for (size_t i = 0; i < Events.GetCount(); ++i)
@@ -569,7 +579,7 @@ bool CProject::Save(wxString path)
         last->AddAttribute("End", event.End.Format(kDateFormat));
         last->AddAttribute("What", FormatInt(event.What));
         last->AddAttribute("When", FormatInt(event.When));
-        last->AddAttribute("TrendBase", wxString::FromCDouble(event.TrendBase, 1));
+        last->AddAttribute("TrendBase", FormatReal(event.TrendBase, 1));
         last->AddAttribute("Title", event.Title);
     }
 

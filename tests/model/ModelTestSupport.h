@@ -1,0 +1,35 @@
+#ifndef VANDELOR_MODELTESTSUPPORT_H
+#define VANDELOR_MODELTESTSUPPORT_H
+
+#include <vector>
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include "ProjectHost.h"
+
+// A date at 00:00 local time, month counted from 1.
+inline wxDateTime Ymd(int year, int month, int day)
+{
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day),
+                      static_cast<wxDateTime::Month>(month - 1), year);
+}
+
+// Stands in for the application: records what the model asks of it.
+// Registered for its lifetime.
+class RecordingHost : public CProjectHost
+{
+public:
+    RecordingHost() { CProjectHost::Set(this); }
+    ~RecordingHost() override { CProjectHost::Set(nullptr); }
+
+    void AddRecentFile(const wxString& path) override { recentFiles.push_back(path); }
+    void ReloadPages() override { ++reloads; }
+    void RefreshResultView() override { ++refreshes; }
+
+    std::vector<wxString> recentFiles;
+    int reloads = 0;
+    int refreshes = 0;
+};
+
+#endif
