@@ -135,9 +135,10 @@ TEST_F(ChartPrint, EveryPageDrawsItsSlice)
 
 wxPreviewFrame* FindPreviewFrame()
 {
+    // wxPreviewFrame has no class information of its own: ask the C++ type.
     for (wxWindow* window : wxTopLevelWindows)
     {
-        if (auto* frame = wxDynamicCast(window, wxPreviewFrame))
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window))
             if (frame->IsShown() && !frame->IsBeingDeleted())
                 return frame;
     }
