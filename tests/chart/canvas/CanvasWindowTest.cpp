@@ -1,0 +1,150 @@
+// The canvas as a window: what the paint handler shows, the layout it
+// computes for the screen and for a page, and how the zoom sizes it.
+#include "ChartFixture.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+
+#include "ChartGeometry.h"
+#include "TestSupport.h"
+
+using namespace chartgeo;
+
+namespace
+{
+const std::vector<double> kValues = {120, 80, 150, 60, 90};
+
+class CanvasWindow : public ChartFixture
+{
+protected:
+    // What the canvas shows on the screen now.
+    wxImage Screenshot() const
+    {
+        wxClientDC window(Canvas());
+        const wxSize size = Canvas()->GetClientSize();
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, size.x, size.y, &window, 0, 0);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    static int CountNear(const wxImage& image, const wxColour& colour, int tolerance)
+    {
+        RenderedChart chart;
+        chart.image = image;
+        return chart.CountNear(wxRect(0, 0, image.GetWidth(), image.GetHeight()), colour, tolerance);
+    }
+
+    // Logical size of the control, as the layout measures it.
+    wxSize ControlInLogicalUnits() const
+    {
+        wxClientDC dc(Canvas());
+        dc.SetMapMode(wxMM_LOMETRIC);
+        const wxSize size = m_chart->GetSize();
+        return wxSize(dc.DeviceToLogicalX(size.x), dc.DeviceToLogicalY(size.y));
+    }
+};
+
+TEST_F(CanvasWindow, EmptyControlPaintsNoDataFound)
+{
+    Canvas()->Refresh();
+    const wxColour notice(160, 160, 144);
+    EXPECT_TRUE(testsupport::WaitFor([&] { return CountNear(Screenshot(), notice, 10) > 50; }));
+}
+
+TEST_F(CanvasWindow, FilledControlPaintsItsChart)
+{
+    Fill(CHART_BAR, kValues);
+    Canvas()->Refresh();
+    EXPECT_TRUE(testsupport::WaitFor([&] { return CountNear(Screenshot(), m_chart->m_seriesColour[0], 0) > 100; }));
+}
+
+TEST_F(CanvasWindow, PieLayoutIsTheControlLessATenthOnEachSide)
+{
+    Fill(CHART_PIE, kValues);
+    const wxSize logical = ControlInLogicalUnits();
+    EXPECT_EQ(PiePlotRect(logical.x, logical.y), Canvas()->GetPlotRect());
+    EXPECT_EQ(m_chart->GetSize(), Canvas()->GetMinSize());
+}
+
+TEST_F(CanvasWindow, ScreenPlotIsAtLeastSevenTenthsOfTheControl)
+{
+    Fill(CHART_LINE, kValues);
+    wxClientDC dc(Canvas());
+    dc.SetMapMode(wxMM_LOMETRIC);
+    const int minHeight = dc.DeviceToLogicalY(Trunc(0.7 * m_chart->GetSize().y));
+    EXPECT_GE(Canvas()->GetPlotRect().height, minHeight);
+    EXPECT_GT(Canvas()->GetPlotRect().x, 50);
+    EXPECT_EQ(0, Canvas()->GetPlotRect().y % 2);   // two rows of the title height
+}
+
+TEST_F(CanvasWindow, WiderLabelsWidenThePlot)
+{
+    Fill(CHART_LINE, kValues);
+    const int narrow = Canvas()->GetPlotRect().width;
+    m_chart->m_series[0][2].m_label = "a much longer label";
+    m_chart->RecalcChart();
+    EXPECT_GT(Canvas()->GetPlotRect().width, narrow);
+    EXPECT_EQ(0, Canvas()->GetPlotRect().width % 5);   // one cell per point
+}
+
+TEST_F(CanvasWindow, MinimumSizeGrowsWithTheZoom)
+{
+    Fill(CHART_LINE, std::vector<double>(40, 3.0));
+    const wxSize before = Canvas()->GetMinSize();
+    Canvas()->m_zoom = 0.37 * 1.1;
+    Canvas()->CalcLayout(nullptr);
+    const wxSize after = Canvas()->GetMinSize();
+    EXPECT_NEAR(before.x * 1.1, after.x, 2);
+    EXPECT_NEAR(before.y * 1.1, after.y, 3);
+}
+
+TEST_F(CanvasWindow, PageLayoutLeavesTheScreenMinimumAlone)
+{
+    Fill(CHART_LINE, kValues);
+    const wxSize screenMinimum = Canvas()->GetMinSize();
+    wxBitmap page(2000, 1400);
+    wxMemoryDC dc(page);
+    Canvas()->CalcLayout(&dc);
+    EXPECT_EQ(screenMinimum, Canvas()->GetMinSize());
+    EXPECT_EQ(36, dc.GetFont().GetPointSize());
+    EXPECT_EQ(wxMM_LOMETRIC, dc.GetMapMode());
+}
+
+TEST_F(CanvasWindow, PageRightMarginIsTheLeftOnePlusAHundred)
+{
+    Fill(CHART_BAR, std::vector<double>(31, 5.0));
+    wxBitmap page(2000, 1400);
+    wxMemoryDC dc(page);
+    m_chart->DoPaint(&dc, true, 15, 31);
+    const wxRect& plot = Canvas()->GetPlotRect();
+    const int pageWidth = dc.DeviceToLogicalX(dc.GetSize().x);
+    EXPECT_EQ(pageWidth - 2 * plot.x - 99, plot.width);
+    EXPECT_EQ(plot.x + 100, pageWidth - plot.GetRight());
+}
+
+TEST_F(CanvasWindow, PrintedPieIsThreeQuartersOfThePage)
+{
+    Fill(CHART_PIE, kValues);
+    wxBitmap page(2000, 1400);
+    wxMemoryDC dc(page);
+    m_chart->DoPaint(&dc, true, 0, 5);
+    const int pageHeight = dc.DeviceToLogicalY(dc.GetSize().y);
+    EXPECT_EQ(Trunc(pageHeight * 0.75), Canvas()->GetPlotRect().height);
+}
+
+TEST_F(CanvasWindow, UserScaleFollowsTheZoom)
+{
+    Fill(CHART_LINE, kValues);
+    Canvas()->m_zoom = 0.37 * 1.1;
+    wxBitmap bitmap(1000, 700);
+    wxMemoryDC dc(bitmap);
+    Canvas()->DrawChart(&dc, false, 0, 65535);
+    double x = 0, y = 0;
+    dc.GetUserScale(&x, &y);
+    EXPECT_NEAR(1.0989, x, 1e-9);
+    EXPECT_NEAR(1890.0 / 700 * 0.407, y, 1e-9);
+}
+}
