@@ -1,6 +1,7 @@
 #include "LanguageSetup.h"
 
 #include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 
 wxLocale* CLanguageSetup::Create(int wxLanguage, const wxString& programDir)
@@ -19,6 +20,6 @@ wxLocale* CLanguageSetup::Create(int wxLanguage, const wxString& programDir)
     wxString name;
     for (bool found = dir.GetFirst(&name, "*.mo", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); found;
          found = dir.GetNext(&name))
-        locale->AddCatalog(name);
+        locale->AddCatalog(wxFileName(name).GetName());
     return locale;
 }

@@ -1,6 +1,7 @@
 #include "SignatureCheck.h"
 
 #include <cstring>
+#include <string>
 #include <sodium.h>
 
 const char* CSignatureCheck::DefaultPublicKey()
@@ -13,12 +14,12 @@ CSignatureCheck::CSignatureCheck(const wxString& publicKeyHex) : m_hasKey(false)
     std::memset(m_publicKey, 0, sizeof m_publicKey);
     if (sodium_init() < 0)
         return;
-    const wxScopedCharBuffer hex = publicKeyHex.Strip(wxString::both).utf8_str();
+    const std::string hex = publicKeyHex.Strip(wxString::both).ToStdString();
     size_t length = 0;
     const char* end = nullptr;
-    m_hasKey = sodium_hex2bin(m_publicKey, sizeof m_publicKey, hex.data(), hex.length(), nullptr,
+    m_hasKey = sodium_hex2bin(m_publicKey, sizeof m_publicKey, hex.c_str(), hex.size(), nullptr,
                               &length, &end) == 0 &&
-               length == sizeof m_publicKey && end == hex.data() + hex.length();
+               length == sizeof m_publicKey && end == hex.c_str() + hex.size();
 }
 
 bool CSignatureCheck::Verify(const wxMemoryBuffer& content, const wxMemoryBuffer& signature) const

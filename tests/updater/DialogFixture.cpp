@@ -1,0 +1,137 @@
+#include "DialogFixture.h"
+
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+#include <wx/uiaction.h>
+
+#include "TestSupport.h"
+#include "UpdaterSettings.h"
+
+using namespace updatertest;
+
+wxDateTime Day(int year, wxDateTime::Month month, int day, int hour)
+{
+    return wxDateTime(day, month, year, hour);
+}
+
+void UpdaterDialogTest::SetUp()
+{
+    m_programDir = testsupport::MakeTempDir("updater-program") + "/";
+    m_serverRoot = testsupport::MakeTempDir("updater-server");
+    wxFileName::Mkdir(m_serverRoot + "/Updates");
+    m_server.reset(new LocalHttpServer(m_serverRoot));
+    ASSERT_TRUE(m_server->IsAnswering());
+    UseServerPort(m_server->Port());
+}
+
+void UpdaterDialogTest::TearDown()
+{
+    CloseDialog();
+    m_settings.reset();
+    m_server.reset();
+    testsupport::RemoveDirTree(m_programDir);
+    testsupport::RemoveDirTree(m_serverRoot);
+}
+
+void UpdaterDialogTest::UseServerPort(unsigned short port)
+{
+    m_settings.reset();
+    m_settings.reset(new SettingsFile(wxString::Format(
+        "Server=127.0.0.1:%d\nPublicKey=%s\nConnectTries=2\nRetryWaitMs=10\nTimeout=5\n", port,
+        m_key.PublicKeyHex())));
+}
+
+void UpdaterDialogTest::WriteLocalList(const std::vector<wxString>& listNames)
+{
+    wxString text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>\n";
+    for (const wxString& name : listNames)
+        text << "  <XML source=\"lists/" << name << ".xml\" target=\"Tavrosel_" << name
+             << ".xml\" date=\"20240101\"/>\n";
+    text << "</Update>\n";
+    WriteFile(m_programDir + "Tavrosel.xml", text);
+}
+
+void UpdaterDialogTest::ServeList(const wxString& name, const std::initializer_list<ListEntry>& entries)
+{
+    WriteList(m_serverRoot + "/Updates/lists/" + name + ".xml", "File", entries);
+}
+
+void UpdaterDialogTest::ServeFile(const wxString& source, const wxString& content)
+{
+    WriteFile(m_serverRoot + "/Updates/" + source, content);
+}
+
+void UpdaterDialogTest::ServeSigned(const wxString& source, const wxString& content)
+{
+    m_key.WriteSigned(m_serverRoot + "/Updates/" + source, Bytes(content));
+}
+
+void UpdaterDialogTest::Install(const wxString& target, const wxString& content, const wxDateTime& modified)
+{
+    WriteFile(m_programDir + target, content);
+    SetModified(m_programDir + target, modified);
+}
+
+TestableUpdateDlg* UpdaterDialogTest::OpenDialog(int language)
+{
+    CloseDialog();
+    CUpdaterSettings settings;
+    m_dialog = new TestableUpdateDlg(nullptr, settings, m_programDir, language);
+    m_dialog->Show();
+    testsupport::WaitFor([&] { return m_dialog->IsShownOnScreen(); });
+    return m_dialog;
+}
+
+void UpdaterDialogTest::CloseDialog()
+{
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+wxString UpdaterDialogTest::LogText() const
+{
+    return m_dialog->m_logText->GetValue();
+}
+
+int UpdaterDialogTest::LogLinesEndingWith(const wxString& text) const
+{
+    int count = 0;
+    wxStringTokenizer lines(LogText(), "\n");
+    while (lines.HasMoreTokens())
+        if (lines.GetNextToken().EndsWith(": " + text))
+            ++count;
+    return count;
+}
+
+int UpdaterDialogTest::LogLinesContaining(const wxString& text) const
+{
+    int count = 0;
+    wxStringTokenizer lines(LogText(), "\n");
+    while (lines.HasMoreTokens())
+        if (lines.GetNextToken().Contains(text))
+            ++count;
+    return count;
+}
+
+wxString UpdaterDialogTest::Cell(wxListCtrl* list, long row, int column) const
+{
+    return list->GetItemText(row, column);
+}
+
+void UpdaterDialogTest::Click(wxWindow* window)
+{
+    wxUIActionSimulator simulator;
+    const wxRect rect = window->GetScreenRect();
+    simulator.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+    testsupport::PumpEvents();
+    simulator.MouseClick();
+    testsupport::PumpEvents();
+}
+
+void UpdaterDialogTest::PressStartUpdate()
+{
+    ASSERT_TRUE(m_dialog->m_startButton->IsEnabled());
+    wxCommandEvent event(wxEVT_BUTTON, ID_START_UPDATE);
+    event.SetEventObject(m_dialog->m_startButton);
+    m_dialog->m_startButton->GetEventHandler()->ProcessEvent(event);
+}

@@ -1,0 +1,185 @@
+// Reading local and server list files, and comparing entries with installed files.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ListFile.h"
+#include "Liste.h"
+#include "TestSupport.h"
+#include "UpdaterTestSupport.h"
+
+using namespace updatertest;
+
+namespace
+{
+class ListDir : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_dir = testsupport::MakeTempDir("updater-lists") + "/"; }
+    void TearDown() override { testsupport::RemoveDirTree(m_dir); }
+
+    wxString m_dir;
+};
+
+wxDateTime Day(int year, wxDateTime::Month month, int day, int hour = 0)
+{
+    return wxDateTime(day, month, year, hour);
+}
+}
+
+TEST(ListFileDate, ParsesOnlyWholeCompactDates)
+{
+    struct Case
+    {
+        const char* text;
+        bool valid;
+    } const cases[] = {{"20240131", true}, {"19991231", true}, {"2024-01-31", false},
+                       {"", false},        {"20241340", false}, {"20240131x", false}, {"garbage", false}};
+    for (const Case& c : cases)
+    {
+        const wxDateTime date = CListFile::ParseDate(c.text);
+        EXPECT_EQ(c.valid, date.IsValid()) << c.text;
+    }
+    EXPECT_EQ(Day(2024, wxDateTime::Jan, 31), CListFile::ParseDate("20240131"));
+}
+
+TEST_F(ListDir, ReadsEntriesOfTheNamedElementInOrder)
+{
+    WriteFile(m_dir + "list.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>\n"
+              "  <File source=\"a/one.txt\" target=\"one.txt\" date=\"20240101\"/>\n"
+              "  <XML source=\"lists/other.xml\" target=\"Tavrosel_o.xml\" date=\"20240101\"/>\n"
+              "  <Other source=\"x\"/>\n"
+              "  <File source=\"b/twö.txt\" date=\"20240202\"/>\n"
+              "</Update>\n");
+    std::vector<CListe> files;
+    ASSERT_EQ(CListFile::Read, CListFile::ReadEntries(m_dir + "list.xml", "File", files));
+    ASSERT_EQ(2u, files.size());
+    EXPECT_EQ("a/one.txt", files[0].m_source);
+    EXPECT_EQ("one.txt", files[0].m_target);
+    EXPECT_EQ(Day(2024, wxDateTime::Jan, 1), files[0].m_date);
+    EXPECT_EQ(0, files[0].m_state);
+    EXPECT_EQ(wxString::FromUTF8("b/twö.txt"), files[1].m_source);
+    EXPECT_EQ("", files[1].m_target);  // a missing attribute reads as empty
+
+    std::vector<CListe> lists;
+    ASSERT_EQ(CListFile::Read, CListFile::ReadEntries(m_dir + "list.xml", "XML", lists));
+    ASSERT_EQ(1u, lists.size());
+    EXPECT_EQ("Tavrosel_o.xml", lists[0].m_target);
+}
+
+TEST_F(ListDir, AnUnparsedDateStaysInvalidInsteadOfTakingThePreviousOne)
+{
+    WriteList(m_dir + "list.xml", "File",
+              {{"a", "a", "20240301"}, {"b", "b", "2024-03-02"}, {"c", "c", ""}});
+    std::vector<CListe> files;
+    ASSERT_EQ(CListFile::Read, CListFile::ReadEntries(m_dir + "list.xml", "File", files));
+    ASSERT_EQ(3u, files.size());
+    EXPECT_TRUE(files[0].m_date.IsValid());
+    EXPECT_FALSE(files[1].m_date.IsValid());
+    EXPECT_FALSE(files[2].m_date.IsValid());
+}
+
+TEST_F(ListDir, WrongRootAndNonXmlAreTold)
+{
+    WriteFile(m_dir + "wrong.xml", "<?xml version=\"1.0\"?><Updates><File source=\"a\"/></Updates>");
+    WriteFile(m_dir + "broken.xml", "not xml at all");
+    std::vector<CListe> entries;
+    EXPECT_EQ(CListFile::WrongRoot, CListFile::ReadEntries(m_dir + "wrong.xml", "File", entries));
+    EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + "broken.xml", "File", entries));
+    EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + "absent.xml", "File", entries));
+    EXPECT_TRUE(entries.empty());
+}
+
+TEST(ListeArray, FirstSourceIsFoundWithLetterCase)
+{
+    ArrayOfCListe list;
+    CListe entry;
+    entry.m_source = "Data/File.txt";
+    list.Add(entry);
+    EXPECT_TRUE(IsSourceInList(list, "Data/File.txt"));
+    EXPECT_FALSE(IsSourceInList(list, "data/file.txt"));
+    EXPECT_FALSE(IsSourceInList(ArrayOfCListe(), "Data/File.txt"));
+}
+
+// One row per situation of the comparison with the installed file.
+struct CompareCase
+{
+    const char* name;
+    const char* target;
+    const char* serverDate;
+    bool localExists;
+    wxDateTime localTime;
+    bool newCopyExists;
+    wxDateTime newCopyTime;
+    int expectedState;
+};
+
+class CompareWithLocal : public ListDir, public ::testing::WithParamInterface<CompareCase>
+{
+};
+
+TEST_P(CompareWithLocal, SetsTheStateBits)
+{
+    const CompareCase& c = GetParam();
+    if (c.localExists)
+    {
+        WriteFile(m_dir + c.target, "installed");
+        SetModified(m_dir + c.target, c.localTime);
+    }
+    if (c.newCopyExists)
+    {
+        WriteFile(m_dir + "Updater.new", "new copy");
+        SetModified(m_dir + "Updater.new", c.newCopyTime);
+    }
+    CListe entry;
+    entry.m_target = c.target;
+    entry.m_date = CListFile::ParseDate(c.serverDate);
+    entry.CompareWithLocal(m_dir);
+    EXPECT_EQ(c.expectedState, entry.m_state);
+    if (c.expectedState & LISTE_LOCAL_EXISTS)
+    {
+        const bool newCopyCounts = c.newCopyExists && wxString(c.target) == "Updater";
+        EXPECT_EQ(newCopyCounts ? c.newCopyTime : c.localTime, entry.m_localDate);
+    }
+}
+
+const int kChecked = LISTE_CHECKED;
+const int kLocal = LISTE_CHECKED | LISTE_LOCAL_EXISTS;
+const int kOutdated = LISTE_CHECKED | LISTE_LOCAL_EXISTS | LISTE_NEEDS_UPDATE;
+const int kMissing = LISTE_CHECKED | LISTE_NEEDS_UPDATE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CompareWithLocal,
+    ::testing::Values(
+        CompareCase{"MissingWithValidDate", "data.txt", "20240301", false, {}, false, {}, kMissing},
+        CompareCase{"MissingWithInvalidDate", "data.txt", "bad", false, {}, false, {}, kChecked},
+        CompareCase{"ModifiedOnTheServerDay", "data.txt", "20240301", true,
+                    Day(2024, wxDateTime::Mar, 1, 10), false, {}, kLocal},
+        CompareCase{"ModifiedTheDayBefore", "data.txt", "20240301", true,
+                    Day(2024, wxDateTime::Feb, 29, 23), false, {}, kOutdated},
+        CompareCase{"NewCopyOfTheUpdaterCounts", "Updater", "20240301", true,
+                    Day(2024, wxDateTime::Jan, 1), true, Day(2024, wxDateTime::Mar, 2), kLocal},
+        CompareCase{"NewCopyAloneCounts", "Updater", "20240301", false, {}, true,
+                    Day(2024, wxDateTime::Mar, 2), kLocal},
+        CompareCase{"NewCopyOnlyUnderTheExactName", "UPDATER", "20240301", true,
+                    Day(2024, wxDateTime::Jan, 1), true, Day(2024, wxDateTime::Mar, 2), kOutdated}),
+    [](const ::testing::TestParamInfo<CompareCase>& info) { return std::string(info.param.name); });
+
+TEST(ListeAvailability, CheckedAndOutdatedOrUpdateAll)
+{
+    struct Case
+    {
+        int state;
+        bool updateAll;
+        bool available;
+    } const cases[] = {{0, false, false},        {0, true, false},          {kChecked, false, false},
+                       {kChecked, true, true},   {kMissing, false, true},   {kLocal, false, false},
+                       {LISTE_NEEDS_UPDATE, false, false}};
+    for (const Case& c : cases)
+    {
+        CListe entry;
+        entry.m_state = c.state;
+        EXPECT_EQ(c.available, entry.IsAvailable(c.updateAll)) << c.state << " " << c.updateAll;
+    }
+}

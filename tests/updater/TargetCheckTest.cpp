@@ -1,0 +1,66 @@
+// Which names from a server list may be written, and which are program files.
+#include <gtest/gtest.h>
+
+#include "TargetCheck.h"
+#include "TestSupport.h"
+#include "UpdaterTestSupport.h"
+
+TEST(TargetCheck, OnlyPlainNamesInsideTheProgramDirectoryAreWritten)
+{
+    struct Case
+    {
+        const char* target;
+        bool mayWriteFile;
+        bool mayWriteList;
+    } const cases[] = {
+        {"data.txt", true, true},
+        {"Tavrosel_a.xml", true, true},
+        {"sub/data.txt", true, true},
+        {"./data.txt", true, true},
+        {"../outside.txt", false, false},
+        {"sub/../../outside.txt", false, false},
+        {"sub/..", false, false},
+        {"..\\outside.txt", false, false},
+        {"/etc/passwd", false, false},
+        {"\\share\\x", false, false},
+        {"C:\\x.txt", false, false},
+        {"", false, false},
+        {".", false, false},
+        {"sub/", false, false},
+        {"Updater.new", false, false},
+        {"./Updater.new", false, false},
+        {"Updater1", false, false},
+        {"batch.sh", false, false},
+        {"sub/../batch.sh", false, false},
+        {"Updater", true, false},   // saved as the new copy, never as a list
+        {"vandelor", true, false},
+        {"libqmChart.so", true, false},
+        {"lib/libx.so.3", true, false},
+        {"Setup.EXE", true, false},
+        {"helper.dll", true, false},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.mayWriteFile, CTargetCheck::MayWriteFile(c.target)) << c.target;
+        EXPECT_EQ(c.mayWriteList, CTargetCheck::MayWriteList(c.target, "/nonexistent/")) << c.target;
+    }
+}
+
+TEST(TargetCheck, ProgramFilesByNameSuffixAndExecutableBit)
+{
+    const wxString dir = testsupport::MakeTempDir("updater-target") + "/";
+    updatertest::WriteFile(dir + "tool", "#!/bin/sh\n");
+    updatertest::MakeExecutable(dir + "tool");
+    updatertest::WriteFile(dir + "readme.txt", "text");
+    struct Case
+    {
+        const char* target;
+        bool program;
+    } const cases[] = {{"Updater", true},      {"updater", true},       {"Updater.new", true},
+                       {"vandelor", true},     {"libqmChart.so", true}, {"libqmChart.so.1.0", true},
+                       {"x.dll", true},        {"x.exe", true},         {"tool", true},
+                       {"readme.txt", false},  {"missing.txt", false},  {"notes.so.txt", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.program, CTargetCheck::IsProgramFile(c.target, dir)) << c.target;
+    testsupport::RemoveDirTree(dir);
+}

@@ -1,0 +1,274 @@
+// The update dialog: start-up check, both lists with states and colours,
+// column sizing, "update complete", Quit and close with the clean-up.
+#include "DialogFixture.h"
+
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/uiaction.h>
+
+#include "TestSupport.h"
+#include "UpdaterSettings.h"
+
+using namespace updatertest;
+
+namespace
+{
+const wxColour kGreen("#00C000");
+const wxColour kGrey("#A0A0A0");
+
+struct Row
+{
+    const char* target;
+    const char* localState;
+    const char* source;
+    bool green;
+};
+
+// Lists a and b: an up-to-date, an outdated, a missing and an undated file,
+// a repeated source (first entry wins) and a source differing only in case.
+class UpdateLists : public UpdaterDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        UpdaterDialogTest::SetUp();
+        WriteLocalList({"a", "b"});
+        ServeList("a", {{"files/up.txt", "up.txt", "20240301"},
+                        {"files/old.txt", "old.txt", "20240301"},
+                        {"files/new.txt", "new.txt", "20240301"},
+                        {"files/nodate.txt", "nodate.txt", "03/01/2024"}});
+        ServeList("b", {{"files/old.txt", "other.txt", "20250101"}, {"Files/Old.txt", "case.txt", "20240301"}});
+        Install("up.txt", "current", Day(2024, wxDateTime::Mar, 1, 10));
+        Install("old.txt", "stale", Day(2024, wxDateTime::Feb, 29, 23));
+    }
+
+    void ExpectRows(const std::vector<Row>& rows)
+    {
+        ASSERT_EQ(static_cast<int>(rows.size()), m_dialog->m_localList->GetItemCount());
+        ASSERT_EQ(static_cast<int>(rows.size()), m_dialog->m_updateList->GetItemCount());
+        EXPECT_EQ(3, m_dialog->m_localList->GetColumnCount());
+        EXPECT_EQ(3, m_dialog->m_updateList->GetColumnCount());
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            const long row = static_cast<long>(i);
+            const wxColour colour = rows[i].green ? kGreen : kGrey;
+            EXPECT_EQ(rows[i].target, Cell(m_dialog->m_localList, row, 0));
+            EXPECT_EQ(rows[i].localState, Cell(m_dialog->m_localList, row, 2)) << rows[i].target;
+            EXPECT_EQ(rows[i].source, Cell(m_dialog->m_updateList, row, 0));
+            EXPECT_EQ("available", Cell(m_dialog->m_updateList, row, 2));
+            EXPECT_EQ(colour, m_dialog->m_localList->GetItemTextColour(row)) << rows[i].target;
+            EXPECT_EQ(colour, m_dialog->m_updateList->GetItemTextColour(row)) << rows[i].source;
+        }
+    }
+};
+}
+
+TEST_F(UpdaterDialogTest, ConnectionTestPassesWithoutLocalLists)
+{
+    OpenDialog();
+    for (const char* line : {"check for internet connection...", "connection ok", "Connection to Server...",
+                             "didnt load Filelist", "Checking for Updates...", "0 Files available for Update"})
+        EXPECT_EQ(1, LogLinesEndingWith(line)) << line;
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+    EXPECT_FALSE(m_dialog->m_startButton->IsEnabled());
+    EXPECT_TRUE(m_dialog->m_updateAllCheck->IsEnabled());
+    EXPECT_EQ("Update Program", m_dialog->GetTitle());
+}
+
+TEST_F(UpdateLists, ShowsBothSidesWithStatesAndColours)
+{
+    OpenDialog();
+    ExpectRows({{"up.txt", "up to date", "files/up.txt", false},
+                {"old.txt", "need update", "files/old.txt", true},
+                {"new.txt", "missing", "files/new.txt", true},
+                {"nodate.txt", "up to date", "files/nodate.txt", false},
+                {"case.txt", "missing", "Files/Old.txt", true}});
+    const wxString serverDay = Day(2024, wxDateTime::Mar, 1, 0).Format("%x");
+    EXPECT_EQ(Day(2024, wxDateTime::Mar, 1, 10).Format("%x"), Cell(m_dialog->m_localList, 0, 1));
+    EXPECT_EQ(serverDay, Cell(m_dialog->m_updateList, 0, 1));
+    EXPECT_EQ("", Cell(m_dialog->m_localList, 2, 1));   // missing: no local date
+    EXPECT_EQ("", Cell(m_dialog->m_localList, 3, 1));
+    EXPECT_EQ("", Cell(m_dialog->m_updateList, 3, 1));  // the server date did not parse
+    EXPECT_EQ(1, LogLinesEndingWith("Loading Filelist..."));
+    EXPECT_EQ(1, LogLinesEndingWith("loading Tavrosel.xml"));
+    EXPECT_EQ(1, LogLinesEndingWith("loading Tavrosel_a.xml"));
+    EXPECT_EQ(1, LogLinesEndingWith("3 Files available for Update"));
+    EXPECT_EQ(3, m_dialog->m_availableCount);
+    EXPECT_TRUE(m_dialog->m_startButton->IsEnabled());
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+    EXPECT_TRUE(wxFileExists(m_programDir + "Tavrosel_a.xml"));
+    EXPECT_TRUE(wxFileExists(m_programDir + "Tavrosel_b.xml"));
+}
+
+TEST_F(UpdateLists, ColumnsFillTheLists)
+{
+    OpenDialog();
+    testsupport::PumpEvents();
+    wxListCtrl* local = m_dialog->m_localList;
+    for (int column = 0; column < 3; ++column)
+        local->SetColumnWidth(column, 50);
+    for (const auto& [width, expected] : {std::pair<int, int>{190, 60}, {130, 40}})
+    {
+        wxSizeEvent event(wxSize(width, 100), local->GetId());
+        event.SetEventObject(local);
+        local->GetEventHandler()->ProcessEvent(event);
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(expected, local->GetColumnWidth(column)) << width;
+    }
+
+    wxListCtrl* server = m_dialog->m_updateList;
+    server->SetSize(520, server->GetSize().GetHeight());
+    wxSizeEvent event(server->GetSize(), server->GetId());
+    event.SetEventObject(server);
+    server->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(200, server->GetColumnWidth(0));
+    EXPECT_EQ(150, server->GetColumnWidth(1));
+    EXPECT_EQ(150, server->GetColumnWidth(2));
+}
+
+TEST_F(UpdateLists, ColumnsAreSizedWhenTheListsAreFilled)
+{
+    OpenDialog();
+    wxListCtrl* server = m_dialog->m_updateList;
+    const int available = server->GetSize().GetWidth() - 20;
+    EXPECT_EQ(static_cast<int>(0.4 * available), server->GetColumnWidth(0));
+    wxListCtrl* local = m_dialog->m_localList;
+    const int sum = local->GetColumnWidth(0) + local->GetColumnWidth(1) + local->GetColumnWidth(2);
+    EXPECT_NEAR(local->GetSize().GetWidth() - 10, sum, 3);
+}
+
+TEST_F(UpdateLists, ClicksAndKeysSelectNoRow)
+{
+    OpenDialog();
+    for (wxListCtrl* list : {m_dialog->m_localList, m_dialog->m_updateList})
+    {
+        wxRect rect;
+        ASSERT_TRUE(list->GetItemRect(1, rect));
+        const wxPoint centre = list->ClientToScreen(rect.GetPosition() + wxSize(10, rect.GetHeight() / 2));
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(centre);
+        testsupport::PumpEvents();
+        simulator.MouseClick();
+        simulator.Char(WXK_DOWN);
+        simulator.Char(WXK_END);
+        testsupport::PumpEvents();
+        EXPECT_EQ(0, list->GetSelectedItemCount());
+    }
+}
+
+TEST_F(UpdateLists, UpdateCompleteOffersEveryFileAndUncheckingShowsTheTruth)
+{
+    OpenDialog();
+    Click(m_dialog->m_updateAllCheck);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return m_dialog->m_updateAll; }));
+    ExpectRows({{"up.txt", "need update", "files/up.txt", true},
+                {"old.txt", "need update", "files/old.txt", true},
+                {"new.txt", "missing", "files/new.txt", true},
+                {"nodate.txt", "missing", "files/nodate.txt", true},
+                {"case.txt", "missing", "Files/Old.txt", true}});
+    EXPECT_EQ(1, LogLinesEndingWith("5 Files available for Update"));
+
+    Click(m_dialog->m_updateAllCheck);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !m_dialog->m_updateAll; }));
+    ExpectRows({{"up.txt", "up to date", "files/up.txt", false},
+                {"old.txt", "need update", "files/old.txt", true},
+                {"new.txt", "missing", "files/new.txt", true},
+                {"nodate.txt", "up to date", "files/nodate.txt", false},
+                {"case.txt", "missing", "Files/Old.txt", true}});
+    EXPECT_EQ(2, LogLinesEndingWith("3 Files available for Update"));
+    EXPECT_TRUE(m_dialog->m_startButton->IsEnabled());
+}
+
+TEST_F(UpdateLists, UpdateCompleteCannotStartAReloadDuringAnother)
+{
+    OpenDialog();
+    wxCheckBox* check = m_dialog->m_updateAllCheck;
+    // A second click waits in the queue and arrives while the first reload yields.
+    check->SetValue(true);
+    wxCommandEvent second(wxEVT_CHECKBOX, check->GetId());
+    second.SetEventObject(check);
+    second.SetInt(0);
+    check->GetEventHandler()->AddPendingEvent(second);
+    wxCommandEvent first(wxEVT_CHECKBOX, check->GetId());
+    first.SetEventObject(check);
+    first.SetInt(1);
+    check->GetEventHandler()->ProcessEvent(first);
+    testsupport::PumpEvents();
+
+    EXPECT_TRUE(m_dialog->m_updateAll);
+    EXPECT_TRUE(check->GetValue());
+    EXPECT_EQ(5u, m_dialog->m_updateFiles.GetCount());
+    EXPECT_EQ(3, m_dialog->m_localList->GetColumnCount());
+    EXPECT_EQ(5, m_dialog->m_localList->GetItemCount());
+    EXPECT_EQ(5, m_dialog->m_updateList->GetItemCount());
+}
+
+TEST_F(UpdateLists, QuitRemovesTheDownloadedListsOnly)
+{
+    OpenDialog();
+    WriteFile(m_programDir + "notes.xml", "kept");
+    WriteFile(m_programDir + "Tavrosel_c.xml", "downloaded earlier");
+    bool destroyed = false;
+    m_dialog->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == m_dialog)
+            destroyed = true;
+        event.Skip();
+    });
+    Click(m_dialog->m_quitButton);
+    ASSERT_TRUE(testsupport::WaitFor([&] {
+        wxTheApp->ProcessIdle();
+        return destroyed;
+    }));
+    m_dialog = nullptr;
+    EXPECT_TRUE(wxFileExists(m_programDir + "Tavrosel.xml"));
+    EXPECT_TRUE(wxFileExists(m_programDir + "notes.xml"));
+    EXPECT_FALSE(wxFileExists(m_programDir + "Tavrosel_a.xml"));
+    EXPECT_FALSE(wxFileExists(m_programDir + "Tavrosel_b.xml"));
+    EXPECT_FALSE(wxFileExists(m_programDir + "Tavrosel_c.xml"));
+}
+
+TEST_F(UpdateLists, ClosingCleansUpAndEndsTheProcess)
+{
+    OpenDialog();
+    m_dialog->Close();
+    EXPECT_EQ(1, m_dialog->m_endProcessCalls);
+    EXPECT_TRUE(m_dialog->m_closing);
+    EXPECT_FALSE(wxFileExists(m_programDir + "Tavrosel_a.xml"));
+    EXPECT_TRUE(wxFileExists(m_programDir + "Tavrosel.xml"));
+    wxTheApp->ProcessIdle();  // the dialog destroyed itself
+    m_dialog = nullptr;
+}
+
+TEST_F(UpdaterDialogTest, UnreachableServerAsksToRetry)
+{
+    UseServerPort(FreeLoopbackPort());
+    WriteLocalList({"a"});
+    std::vector<wxString> asked;
+    CUpdaterSettings settings;
+    m_dialog = new TestableUpdateDlg(nullptr, settings, m_programDir, 56);
+    wxTEST_DIALOG(m_dialog->Show(), RetryAnswer(wxID_YES, &asked), RetryAnswer(wxID_NO, &asked));
+
+    const wxString question = "Question|Error: ***** Maybe FIREWALL not open ERROR?\n\nyou want to retry?";
+    EXPECT_EQ((std::vector<wxString>{question, question}), asked);
+    EXPECT_EQ(2, LogLinesEndingWith("cant open 127.0.0.1/Updates/Tavrosel*.xml"));
+    EXPECT_EQ(2, LogLinesEndingWith("***** Maybe FIREWALL not open ERROR?"));
+    EXPECT_EQ(0, LogLinesEndingWith("connection ok"));
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+    EXPECT_FALSE(m_dialog->m_startButton->IsEnabled());
+    EXPECT_EQ(0, m_dialog->m_localList->GetItemCount());
+    EXPECT_EQ(0, m_dialog->m_localList->GetColumnCount());
+    EXPECT_FALSE(wxFileExists(m_programDir + "Tavrosel_a.xml"));
+}
+
+TEST_F(UpdaterDialogTest, AListNotLoadedStopsTheReadingOfLaterMatches)
+{
+    WriteFile(m_programDir + "Tavrosel.xml", "<?xml version=\"1.0\"?><Other/>");
+    OpenDialog();
+    EXPECT_EQ(1, LogLinesEndingWith("loading Tavrosel.xml"));
+    EXPECT_EQ(1, LogLinesEndingWith("didnt load Filelist"));
+    CloseDialog();
+
+    WriteFile(m_programDir + "Tavrosel.xml", "broken");
+    OpenDialog();
+    EXPECT_EQ(1, LogLinesEndingWith("xml-file `Tavrosel.xml` not found"));
+}

@@ -1,0 +1,233 @@
+#include "UpdaterTestSupport.h"
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sodium.h>
+#include <sys/socket.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+#include <unistd.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include "TestSupport.h"
+
+namespace updatertest
+{
+void WriteFile(const wxString& path, const wxString& text)
+{
+    WriteBytes(path, Bytes(text));
+}
+
+void WriteBytes(const wxString& path, const wxMemoryBuffer& bytes)
+{
+    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFFile file(path, "wb");
+    file.Write(bytes.GetData(), bytes.GetDataLen());
+}
+
+wxString ReadFile(const wxString& path)
+{
+    const wxMemoryBuffer bytes = ReadBytes(path);
+    return wxString::FromUTF8(static_cast<const char*>(bytes.GetData()), bytes.GetDataLen());
+}
+
+wxMemoryBuffer ReadBytes(const wxString& path)
+{
+    wxMemoryBuffer bytes;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return bytes;
+    char chunk[4096];
+    size_t got;
+    while ((got = file.Read(chunk, sizeof chunk)) > 0)
+        bytes.AppendData(chunk, got);
+    return bytes;
+}
+
+void SetModified(const wxString& path, const wxDateTime& when)
+{
+    wxFileName(path).SetTimes(&when, &when, nullptr);
+}
+
+void MakeExecutable(const wxString& path)
+{
+    wxFileName(path).SetPermissions(wxS_IRUSR | wxS_IWUSR | wxS_IXUSR);
+}
+
+wxMemoryBuffer Bytes(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    wxMemoryBuffer bytes;
+    bytes.AppendData(utf8.data(), utf8.length());
+    return bytes;
+}
+
+void WriteList(const wxString& path, const wxString& element, const std::initializer_list<ListEntry>& entries)
+{
+    wxString text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>\n";
+    for (const ListEntry& entry : entries)
+        text << "  <" << element << " source=\"" << entry.source << "\" target=\"" << entry.target
+             << "\" date=\"" << entry.date << "\"/>\n";
+    text << "</Update>\n";
+    WriteFile(path, text);
+}
+
+unsigned short FreeLoopbackPort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof address;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+namespace
+{
+bool Answers(unsigned short port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return connected;
+}
+
+// Runs python3 with the given arguments, output discarded.
+pid_t StartPython(const std::vector<std::string>& arguments)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>("python3"));
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execvp("python3", argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void WaitUntilAnswering(unsigned short port)
+{
+    wxStopWatch watch;
+    while (!Answers(port) && watch.Time() < 15000)
+        wxMilliSleep(20);
+}
+
+void Stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+}
+
+LocalHttpServer::LocalHttpServer(const wxString& folder) : m_pid(-1), m_port(FreeLoopbackPort())
+{
+    m_pid = StartPython({"-m", "http.server", "--bind", "127.0.0.1", std::to_string(m_port),
+                         "--directory", std::string(folder.utf8_str())});
+    WaitUntilAnswering(m_port);
+}
+
+LocalHttpServer::~LocalHttpServer()
+{
+    Stop(m_pid);
+}
+
+bool LocalHttpServer::IsAnswering() const
+{
+    return Answers(m_port);
+}
+
+TruncatingHttpServer::TruncatingHttpServer() : m_pid(-1), m_port(FreeLoopbackPort())
+{
+    const std::string script =
+        "import socket,sys\n"
+        "s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
+        "s.bind(('127.0.0.1', int(sys.argv[1]))); s.listen(5)\n"
+        "while True:\n"
+        "  c,_=s.accept(); c.recv(65536)\n"
+        "  c.sendall(b'HTTP/1.0 200 OK\\r\\nContent-Length: 1000\\r\\n\\r\\n' + b'x'*10)\n"
+        "  c.close()\n";
+    m_pid = StartPython({"-c", script, std::to_string(m_port)});
+    WaitUntilAnswering(m_port);
+}
+
+TruncatingHttpServer::~TruncatingHttpServer()
+{
+    Stop(m_pid);
+}
+
+bool TruncatingHttpServer::IsAnswering() const
+{
+    return Answers(m_port);
+}
+
+SigningKey::SigningKey()
+{
+    if (sodium_init() < 0)
+        abort();
+    crypto_sign_keypair(m_public, m_secret);
+}
+
+wxString SigningKey::PublicKeyHex() const
+{
+    char hex[65];
+    sodium_bin2hex(hex, sizeof hex, m_public, sizeof m_public);
+    return hex;
+}
+
+wxMemoryBuffer SigningKey::Sign(const wxMemoryBuffer& content) const
+{
+    wxMemoryBuffer signature;
+    crypto_sign_detached(static_cast<unsigned char*>(signature.GetWriteBuf(crypto_sign_BYTES)), nullptr,
+                         static_cast<const unsigned char*>(content.GetData()), content.GetDataLen(),
+                         m_secret);
+    signature.UngetWriteBuf(crypto_sign_BYTES);
+    return signature;
+}
+
+void SigningKey::WriteSigned(const wxString& path, const wxMemoryBuffer& content) const
+{
+    WriteBytes(path, content);
+    WriteBytes(path + ".sig", Sign(content));
+}
+
+SettingsFile::SettingsFile(const wxString& lines)
+    : m_folder(testsupport::MakeTempDir("updater-settings")),
+      m_hadPrevious(wxGetEnv("XDG_CONFIG_HOME", &m_previous))
+{
+    WriteFile(m_folder + "/Updater.conf", "[settings]\n" + lines);
+    wxSetEnv("XDG_CONFIG_HOME", m_folder);
+}
+
+SettingsFile::~SettingsFile()
+{
+    if (m_hadPrevious)
+        wxSetEnv("XDG_CONFIG_HOME", m_previous);
+    else
+        wxUnsetEnv("XDG_CONFIG_HOME");
+    testsupport::RemoveDirTree(m_folder);
+}
+}

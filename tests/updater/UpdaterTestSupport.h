@@ -1,0 +1,91 @@
+#ifndef UPDATER_TESTS_UPDATERTESTSUPPORT_H
+#define UPDATER_TESTS_UPDATERTESTSUPPORT_H
+
+#include <sys/types.h>
+#include <wx/buffer.h>
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+// Helpers for the updater's tests: files, a loopback HTTP server, a signing
+// key made at test time and the updater's settings file.
+namespace updatertest
+{
+void WriteFile(const wxString& path, const wxString& text);
+void WriteBytes(const wxString& path, const wxMemoryBuffer& bytes);
+wxString ReadFile(const wxString& path);
+wxMemoryBuffer ReadBytes(const wxString& path);
+void SetModified(const wxString& path, const wxDateTime& when);
+void MakeExecutable(const wxString& path);
+wxMemoryBuffer Bytes(const wxString& text);
+
+// An update list or local list file: root "Update", one element per entry.
+struct ListEntry
+{
+    wxString source;
+    wxString target;
+    wxString date;
+};
+void WriteList(const wxString& path, const wxString& element, const std::initializer_list<ListEntry>& entries);
+
+// A TCP port on 127.0.0.1 that nothing listens on right now.
+unsigned short FreeLoopbackPort();
+
+// python3's http.server serving a folder on 127.0.0.1 for the lifetime of the object.
+class LocalHttpServer
+{
+public:
+    explicit LocalHttpServer(const wxString& folder);
+    ~LocalHttpServer();
+    bool IsAnswering() const;
+    unsigned short Port() const { return m_port; }
+
+private:
+    pid_t m_pid;
+    unsigned short m_port;
+};
+
+// A server on 127.0.0.1 that promises more bytes than it sends, then hangs up.
+class TruncatingHttpServer
+{
+public:
+    TruncatingHttpServer();
+    ~TruncatingHttpServer();
+    bool IsAnswering() const;
+    unsigned short Port() const { return m_port; }
+
+private:
+    pid_t m_pid;
+    unsigned short m_port;
+};
+
+// An Ed25519 key pair made for the test run.
+class SigningKey
+{
+public:
+    SigningKey();
+    wxString PublicKeyHex() const;
+    wxMemoryBuffer Sign(const wxMemoryBuffer& content) const;
+    // Writes content to path and its signature to path + ".sig".
+    void WriteSigned(const wxString& path, const wxMemoryBuffer& content) const;
+
+private:
+    unsigned char m_public[32];
+    unsigned char m_secret[64];
+};
+
+// Points $XDG_CONFIG_HOME at a temporary folder holding the updater's settings
+// file with the given lines below [settings]; restores it afterwards.
+class SettingsFile
+{
+public:
+    explicit SettingsFile(const wxString& lines);
+    ~SettingsFile();
+
+private:
+    wxString m_folder;
+    wxString m_previous;
+    bool m_hadPrevious;
+};
+}
+
+#endif
