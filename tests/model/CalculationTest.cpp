@@ -57,7 +57,9 @@ TEST_P(Series, CalculatesTrendAndForecast)
     {
         EXPECT_NEAR(c.expected[i], project.Calculated[i].Value, 5e-5) << c.what << " line " << i;
         if (!c.deltas.empty())
+        {
             EXPECT_NEAR(c.deltas[i], project.Calculated[i].Delta, 5e-5) << c.what << " line " << i;
+        }
         EXPECT_FALSE(project.Calculated[i].Marked);
     }
 }

@@ -235,3 +235,15 @@ INSTANTIATE_TEST_SUITE_P(Model, EventFromTexts,
                                            FromTextsCase{"", "", 1, 5}));
 
 }  // namespace
+
+TEST(EventMatch, WeekSlotsFollowTheLibrarysIsoWeeks)
+{
+    int mismatches = 0;
+    for (wxDateTime date = Ymd(1995, 12, 20); date < Ymd(2041, 1, 10); date.Add(wxDateSpan::Days(1)))
+    {
+        const int week = date.GetWeekOfYear(wxDateTime::Monday_First);
+        if (!CProject::MatchWeekOfYear(date, week - 1) || CProject::MatchWeekOfYear(date, week % 53))
+            ++mismatches;
+    }
+    EXPECT_EQ(0, mismatches);
+}

@@ -4,11 +4,13 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
+#include <wx/stream.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
@@ -26,6 +28,53 @@ const double kMaxForecastPercent = 1000.0;
 
 // Years named by the every-year slots start here.
 const int kFirstSlotYear = 2015;
+
+// The recurrence slots of one date in local time. Reading a date's calendar
+// fields asks the time-zone database, so a forecast line reads them once
+// for all its events.
+struct DateSlots
+{
+    explicit DateSlots(const wxDateTime& date);
+
+    int weekday;  // 0 Monday to 6 Sunday
+    int week;     // ISO 8601 week of the year, 1 to 53
+    int month;    // 0 January to 11 December
+    int year;
+};
+
+int IsoWeeksInYear(int year)
+{
+    const auto startWeekday = [](int y) { return (y + y / 4 - y / 100 + y / 400) % 7; };
+    return startWeekday(year) == 4 || startWeekday(year - 1) == 3 ? 53 : 52;
+}
+
+DateSlots::DateSlots(const wxDateTime& date)
+{
+    wxDateTime::Tm tm = date.GetTm();
+    weekday = (tm.GetWeekDay() + 6) % 7;
+    month = tm.mon;
+    year = tm.year;
+    int dayOfYear = tm.mday;
+    for (int m = 0; m < tm.mon; ++m)
+        dayOfYear += wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(m), tm.year);
+    week = (dayOfYear - (weekday + 1) + 10) / 7;
+    if (week < 1)
+        week = IsoWeeksInYear(year - 1);
+    else if (week > IsoWeeksInYear(year))
+        week = 1;
+}
+
+bool SlotMatches(const DateSlots& slots, int what, int when)
+{
+    switch (what)
+    {
+    case EVERY_DAY: return slots.weekday == when;
+    case EVERY_WEEK: return slots.week == static_cast<long long>(when) + 1;
+    case EVERY_MONTH: return slots.month == when;
+    case EVERY_YEAR: return slots.year == static_cast<long long>(when) + kFirstSlotYear;
+    }
+    return false;
+}
 
 bool StepSpan(int steps, wxDateSpan& span)
 {
@@ -171,7 +220,9 @@ bool WriteDocument(wxXmlDocument& doc, const wxString& path)
     wxTempFileOutputStream out(path);
     if (!out.IsOk())
         return false;
-    if (!doc.Save(out, 2) || !out.IsOk())
+    wxBufferedOutputStream buffered(out, 64 * 1024);
+    const bool written = doc.Save(buffered, 2) && buffered.Close() && out.IsOk();
+    if (!written)
     {
         out.Discard();
         return false;
@@ -260,40 +311,30 @@ wxDateTime CProject::DateAfterStep(wxDateTime date) const
 
 bool CProject::MatchWeekday(const wxDateTime& date, int slot)
 {
-    const int mondayFirst = (date.GetWeekDay() + 6) % 7;
-    return slot >= 0 && slot <= 6 && mondayFirst == slot;
+    return SlotMatches(DateSlots(date), EVERY_DAY, slot);
 }
 
 bool CProject::MatchWeekOfYear(const wxDateTime& date, int slot)
 {
-    return date.GetWeekOfYear(wxDateTime::Monday_First) == static_cast<long long>(slot) + 1;
+    return SlotMatches(DateSlots(date), EVERY_WEEK, slot);
 }
 
 bool CProject::MatchMonth(const wxDateTime& date, int slot)
 {
-    return slot >= 0 && slot <= 11 && static_cast<int>(date.GetMonth()) == slot;
-}
-
-bool CProject::MatchesEvent(const CEventLines& event, const wxDateTime& date)
-{
-    switch (event.What)
-    {
-    case EVERY_DAY: return MatchWeekday(date, event.When);
-    case EVERY_WEEK: return MatchWeekOfYear(date, event.When);
-    case EVERY_MONTH: return MatchMonth(date, event.When);
-    case EVERY_YEAR: return date.GetYear() == static_cast<long long>(event.When) + kFirstSlotYear;
-    }
-    return false;
+    return SlotMatches(DateSlots(date), EVERY_MONTH, slot);
 }
 
 void CProject::ApplyEvents(CProjectLines& line) const
 {
+    std::optional<DateSlots> slots;  // read once, and only when an event covers the date
     for (size_t i = 0; i < Events.GetCount(); ++i)
     {
         const CEventLines& event = Events[i];
         if (event.Start.IsLaterThan(line.Date) || event.End.IsEarlierThan(line.Date))
             continue;
-        if (MatchesEvent(event, line.Date))
+        if (!slots)
+            slots.emplace(line.Date);
+        if (SlotMatches(*slots, event.What, event.When))
             line.EventAmount = line.EventAmount + line.Value * event.TrendBase / 100;
     }
 }

@@ -108,7 +108,6 @@ private:
     double SumValues(long long first, long long last) const;
     double CalculatedValue(long long i) const;
     const wxArrayString* SlotNames(int what) const;
-    static bool MatchesEvent(const CEventLines& event, const wxDateTime& date);
 
     void ReadProjectAttributes(const wxXmlNode& node);
     void ReadLines(const wxXmlNode& node);
