@@ -34,6 +34,7 @@ const unsigned kSeriesCount = 3;
 const unsigned kAllPoints = 0xffff;
 // Cairo cannot hold images wider or taller than this.
 const int kMaxBitmapSide = 32767;
+const long long kMaxBitmapPixels = 100000000;
 }
 
 CMyChartCtrl::CMyChartCtrl(wxWindow* parent, int id, ChartType WXUNUSED(type),
@@ -230,7 +231,23 @@ void CMyChartCtrl::OnSetZoom100(wxCommandEvent& WXUNUSED(event))
     SetZoom(chartscale::kDefaultZoom);
 }
 
-bool CMyChartCtrl::SaveBitmap()
+namespace
+{
+// A bitmap of this size can be made and encoded: it has an area, cairo can
+// hold it and it stays within memory a desktop can spare.
+bool IsDrawableSize(const wxSize& size)
+{
+    return size.x > 0 && size.y > 0 && size.x <= kMaxBitmapSide && size.y <= kMaxBitmapSide &&
+           static_cast<long long>(size.x) * size.y <= kMaxBitmapPixels;
+}
+
+void ShowSaveError()
+{
+    wxMessageBox("Error saving image", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+}
+}
+
+wxBitmap CMyChartCtrl::RenderPicture()
 {
     wxSize size;
     {
@@ -238,19 +255,23 @@ bool CMyChartCtrl::SaveBitmap()
         size = canvasDC.GetSize();
     }
     wxBitmap picture;
-    if (size.x > 0 && size.y > 0 && size.x <= kMaxBitmapSide && size.y <= kMaxBitmapSide)
-        picture.Create(size, -1);
+    if (!IsDrawableSize(size) || !picture.Create(size, -1))
+        return wxBitmap();
+    wxMemoryDC memoryDC(picture);
+    memoryDC.SetBackground(wxBrush(wxColour(255, 255, 255), wxBRUSHSTYLE_SOLID));
+    memoryDC.Clear();
+    m_chartWindow->DrawChart(&memoryDC, false, 0, kAllPoints);
+    memoryDC.SelectObject(wxNullBitmap);
+    return picture;
+}
+
+bool CMyChartCtrl::SaveBitmap()
+{
+    const wxBitmap picture = RenderPicture();
     if (!picture.IsOk())
     {
-        wxMessageBox("Error saving image", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+        ShowSaveError();
         return false;
-    }
-    {
-        wxMemoryDC memoryDC(picture);
-        memoryDC.SetBackground(wxBrush(wxColour(255, 255, 255), wxBRUSHSTYLE_SOLID));
-        memoryDC.Clear();
-        m_chartWindow->DrawChart(&memoryDC, false, 0, kAllPoints);
-        memoryDC.SelectObject(wxNullBitmap);
     }
 
     wxFileDialog dialog(this, _("Save image file"), wxEmptyString, m_title + ".jpg",
@@ -265,7 +286,7 @@ bool CMyChartCtrl::SaveBitmap()
         saved = picture.SaveFile(path, wxBITMAP_TYPE_JPEG);
     }
     if (!saved)
-        wxMessageBox("Error saving image", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+        ShowSaveError();
     return saved;
 }
 

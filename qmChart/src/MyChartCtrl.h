@@ -8,6 +8,7 @@
 #ifndef QMCHART_MYCHARTCTRL_H
 #define QMCHART_MYCHARTCTRL_H
 
+#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dynarray.h>
 #include <wx/font.h>
@@ -103,6 +104,9 @@ public:
 private:
     void SetZoom(double zoom);
     void FitScrollArea();
+    // The chart drawn on white at the canvas's size; not ok when no such
+    // bitmap can be made.
+    wxBitmap RenderPicture();
 
     wxDECLARE_CLASS(CMyChartCtrl);
 };
