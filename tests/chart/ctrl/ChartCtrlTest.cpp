@@ -177,4 +177,14 @@ TEST_F(ChartCtrl, NewControlStartsWithDefaultZoomAndFormat)
     EXPECT_TRUE(second->m_formatted);
     second->Destroy();
 }
+
+TEST(ChartClassInfo, RegisteredByNameButNotCreatableByName)
+{
+    const wxClassInfo* info = wxClassInfo::FindClass("CMyChartCtrl");
+    ASSERT_NE(nullptr, info);
+    EXPECT_EQ(wxCLASSINFO(CMyChartCtrl), info);
+    EXPECT_TRUE(info->IsKindOf(wxCLASSINFO(wxScrolledWindow)));
+    EXPECT_FALSE(info->IsDynamic());
+    EXPECT_EQ(nullptr, wxCreateDynamicObject("CMyChartCtrl"));
+}
 }
