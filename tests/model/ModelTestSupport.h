@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <wx/datetime.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/string.h>
 
 #include "ProjectHost.h"
@@ -14,6 +16,24 @@ inline wxDateTime Ymd(int year, int month, int day)
     return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day),
                       static_cast<wxDateTime::Month>(month - 1), year);
 }
+
+// A fresh folder below the system temporary folder, removed with its contents.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        m_path = wxFileName::CreateTempFileName("vandelor-model");
+        wxRemoveFile(m_path);
+        wxMkdir(m_path);
+    }
+    ~TempFolder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
+
+    const wxString& Path() const { return m_path; }
+
+private:
+    wxString m_path;
+};
 
 // Stands in for the application: records what the model asks of it.
 // Registered for its lifetime.

@@ -17,16 +17,12 @@
 
 #include "ModelTestSupport.h"
 #include "Project.h"
-#include "TestSupport.h"
 
 namespace
 {
 class ProjectFile : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_dir = testsupport::MakeTempDir("vdrfile"); }
-    void TearDown() override { testsupport::RemoveDirTree(m_dir); }
-
     wxString PathOf(const wxString& name) const { return m_dir + wxFILE_SEP_PATH + name; }
 
     wxString WriteFile(const wxString& name, const wxString& content) const
@@ -77,7 +73,8 @@ protected:
         project.Events.Add(event);
     }
 
-    wxString m_dir;
+    TempFolder m_folder;
+    const wxString m_dir = m_folder.Path();
 };
 
 wxArrayString AttributeNames(const wxXmlNode* node)
