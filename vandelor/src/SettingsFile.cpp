@@ -36,13 +36,15 @@ wxFileConfig* CSettingsFile::Open()
                             wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvAuto());
 }
 
-bool CSettingsFile::Flush(wxFileConfig& config)
+bool CSettingsFile::Close(wxFileConfig* config)
 {
-    wxLogNull quiet;
+    wxLogNull quiet; // the object flushes once more when deleted after a failure
     const wxFileName file(UserFilePath());
     if (!file.DirExists())
         wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return config.Flush();
+    const bool written = config->Flush();
+    delete config;
+    return written;
 }
 
 wxString CSettingsFile::DefaultUserFont()

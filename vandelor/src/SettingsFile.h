@@ -24,8 +24,9 @@ public:
     // The settings object: the common file of the same name (read first, if
     // present) overlaid by the user's file, which all writing goes to.
     static wxFileConfig* Open();
-    // Writes the user's file, creating its folder when needed.
-    static bool Flush(wxFileConfig& config);
+    // Writes the user's file, creating its folder when needed, and deletes
+    // the settings object.
+    static bool Close(wxFileConfig* config);
 
     static wxString ReadUserFont(const wxConfigBase& config);
     static int ReadLanguage(const wxConfigBase& config);

@@ -53,7 +53,8 @@ vandelorApp::~vandelorApp()
 {
     if (CProjectHost::Get() == this)
         CProjectHost::Set(nullptr);
-    delete m_config;
+    if (m_config)
+        CSettingsFile::Close(m_config);
     delete m_locale;
 }
 
@@ -151,8 +152,7 @@ void vandelorApp::WriteSettings()
     CSettingsFile::WriteUserFont(*m_config, m_userFont);
     CSettingsFile::WriteToolTexts(*m_config, m_toolTexts);
     CSettingsFile::WritePerspective(*m_config, m_perspective);
-    CSettingsFile::Flush(*m_config);
-    delete m_config;
+    CSettingsFile::Close(m_config);
     m_config = nullptr;
 }
 

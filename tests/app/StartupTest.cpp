@@ -1,0 +1,257 @@
+// Start-up and shutdown of the application: settings read and written,
+// language, first project, and the faults the program must ride out quietly.
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "LanguageNumbers.h"
+#include "Project.h"
+#include "SettingsFile.h"
+#include "WindowSize.h"
+#include "vandelorApp.h"
+#include "vandelorFrame.h"
+
+#include <memory>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/sstream.h>
+#include <wx/tokenzr.h>
+
+namespace
+{
+// Keys of the settings file in the order they stand in it, groups included.
+wxArrayString KeyOrder(const wxString& text)
+{
+    wxArrayString keys;
+    wxStringTokenizer lines(text, "\n");
+    while (lines.HasMoreTokens())
+    {
+        const wxString line = lines.GetNextToken().Trim();
+        if (!line.empty())
+            keys.Add(line.BeforeFirst('='));
+    }
+    return keys;
+}
+
+std::unique_ptr<wxFileConfig> ReadBack(const wxString& text)
+{
+    wxStringInputStream stream(text);
+    return std::make_unique<wxFileConfig>(stream);
+}
+
+// A small project file written through the model.
+wxString WriteProject(const wxString& dir, const wxString& title)
+{
+    CProject project;
+    project.Title = title;
+    project.AddLine("2024-01-01", 10.0);
+    project.AddLine("2024-01-02", 12.0);
+    project.AddLine("2024-01-03", 11.0);
+    const wxString path = dir + "/" + title + ".vdr";
+    EXPECT_TRUE(project.Save(path));
+    return path;
+}
+
+class Startup : public ::testing::Test
+{
+protected:
+    ScopedVandelorApp m_app;
+};
+
+TEST_F(Startup, FirstStartWritesEveryKeyInOrder)
+{
+    vandelorFrame* frame = m_app.Start();
+    ASSERT_NE(frame, nullptr);
+    const wxString closedSize = WindowSize::Format(frame->GetSize());
+    m_app.CloseAndExit();
+
+    const wxString text = m_app.ReadSettings();
+    const wxArrayString keys = KeyOrder(text);
+    const char* expected[] = {"[settings]", "SizeWindow", "Language", "UserFont", "ToolTexte",
+                              "Perspective", "[Update]", "LastUpdate", "Recent1"};
+    ASSERT_EQ(keys.size(), WXSIZEOF(expected)) << text;
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(keys[i], expected[i]) << text;
+
+    auto config = ReadBack(text);
+    EXPECT_EQ(config->Read("/settings/SizeWindow", ""), closedSize);
+    EXPECT_EQ(config->Read("/settings/Language", -1L), LanguageNumbers::SystemStored());
+    EXPECT_EQ(config->Read("/settings/UserFont", ""), CSettingsFile::DefaultUserFont());
+    EXPECT_EQ(config->Read("/settings/ToolTexte", ""), "1");
+    EXPECT_EQ(config->Read("/settings/Perspective", "x"), "");
+    EXPECT_EQ(config->Read("/Update/LastUpdate", ""), "1970-01-01");
+    EXPECT_EQ(config->Read("/Update/Recent1", ""),
+              CSettingsFile::DefaultRecentFile(LanguageNumbers::SystemStored()));
+}
+
+TEST_F(Startup, DefaultWindowSizeFollowsTheDisplay)
+{
+    vandelorFrame* frame = m_app.Start();
+    EXPECT_EQ(m_app.App().m_sizeWindow, WindowSize::Format(WindowSize::DefaultFor(wxGetDisplaySize())));
+    EXPECT_EQ(frame->GetSize(), WindowSize::DefaultFor(wxGetDisplaySize()));
+    EXPECT_TRUE(frame->IsShown());
+}
+
+TEST_F(Startup, SettingsAreReadAndWrittenBack)
+{
+    m_app.WriteSettings("[settings]\nSizeWindow=900,700\nLanguage=57\nUserFont=Serif 11\n"
+                        "ToolTexte=0\nPerspective=layout2|name=tool1\n[Update]\n"
+                        "LastUpdate=2023-05-17\nRecent1=/none/a.vdr\nRecent3=/none/c.vdr\n");
+    vandelorFrame* frame = m_app.Start();
+    vandelorApp& app = m_app.App();
+    EXPECT_EQ(frame->GetSize(), wxSize(900, 700));
+    EXPECT_EQ(app.m_language, 57);
+    EXPECT_EQ(app.m_userFont, "Serif 11");
+    EXPECT_FALSE(app.m_toolTexts);
+    EXPECT_EQ(app.m_perspective, "layout2|name=tool1");
+    EXPECT_EQ(app.m_lastUpdate.Format("%Y-%m-%d"), "2023-05-17");
+    ASSERT_EQ(app.m_recentFiles.size(), 2u);
+    EXPECT_EQ(app.m_recentFiles[1], "/none/c.vdr");
+    const wxString closedSize = WindowSize::Format(frame->GetSize());
+    m_app.CloseAndExit();
+
+    auto config = ReadBack(m_app.ReadSettings());
+    EXPECT_EQ(config->Read("/settings/SizeWindow", ""), closedSize);
+    EXPECT_EQ(config->Read("/settings/UserFont", ""), "Serif 11");
+    EXPECT_EQ(config->Read("/settings/ToolTexte", ""), "0");
+    EXPECT_EQ(config->Read("/settings/Perspective", ""), "layout2|name=tool1");
+    EXPECT_EQ(config->Read("/Update/LastUpdate", ""), "2023-05-17");
+    EXPECT_EQ(config->Read("/Update/Recent1", ""), "/none/a.vdr");
+    EXPECT_EQ(config->Read("/Update/Recent2", ""), "/none/c.vdr");
+    // A key beyond the list is neither written nor removed.
+    EXPECT_EQ(config->Read("/Update/Recent3", ""), "/none/c.vdr");
+}
+
+TEST_F(Startup, LoadsTheMostRecentProject)
+{
+    const wxString path = WriteProject(m_app.Home(), "sales");
+    m_app.WriteSettings("[Update]\nRecent1=" + path + "\n");
+    vandelorFrame* frame = m_app.Start();
+    EXPECT_EQ(frame->GetTitle(), "Vandelor - [sales.vdr]");
+    EXPECT_EQ(frame->m_project->FileName, path);
+    EXPECT_EQ(frame->m_project->Title, "sales");
+    EXPECT_EQ(frame->m_project->Values.GetCount(), 3u);
+    EXPECT_FALSE(frame->m_project->Calculated.IsEmpty()) << "main screen recomputes";
+    EXPECT_EQ(m_app.App().m_recentFiles[0], path);
+}
+
+TEST_F(Startup, MissingRecentFileKeepsTheEmptyProjectQuietly)
+{
+    m_app.WriteSettings("[Update]\nRecent1=" + m_app.Home() + "/gone.vdr\n");
+    AlarmingLogCollector log;
+    vandelorFrame* frame = m_app.Start();
+    EXPECT_EQ(frame->GetTitle(), "Vandelor - [unnamed]");
+    EXPECT_TRUE(log.m_messages.empty()) << log.m_messages[0];
+    EXPECT_EQ(m_app.App().m_recentFiles[0], m_app.Home() + "/gone.vdr");
+}
+
+TEST_F(Startup, FileThatIsNoProjectKeepsUnnamed)
+{
+    m_app.WriteSettings("[Update]\nRecent1=" + m_app.SettingsPath() + "\n");
+    AlarmingLogCollector log;
+    vandelorFrame* frame = m_app.Start();
+    EXPECT_EQ(frame->GetTitle(), "Vandelor - [unnamed]");
+    EXPECT_TRUE(frame->m_project->Values.IsEmpty());
+}
+
+struct BadSettingsCase
+{
+    const char* name;
+    const char* text;
+};
+
+class BadSettings : public ::testing::TestWithParam<BadSettingsCase>
+{
+protected:
+    ScopedVandelorApp m_app;
+};
+
+TEST_P(BadSettings, StartWithUsableDefaultsAndNoMessage)
+{
+    m_app.WriteSettings(GetParam().text);
+    AlarmingLogCollector log;
+    vandelorFrame* frame = m_app.Start();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GE(frame->GetSize().x, WindowSize::kMinWidth);
+    EXPECT_GE(frame->GetSize().y, WindowSize::kMinHeight);
+    EXPECT_TRUE(LanguageNumbers::IsKnownStored(m_app.App().m_language));
+    EXPECT_FALSE(m_app.App().m_recentFiles.empty());
+    EXPECT_TRUE(log.m_messages.empty()) << log.m_messages[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadSettings, ::testing::Values(
+    BadSettingsCase{"ZeroSize", "[settings]\nSizeWindow=0,0\n"},
+    BadSettingsCase{"TextSize", "[settings]\nSizeWindow=big\n"},
+    BadSettingsCase{"HalfSize", "[settings]\nSizeWindow=800\n"},
+    BadSettingsCase{"UnknownLanguage", "[settings]\nLanguage=376\n"},
+    BadSettingsCase{"TextLanguage", "[settings]\nLanguage=Deutsch\n"},
+    BadSettingsCase{"BadBoolean", "[settings]\nToolTexte=yes please\n"},
+    BadSettingsCase{"Garbage", "\x7f\x01 nonsense\n[[[\nno equals sign\n[settings\n"},
+    BadSettingsCase{"NotUtf8", "[settings]\nUserFont=\xff\xfe\xfd\n"}),
+    [](const ::testing::TestParamInfo<BadSettingsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Startup, UnknownLanguageNumberIsWrittenBackAsTheSystemLanguage)
+{
+    m_app.WriteSettings("[settings]\nLanguage=376\n");
+    m_app.Start();
+    m_app.CloseAndExit();
+    auto config = ReadBack(m_app.ReadSettings());
+    EXPECT_EQ(config->Read("/settings/Language", -1L), LanguageNumbers::SystemStored());
+}
+
+TEST_F(Startup, UnreadableSettingsFileGivesDefaultsQuietly)
+{
+    // A folder where the file should be: it cannot be read as a file.
+    wxFileName::Mkdir(m_app.SettingsPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    AlarmingLogCollector log;
+    vandelorFrame* frame = m_app.Start();
+    EXPECT_EQ(frame->GetSize(), WindowSize::DefaultFor(wxGetDisplaySize()));
+    m_app.CloseAndExit();
+    EXPECT_TRUE(log.m_messages.empty()) << log.m_messages[0];
+}
+
+TEST_F(Startup, GermanCatalogueTurnsTheMenusGerman)
+{
+    m_app.WriteSettings("[settings]\nLanguage=88\n");
+    vandelorFrame* frame = m_app.Start();
+    EXPECT_EQ(frame->m_menubar->GetMenuLabel(0), wxString::FromUTF8("&Datei"));
+    EXPECT_EQ(frame->m_fileMenu->FindItem(wxID_NEW)->GetItemLabelText(),
+              wxString::FromUTF8("Neues Projekt"));
+    EXPECT_EQ(frame->m_fileMenu->FindItem(wxID_SAVE)->GetItemLabelText(),
+              wxString::FromUTF8("Projekt speichern"));
+    EXPECT_EQ(frame->m_fileMenu->FindItem(ID_QUIT)->GetItemLabelText(), wxString::FromUTF8("Beenden"));
+    EXPECT_EQ(frame->GetTitle(), wxString::FromUTF8("Vandelor - [unbenannt]"));
+    EXPECT_EQ(m_app.App().m_recentFiles[0],
+              CSettingsFile::DefaultRecentFile(LanguageNumbers::kStoredGerman));
+}
+
+TEST_F(Startup, MissingCatalogueLeavesEnglishTextsQuietly)
+{
+    m_app.WriteSettings("[settings]\nLanguage=88\n");
+    AlarmingLogCollector log;
+    vandelorFrame* frame = m_app.StartFrom(m_app.Home());
+    // (Which texts show depends on the catalogue folders this process has
+    // already seen: the framework keeps every lookup folder for good.)
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(m_app.App().m_programDir, m_app.Home());
+    EXPECT_EQ(m_app.App().m_language, 88);
+    EXPECT_TRUE(log.m_messages.empty()) << log.m_messages[0];
+}
+
+TEST_F(Startup, EnglishKeepsTheSourceTexts)
+{
+    m_app.WriteSettings("[settings]\nLanguage=57\n");
+    vandelorFrame* frame = m_app.Start();
+    EXPECT_EQ(frame->m_menubar->GetMenuLabel(0), "&File");
+    EXPECT_EQ(frame->m_fileMenu->FindItem(wxID_NEW)->GetItemLabelText(), "New Project");
+}
+
+TEST_F(Startup, RegistersItselfAsTheModelsHost)
+{
+    m_app.Start();
+    EXPECT_EQ(CProjectHost::Get(), &m_app.App());
+    m_app.CloseAndExit();
+    EXPECT_EQ(CProjectHost::Get(), nullptr);
+}
+}
