@@ -80,6 +80,16 @@ protected:
         return dc.GetSize();
     }
 
+    // The export fails at once, before any file dialog, with its error message.
+    void ExpectErrorWithoutDialog()
+    {
+        wxString message;
+        bool saved = true;
+        wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectMessage(message));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ("Error saving image", message);
+    }
+
     wxString m_dir;
 };
 
@@ -156,12 +166,14 @@ TEST_F(ChartExport, CanvasWithoutAreaGivesTheErrorInsteadOfACrash)
 {
     FillPoints(3);
     m_chart->m_chartWindow->SetSize(0, 0);
-    if (CanvasSize().x > 0 && CanvasSize().y > 0)
-        GTEST_SKIP() << "the toolkit keeps a window of some size here";
-    wxString message;
-    bool saved = true;
-    wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectMessage(message));
-    EXPECT_FALSE(saved);
-    EXPECT_EQ("Error saving image", message);
+    ASSERT_EQ(0, CanvasSize().x * CanvasSize().y);
+    ExpectErrorWithoutDialog();
+}
+
+TEST_F(ChartExport, CanvasTooWideForAnImageGivesTheError)
+{
+    FillPoints(3000);
+    ASSERT_GT(CanvasSize().x, 32767);
+    ExpectErrorWithoutDialog();
 }
 }
