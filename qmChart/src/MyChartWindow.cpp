@@ -380,11 +380,13 @@ bool CMyChartWindow::DrawPieChart(wxDC* dc, bool printing)
 {
     dc->SetMapMode(wxMM_LOMETRIC);
     const wxSize size = dc->GetSize();
+    const int logicalWidth = dc->DeviceToLogicalX(size.x);
+    const int logicalHeight = dc->DeviceToLogicalY(size.y);
     if (printing)
-        m_plotRect = PiePrintPlot(m_plotRect, dc->DeviceToLogicalX(size.x), dc->DeviceToLogicalY(size.y));
+        m_plotRect = PiePrintPlot(m_plotRect, logicalWidth, logicalHeight);
     const int fontScale = ResolutionScale(dc->GetPPI().x, printing ? 0.055 : 0.035);
     dc->SetFont(ScaledFont(m_owner->m_labelFont, fontScale));
-    const PieShapes pie = ComputePie(m_plotRect, m_owner->m_series[0], MeasureOn(*dc));
+    const PieShapes pie = ComputePie(m_plotRect, m_owner->m_series[0], MeasureOn(*dc), logicalHeight);
 
     dc->DrawEllipse(pie.circle);
     for (const PieSlice& slice : pie.slices)

@@ -19,7 +19,7 @@ wxPoint PointOnCircle(const wxPoint& centre, int radius, float angle)
 }
 
 PieLabel LabelFor(const PieSlice& slice, const CChartPoints& point, double total, const PieShapes& pie,
-                  const TextMeasure& measure)
+                  const TextMeasure& measure, int surfaceBottom)
 {
     const float middle = (slice.startAngle + slice.endAngle) * 0.5f;
     const float dx = std::sin(middle) * pie.radius * 1.2f;
@@ -33,7 +33,8 @@ PieLabel LabelFor(const PieSlice& slice, const CChartPoints& point, double total
     label.point = slice.point;
     label.colour = slice.colour;
     label.anchor = wxRealPoint(pie.centre.x + dx, pie.centre.y + dy);
-    const int top = std::max(Trunc(pie.centre.y + dy), 3 * measure("X").y);
+    const int lowestTop = surfaceBottom - 2 * size.y;
+    const int top = std::max(std::min(Trunc(pie.centre.y + dy), lowestTop), 3 * measure("X").y);
     const int left = Trunc(pie.centre.x + dx - size.x) + size.x / 2;
     label.box = wxRect(left, top, size.x, 2 * size.y);
     label.text = point.m_label + wxString::Format("\n%.1f%%", point.m_value / total * 100);
@@ -49,7 +50,8 @@ wxRect PiePrintPlot(const wxRect& plot, int logicalWidth, int logicalHeight)
     return page;
 }
 
-PieShapes ComputePie(const wxRect& plot, const ArrayOfCChartPoints& points, const TextMeasure& measure)
+PieShapes ComputePie(const wxRect& plot, const ArrayOfCChartPoints& points, const TextMeasure& measure,
+                     int surfaceBottom)
 {
     PieShapes pie;
     pie.radius = plot.height / 2;
@@ -79,7 +81,7 @@ PieShapes ComputePie(const wxRect& plot, const ArrayOfCChartPoints& points, cons
         slice.arcStart = PointOnCircle(pie.centre, pie.radius, angle);
         slice.arcEnd = PointOnCircle(pie.centre, pie.radius, end);
         pie.slices.push_back(slice);
-        pie.labels.push_back(LabelFor(slice, points[i], total, pie, measure));
+        pie.labels.push_back(LabelFor(slice, points[i], total, pie, measure, surfaceBottom));
         colourIndex = (colourIndex + 1) % WXSIZEOF(kPalette);
         angle = end;
     }

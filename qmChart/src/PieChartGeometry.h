@@ -3,6 +3,7 @@
 #ifndef QMCHART_PIECHARTGEOMETRY_H
 #define QMCHART_PIECHARTGEOMETRY_H
 
+#include <climits>
 #include <vector>
 
 #include <wx/colour.h>
@@ -44,7 +45,10 @@ struct PieShapes
 wxRect PiePrintPlot(const wxRect& plot, int logicalWidth, int logicalHeight);
 
 // measure gives extents in the label font. Values summing to 0 give no slices.
-PieShapes ComputePie(const wxRect& plot, const ArrayOfCChartPoints& points, const TextMeasure& measure);
+// Label boxes end no lower than surfaceBottom, the bottom of the drawing
+// surface, so the lowest labels are not cut off.
+PieShapes ComputePie(const wxRect& plot, const ArrayOfCChartPoints& points, const TextMeasure& measure,
+                     int surfaceBottom = INT_MAX);
 }
 
 #endif

@@ -165,6 +165,18 @@ TEST(PieChartGeometry, LabelNearTheTopStartsThreeXHeightsDown)
     EXPECT_EQ(120, pie.labels[1].box.y);
 }
 
+TEST(PieChartGeometry, LabelNearTheBottomStaysOnTheSurface)
+{
+    // The first of 1, 2, 1 points down and right: anchor at 800 + cos(pi/4) x 600 = 1224.
+    SeriesStub stub;
+    stub.Add(0, {1, 2, 1});
+    const PieShapes cut = ComputePie(kPlot, stub.series[0], MeasureStub{});
+    EXPECT_NEAR(1224, cut.labels[0].box.y, 1);
+    const PieShapes kept = ComputePie(kPlot, stub.series[0], MeasureStub{}, 1250);
+    EXPECT_EQ(1250 - 80, kept.labels[0].box.y);
+    EXPECT_EQ(kept.labels[1].box, cut.labels[1].box);   // labels higher up stay where they were
+}
+
 TEST(PieChartGeometry, ValuesSummingToNoughtDrawCircleOnly)
 {
     for (const std::vector<double>& values : {std::vector<double>{0, 0}, std::vector<double>{5, -5},
