@@ -2,7 +2,6 @@
 
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
-#include <wx/uiaction.h>
 
 #include "TestSupport.h"
 #include "UpdaterSettings.h"
@@ -118,20 +117,27 @@ wxString UpdaterDialogTest::Cell(wxListCtrl* list, long row, int column) const
     return list->GetItemText(row, column);
 }
 
-void UpdaterDialogTest::Click(wxWindow* window)
+// The tests share one display when they run in parallel, so controls are
+// driven by their own events rather than by the mouse.
+void UpdaterDialogTest::Press(wxButton* button)
 {
-    wxUIActionSimulator simulator;
-    const wxRect rect = window->GetScreenRect();
-    simulator.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
-    testsupport::PumpEvents();
-    simulator.MouseClick();
-    testsupport::PumpEvents();
+    ASSERT_TRUE(button->IsEnabled());
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+void UpdaterDialogTest::Toggle(wxCheckBox* check)
+{
+    ASSERT_TRUE(check->IsEnabled());
+    check->SetValue(!check->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
+    event.SetEventObject(check);
+    event.SetInt(check->GetValue());
+    check->GetEventHandler()->ProcessEvent(event);
 }
 
 void UpdaterDialogTest::PressStartUpdate()
 {
-    ASSERT_TRUE(m_dialog->m_startButton->IsEnabled());
-    wxCommandEvent event(wxEVT_BUTTON, ID_START_UPDATE);
-    event.SetEventObject(m_dialog->m_startButton);
-    m_dialog->m_startButton->GetEventHandler()->ProcessEvent(event);
+    Press(m_dialog->m_startButton);
 }

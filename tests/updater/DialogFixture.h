@@ -83,7 +83,8 @@ protected:
     int LogLinesContaining(const wxString& text) const;
     wxString Cell(wxListCtrl* list, long row, int column) const;
 
-    void Click(wxWindow* window);
+    void Press(wxButton* button);
+    void Toggle(wxCheckBox* check);
     void PressStartUpdate();
 
     wxString m_programDir;

@@ -4,7 +4,6 @@
 
 #include <wx/app.h>
 #include <wx/filefn.h>
-#include <wx/uiaction.h>
 
 #include "TestSupport.h"
 #include "UpdaterSettings.h"
@@ -135,23 +134,28 @@ TEST_F(UpdateLists, ColumnsAreSizedWhenTheListsAreFilled)
     wxListCtrl* local = m_dialog->m_localList;
     const int sum = local->GetColumnWidth(0) + local->GetColumnWidth(1) + local->GetColumnWidth(2);
     EXPECT_NEAR(local->GetSize().GetWidth() - 10, sum, 3);
+    EXPECT_NEAR(local->GetSize().GetWidth(), server->GetSize().GetWidth(), 5);  // the two halves
 }
 
-TEST_F(UpdateLists, ClicksAndKeysSelectNoRow)
+// A handled event that is not skipped never reaches the native list, so no row gets selected.
+TEST_F(UpdateLists, ClicksAndKeysInTheListsAreSwallowed)
 {
     OpenDialog();
     for (wxListCtrl* list : {m_dialog->m_localList, m_dialog->m_updateList})
     {
-        wxRect rect;
-        ASSERT_TRUE(list->GetItemRect(1, rect));
-        const wxPoint centre = list->ClientToScreen(rect.GetPosition() + wxSize(10, rect.GetHeight() / 2));
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(centre);
-        testsupport::PumpEvents();
-        simulator.MouseClick();
-        simulator.Char(WXK_DOWN);
-        simulator.Char(WXK_END);
-        testsupport::PumpEvents();
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetEventObject(list);
+        click.SetPosition(wxPoint(10, 30));
+        EXPECT_TRUE(list->GetEventHandler()->ProcessEvent(click));
+        EXPECT_FALSE(click.GetSkipped());
+        for (int key : {WXK_DOWN, WXK_END, WXK_SPACE})
+        {
+            wxKeyEvent press(wxEVT_KEY_DOWN);
+            press.SetEventObject(list);
+            press.m_keyCode = key;
+            EXPECT_TRUE(list->GetEventHandler()->ProcessEvent(press));
+            EXPECT_FALSE(press.GetSkipped());
+        }
         EXPECT_EQ(0, list->GetSelectedItemCount());
     }
 }
@@ -159,8 +163,8 @@ TEST_F(UpdateLists, ClicksAndKeysSelectNoRow)
 TEST_F(UpdateLists, UpdateCompleteOffersEveryFileAndUncheckingShowsTheTruth)
 {
     OpenDialog();
-    Click(m_dialog->m_updateAllCheck);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return m_dialog->m_updateAll; }));
+    Toggle(m_dialog->m_updateAllCheck);
+    ASSERT_TRUE(m_dialog->m_updateAll);
     ExpectRows({{"up.txt", "need update", "files/up.txt", true},
                 {"old.txt", "need update", "files/old.txt", true},
                 {"new.txt", "missing", "files/new.txt", true},
@@ -168,8 +172,8 @@ TEST_F(UpdateLists, UpdateCompleteOffersEveryFileAndUncheckingShowsTheTruth)
                 {"case.txt", "missing", "Files/Old.txt", true}});
     EXPECT_EQ(1, LogLinesEndingWith("5 Files available for Update"));
 
-    Click(m_dialog->m_updateAllCheck);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return !m_dialog->m_updateAll; }));
+    Toggle(m_dialog->m_updateAllCheck);
+    ASSERT_FALSE(m_dialog->m_updateAll);
     ExpectRows({{"up.txt", "up to date", "files/up.txt", false},
                 {"old.txt", "need update", "files/old.txt", true},
                 {"new.txt", "missing", "files/new.txt", true},
@@ -214,7 +218,7 @@ TEST_F(UpdateLists, QuitRemovesTheDownloadedListsOnly)
             destroyed = true;
         event.Skip();
     });
-    Click(m_dialog->m_quitButton);
+    Press(m_dialog->m_quitButton);
     ASSERT_TRUE(testsupport::WaitFor([&] {
         wxTheApp->ProcessIdle();
         return destroyed;

@@ -125,42 +125,39 @@ pid_t StartPython(const std::vector<std::string>& arguments)
     }
     return pid;
 }
+}
 
-void WaitUntilAnswering(unsigned short port)
+LoopbackServer::LoopbackServer() : m_pid(-1), m_port(FreeLoopbackPort()) {}
+
+void LoopbackServer::Start(const std::vector<std::string>& arguments)
 {
+    m_pid = StartPython(arguments);
     wxStopWatch watch;
-    while (!Answers(port) && watch.Time() < 15000)
+    while (!IsAnswering() && watch.Time() < 15000)
         wxMilliSleep(20);
 }
 
-void Stop(pid_t pid)
+LoopbackServer::~LoopbackServer()
 {
-    if (pid <= 0)
+    if (m_pid <= 0)
         return;
-    kill(pid, SIGTERM);
+    kill(m_pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
-}
-}
-
-LocalHttpServer::LocalHttpServer(const wxString& folder) : m_pid(-1), m_port(FreeLoopbackPort())
-{
-    m_pid = StartPython({"-m", "http.server", "--bind", "127.0.0.1", std::to_string(m_port),
-                         "--directory", std::string(folder.utf8_str())});
-    WaitUntilAnswering(m_port);
+    waitpid(m_pid, &status, 0);
 }
 
-LocalHttpServer::~LocalHttpServer()
-{
-    Stop(m_pid);
-}
-
-bool LocalHttpServer::IsAnswering() const
+bool LoopbackServer::IsAnswering() const
 {
     return Answers(m_port);
 }
 
-TruncatingHttpServer::TruncatingHttpServer() : m_pid(-1), m_port(FreeLoopbackPort())
+LocalHttpServer::LocalHttpServer(const wxString& folder)
+{
+    Start({"-m", "http.server", "--bind", "127.0.0.1", std::to_string(Port()), "--directory",
+           std::string(folder.utf8_str())});
+}
+
+TruncatingHttpServer::TruncatingHttpServer()
 {
     const std::string script =
         "import socket,sys\n"
@@ -170,18 +167,7 @@ TruncatingHttpServer::TruncatingHttpServer() : m_pid(-1), m_port(FreeLoopbackPor
         "  c,_=s.accept(); c.recv(65536)\n"
         "  c.sendall(b'HTTP/1.0 200 OK\\r\\nContent-Length: 1000\\r\\n\\r\\n' + b'x'*10)\n"
         "  c.close()\n";
-    m_pid = StartPython({"-c", script, std::to_string(m_port)});
-    WaitUntilAnswering(m_port);
-}
-
-TruncatingHttpServer::~TruncatingHttpServer()
-{
-    Stop(m_pid);
-}
-
-bool TruncatingHttpServer::IsAnswering() const
-{
-    return Answers(m_port);
+    Start({"-c", script, std::to_string(Port())});
 }
 
 SigningKey::SigningKey()

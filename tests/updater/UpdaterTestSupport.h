@@ -1,7 +1,9 @@
 #ifndef UPDATER_TESTS_UPDATERTESTSUPPORT_H
 #define UPDATER_TESTS_UPDATERTESTSUPPORT_H
 
+#include <string>
 #include <sys/types.h>
+#include <vector>
 #include <wx/buffer.h>
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -30,32 +32,36 @@ void WriteList(const wxString& path, const wxString& element, const std::initial
 // A TCP port on 127.0.0.1 that nothing listens on right now.
 unsigned short FreeLoopbackPort();
 
-// python3's http.server serving a folder on 127.0.0.1 for the lifetime of the object.
-class LocalHttpServer
+// A python3 server on 127.0.0.1 at a free port, stopped with the object.
+class LoopbackServer
 {
 public:
-    explicit LocalHttpServer(const wxString& folder);
-    ~LocalHttpServer();
+    ~LoopbackServer();
     bool IsAnswering() const;
     unsigned short Port() const { return m_port; }
+
+protected:
+    LoopbackServer();
+    // Starts python3 with the arguments and waits until the port answers.
+    void Start(const std::vector<std::string>& arguments);
 
 private:
     pid_t m_pid;
     unsigned short m_port;
 };
 
-// A server on 127.0.0.1 that promises more bytes than it sends, then hangs up.
-class TruncatingHttpServer
+// python3's http.server serving a folder.
+class LocalHttpServer : public LoopbackServer
+{
+public:
+    explicit LocalHttpServer(const wxString& folder);
+};
+
+// A server that promises more bytes than it sends, then hangs up.
+class TruncatingHttpServer : public LoopbackServer
 {
 public:
     TruncatingHttpServer();
-    ~TruncatingHttpServer();
-    bool IsAnswering() const;
-    unsigned short Port() const { return m_port; }
-
-private:
-    pid_t m_pid;
-    unsigned short m_port;
 };
 
 // An Ed25519 key pair made for the test run.

@@ -4,6 +4,9 @@ UpdateDlg::UpdateDlg(wxWindow* parent, wxWindowID id, const wxString& title, con
                      const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)
 {
+    // The generic list control's best width follows its columns; a fixed minimum
+    // width keeps the two lists sharing the dialog's width evenly.
+    const wxSize listMinSize(100, -1);
     auto* dialogSizer = new wxBoxSizer(wxVERTICAL);
     auto* listsSizer = new wxBoxSizer(wxHORIZONTAL);
 
@@ -13,6 +16,7 @@ UpdateDlg::UpdateDlg(wxWindow* parent, wxWindowID id, const wxString& title, con
     localSizer->Add(m_localLabel, 0, wxALL, 5);
     m_localList = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxLC_REPORT | wxLC_NO_SORT_HEADER);
+    m_localList->SetMinSize(listMinSize);
     localSizer->Add(m_localList, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 5);
     listsSizer->Add(localSizer, 1, wxEXPAND, 0);
 
@@ -22,6 +26,7 @@ UpdateDlg::UpdateDlg(wxWindow* parent, wxWindowID id, const wxString& title, con
     updateSizer->Add(m_updateLabel, 0, wxALL, 5);
     m_updateList = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxLC_REPORT | wxLC_NO_SORT_HEADER);
+    m_updateList->SetMinSize(listMinSize);
     updateSizer->Add(m_updateList, 1, wxEXPAND | wxRIGHT | wxTOP | wxBOTTOM, 5);
     listsSizer->Add(updateSizer, 1, wxEXPAND, 0);
 
