@@ -118,13 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                    25,
                    {10, 12, 0, 0, 0, 0},
                    {}},
-        SeriesCase{"unknown kind adds the mean and forecasts no slope",
+        SeriesCase{"unknown kind follows the mean and forecasts no slope",
                    {10, 12, 11, 15},
                    2,
                    100,
                    25,
-                   {10, 21, 32, 44, 44, 44},
-                   {}}));
+                   {10, 11, 11, 12, 12, 12},
+                   {1.0, 1, 0, 1, 0, 0}}));
 
 struct CountCase
 {

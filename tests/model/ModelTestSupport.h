@@ -43,11 +43,16 @@ public:
     RecordingHost() { CProjectHost::Set(this); }
     ~RecordingHost() override { CProjectHost::Set(nullptr); }
 
-    void AddRecentFile(const wxString& path) override { recentFiles.push_back(path); }
+    void AddRecentFile(const wxString& path) override
+    {
+        recentFiles.push_back(path);
+        existedWhenEntered.push_back(wxFileExists(path));
+    }
     void ReloadPages() override { ++reloads; }
     void RefreshResultView() override { ++refreshes; }
 
     std::vector<wxString> recentFiles;
+    std::vector<bool> existedWhenEntered;
     int reloads = 0;
     int refreshes = 0;
 };

@@ -225,7 +225,9 @@ TEST_P(SavePath, ForcesTheExtensionAndEntersThatPathFirst)
     EXPECT_EQ(1u, FilesInFolder().GetCount());
     ASSERT_EQ(1u, host.recentFiles.size());
     EXPECT_EQ(written, host.recentFiles[0]);
+    EXPECT_FALSE(host.existedWhenEntered[0]) << "entered after the write";
     EXPECT_EQ(0, host.reloads);
+    EXPECT_EQ(CProject().FileName, project.FileName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Model, SavePath,

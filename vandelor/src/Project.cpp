@@ -431,7 +431,9 @@ void CProject::Calculate()
         {
             const double trend = TrendValue(pos);
             line.Delta = trend;
-            if (TrendKind == FORECAST_BY_AVERAGE)
+            // A kind from a file that is neither takes the mean as its trend
+            // too, rather than adding up the means.
+            if (TrendKind != FORECAST_BY_MOVEMENT)
             {
                 line.Value = trend;
                 line.Delta = trend - Calculated[pos - 1].Value;
