@@ -194,31 +194,27 @@ void CMyChartWindow::DrawChart(wxDC* dc, bool printing, unsigned from, unsigned 
     const int right = dc->DeviceToLogicalX(size.x);
     const int bottom = dc->DeviceToLogicalY(size.y);
 
-    switch (static_cast<unsigned>(m_owner->m_chartType))
+    // Compared unsigned: negative types are unknown too.
+    const unsigned chartType = static_cast<unsigned>(m_owner->m_chartType);
+    if (chartType == CHART_PIE)
     {
-    case CHART_LINE:
-    case CHART_LINE_PERCENT:
-        DrawMarks(dc, printing, from, to);
-        DrawAxes(dc, printing, from, to);
-        DrawLineChart(dc, printing, from, to);
-        break;
-    case CHART_BAR:
-        DrawMarks(dc, printing, from, to);
-        DrawAxes(dc, printing, from, to);
-        DrawBarChart(dc, printing, from, to);
-        break;
-    case CHART_BAR_3D:
-        DrawMarks(dc, printing, from, to);
-        DrawAxes(dc, printing, from, to);
-        DrawBar3DChart(dc, printing, from, to);
-        break;
-    case CHART_PIE:
         DrawPieChart(dc, printing);
-        break;
-    default:
-        DrawNotice(*dc, _("unknown charttype"), right, bottom);
-        break;
+        return;
     }
+    if (chartType > CHART_PIE)
+    {
+        DrawNotice(*dc, _("unknown charttype"), right, bottom);
+        return;
+    }
+    // Bands at the back, then axes and texts, then the series on top.
+    DrawMarks(dc, printing, from, to);
+    DrawAxes(dc, printing, from, to);
+    if (chartType == CHART_BAR)
+        DrawBarChart(dc, printing, from, to);
+    else if (chartType == CHART_BAR_3D)
+        DrawBar3DChart(dc, printing, from, to);
+    else
+        DrawLineChart(dc, printing, from, to);
 }
 
 bool CMyChartWindow::PrepareRange(wxDC* dc, bool printing, unsigned& from, unsigned& to)
