@@ -148,3 +148,22 @@ TEST_F(CanvasWindow, UserScaleFollowsTheZoom)
     EXPECT_NEAR(1890.0 / 700 * 0.407, y, 1e-9);
 }
 }
+
+namespace
+{
+TEST_F(CanvasWindow, PercentTextsPrintOnALowResolutionPage)
+{
+    // A page of screen resolution makes the percent texts' scale trunc(0.005 x 96) = 0.
+    Fill(CHART_LINE_PERCENT, kValues);
+    wxBitmap page(1754, 1240);
+    {
+        wxMemoryDC dc(page);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        ASSERT_LT(dc.GetPPI().x, 200);
+        m_chart->DoPaint(&dc, true, 0, 5);
+        EXPECT_GE(dc.GetFont().GetPointSize(), 1);
+    }
+    EXPECT_LT(CountNear(page.ConvertToImage(), wxColour(255, 255, 255), 0), 1754 * 1240);
+}
+}
