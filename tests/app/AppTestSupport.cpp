@@ -21,8 +21,12 @@ void RestoreEnv(const wxString& name, const wxString& value)
 }
 
 ScopedVandelorApp::ScopedVandelorApp()
-    : m_previous(wxApp::GetInstance()), m_app(new vandelorApp)
+    : m_previous(wxApp::GetInstance()), m_app(nullptr)
 {
+    // Yielding drops the idle callback the outgoing application registered,
+    // so the toolkit does not hold on to it across the swap.
+    testsupport::PumpEvents();
+    m_app = new vandelorApp;
     wxApp::SetInstance(m_app);
     m_home = testsupport::MakeTempDir("vandelor-app");
     wxGetEnv("HOME", &m_oldHome);
@@ -39,6 +43,7 @@ ScopedVandelorApp::~ScopedVandelorApp()
     testsupport::WaitFor([] { return wxTopLevelWindows.empty(); });
     if (!m_exited && m_app->m_config)
         m_app->OnExit();
+    testsupport::PumpEvents();
     delete m_app;
     wxApp::SetInstance(m_previous);
     wxSetWorkingDirectory(m_oldCwd);
