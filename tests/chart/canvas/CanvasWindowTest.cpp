@@ -147,10 +147,7 @@ TEST_F(CanvasWindow, UserScaleFollowsTheZoom)
     EXPECT_NEAR(1.0989, x, 1e-9);
     EXPECT_NEAR(1890.0 / 700 * 0.407, y, 1e-9);
 }
-}
 
-namespace
-{
 TEST_F(CanvasWindow, PercentTextsPrintOnALowResolutionPage)
 {
     // A page of screen resolution makes the percent texts' scale trunc(0.005 x 96) = 0.
