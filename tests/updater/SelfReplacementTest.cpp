@@ -77,7 +77,7 @@ TEST_P(StartupDecision, TakesTheRowsPath)
     if (c.scriptRuns)
     {
         // The script renames the new copy, starts it where it lies and removes itself.
-        EXPECT_TRUE(testsupport::WaitFor(
+        EXPECT_TRUE(WaitUntil(
             [&] { return wxFileExists(m_dir + "started.txt") && !wxFileExists(m_dir + "batch.sh"); }, 10000));
         EXPECT_EQ("./Updater1\n", ReadFile(m_dir + "started.txt"));
     }

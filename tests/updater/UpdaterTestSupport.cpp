@@ -78,6 +78,18 @@ void WriteList(const wxString& path, const wxString& element, const std::initial
     WriteFile(path, text);
 }
 
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    wxStopWatch watch;
+    while (!condition())
+    {
+        if (watch.Time() > timeoutMs)
+            return condition();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
 unsigned short FreeLoopbackPort()
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -132,9 +144,7 @@ LoopbackServer::LoopbackServer() : m_pid(-1), m_port(FreeLoopbackPort()) {}
 void LoopbackServer::Start(const std::vector<std::string>& arguments)
 {
     m_pid = StartPython(arguments);
-    wxStopWatch watch;
-    while (!IsAnswering() && watch.Time() < 15000)
-        wxMilliSleep(20);
+    WaitUntil([this] { return IsAnswering(); }, 15000);
 }
 
 LoopbackServer::~LoopbackServer()

@@ -1,6 +1,7 @@
 #ifndef UPDATER_TESTS_UPDATERTESTSUPPORT_H
 #define UPDATER_TESTS_UPDATERTESTSUPPORT_H
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -28,6 +29,10 @@ struct ListEntry
     wxString date;
 };
 void WriteList(const wxString& path, const wxString& element, const std::initializer_list<ListEntry>& entries);
+
+// Polls condition() without touching the event loop (for tests without an
+// application object) until it holds or timeoutMs passes.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);
 
 // A TCP port on 127.0.0.1 that nothing listens on right now.
 unsigned short FreeLoopbackPort();
