@@ -21,7 +21,11 @@ void ConnectAll(const LayoutConnections& connections, wxEvtHandler* sink)
 void DisconnectAll(const LayoutConnections& connections, wxEvtHandler* sink)
 {
     for (const LayoutConnection& c : connections)
-        c.source->Disconnect(c.id, c.type, c.handler, nullptr, sink);
+    {
+        const bool found = c.source->Disconnect(c.id, c.type, c.handler, nullptr, sink);
+        wxASSERT_MSG(found, "a layout event connection was not undone");
+        wxUnusedVar(found);
+    }
 }
 
 // Appends one item; the accelerator follows the translated label untranslated.
