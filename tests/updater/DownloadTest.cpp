@@ -210,3 +210,18 @@ TEST_F(Download, TheRealProgramStartsTheScriptForANewCopy)
     EXPECT_EQ("./Updater1\n", ReadFile(m_programDir + "started.txt"));
     EXPECT_FALSE(wxFileExists(m_programDir + "Updater.new"));
 }
+
+TEST_F(Download, AFileThatCannotBeWrittenIsNotCounted)
+{
+    WriteLocalList({"a"});
+    ServeList("a", {{"files/a.txt", "no-such-folder/a.txt", "20240301"}, {"files/b.txt", "b.txt", "20240301"}});
+    ServeFile("files/a.txt", "a");
+    ServeFile("files/b.txt", "b");
+    OpenDialog();
+    StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("1 File successful loaded"));
+    EXPECT_FALSE(wxFileExists(m_programDir + "no-such-folder/a.txt"));
+    EXPECT_EQ("b", ReadFile(m_programDir + "b.txt"));
+    EXPECT_EQ(1, LogLinesContaining("Error: ")) << LogText();  // the framework's own message
+    EXPECT_EQ(0, LogLinesContaining("Error loading file"));
+}
