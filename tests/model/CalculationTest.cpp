@@ -417,6 +417,10 @@ TEST_P(AddLineDate, ReadsTheFixedFormOrFallsBackToToday)
 
 INSTANTIATE_TEST_SUITE_P(Model, AddLineDate,
                          ::testing::Values(AddLineCase{"2020-02-29", Ymd(2020, 2, 29)},
+                                           AddLineCase{"2019-02-29", wxDateTime::Today()},
+                                           AddLineCase{"2020-13-01", wxDateTime::Today()},
+                                           AddLineCase{"2020-1-5", Ymd(2020, 1, 5)},
+                                           AddLineCase{"0999-12-31", Ymd(999, 12, 31)},
                                            AddLineCase{"2020-03-01 10:30", Ymd(2020, 3, 1)},
                                            AddLineCase{"", wxDateTime::Today()},
                                            AddLineCase{"garbage", wxDateTime::Today()},

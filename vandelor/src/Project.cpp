@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -181,6 +182,34 @@ void ReadFixedDate(const wxString& text, wxDateTime& date)
         date = parsed.GetDateOnly();
 }
 
+// Reads a date exactly as the file writes it, "YYYY-MM-DD" and nothing
+// after it, without the general parser's cost; false for any other text.
+bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
+{
+    if (text.length() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    int fields[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int f = 0; f < 3; ++f)
+    {
+        for (int c = starts[f]; c < starts[f] + lengths[f]; ++c)
+        {
+            const wxUniChar ch = text[c];
+            if (ch < '0' || ch > '9')
+                return false;
+            fields[f] = fields[f] * 10 + (ch.GetValue() - '0');
+        }
+    }
+    const int year = fields[0], month = fields[1], day = fields[2];
+    if (month < 1 || month > 12 || day < 1 ||
+        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year))
+        return false;
+    date.Set(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1),
+             year);
+    return true;
+}
+
 // Event dates are read free-form; a text that does not parse leaves the date.
 void ReadFreeDate(const wxString& text, wxDateTime& date)
 {
@@ -188,6 +217,17 @@ void ReadFreeDate(const wxString& text, wxDateTime& date)
     wxString::const_iterator end;
     if (parsed.ParseDate(text, &end) && parsed.IsValid())
         date = parsed.GetDateOnly();
+}
+
+// The date as "%Y-%m-%d" in local time; wxDateTime::Format would give the
+// same text at several times the cost, which large files feel.
+wxString FormatDate(const wxDateTime& date)
+{
+    const wxDateTime::Tm tm = date.GetTm();
+    char text[32];
+    const int length =
+        std::snprintf(text, sizeof(text), "%04d-%02d-%02d", tm.year, tm.mon + 1, tm.mday);
+    return wxString::FromAscii(text, length);
 }
 
 wxString FormatInt(int value)
@@ -394,10 +434,13 @@ void CProject::SetEventFromTexts(CEventLines* event, const wxString& reactText,
 void CProject::AddLine(const wxString& dateText, double value, double)
 {
     CProjectLines line;
-    wxDateTime parsed;
-    wxString::const_iterator end;
-    if (parsed.ParseFormat(dateText, kDateFormat, &end))
-        line.Date = parsed.GetDateOnly();
+    if (!ReadCanonicalDate(dateText, line.Date))
+    {
+        wxDateTime parsed;
+        wxString::const_iterator end;
+        if (parsed.ParseFormat(dateText, kDateFormat, &end))
+            line.Date = parsed.GetDateOnly();
+    }
     line.Value = value;
     Values.Add(line);
 }
@@ -610,7 +653,7 @@ bool CProject::Save(wxString path)
     {
         const CProjectLines& value = Values[i];
         last = AppendElement(*project, last, "line");
-        last->AddAttribute("Date", value.Date.Format(kDateFormat));
+        last->AddAttribute("Date", FormatDate(value.Date));
         last->AddAttribute("Value", FormatReal(value.Value, 2));
         last->AddAttribute("Inserted", value.Inserted ? "1" : "0");
     }
@@ -618,8 +661,8 @@ bool CProject::Save(wxString path)
     {
         const CEventLines& event = Events[i];
         last = AppendElement(*project, last, "event");
-        last->AddAttribute("Start", event.Start.Format(kDateFormat));
-        last->AddAttribute("End", event.End.Format(kDateFormat));
+        last->AddAttribute("Start", FormatDate(event.Start));
+        last->AddAttribute("End", FormatDate(event.End));
         last->AddAttribute("What", FormatInt(event.What));
         last->AddAttribute("When", FormatInt(event.When));
         last->AddAttribute("TrendBase", FormatReal(event.TrendBase, 1));
@@ -635,7 +678,7 @@ void CProject::WriteProjectAttributes(wxXmlNode& node) const
 {
     node.AddAttribute("Title", Title);
     node.AddAttribute("Unit", Unit);
-    node.AddAttribute("StartDate", StartDate.Format(kDateFormat));
+    node.AddAttribute("StartDate", FormatDate(StartDate));
     node.AddAttribute("Steps", FormatInt(Steps));
     node.AddAttribute("TrendLen", FormatInt(TrendLen));
     node.AddAttribute("TrendVal", FormatInt(TrendVal));
