@@ -73,6 +73,8 @@ protected:
     std::vector<wxDialog*> m_dialogs;
 };
 
+using DialogInputTest = DialogLayoutTest;
+
 bool SendToolClick(wxToolBar* toolBar, int toolId)
 {
     // What the tool bar does when a tool is clicked.
@@ -212,14 +214,12 @@ void ClickFirstLink(wxHtmlWindow* html)
     ASSERT_NE(nullptr, cell);
     const wxPoint inside = html->CalcScrolledPosition(cell->GetAbsPos()) +
                            wxSize(cell->GetWidth() / 2, cell->GetHeight() / 2);
-    const wxPoint target = html->ClientToScreen(inside);
     wxUIActionSimulator sim;
-    sim.MouseMove(target);
-    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == target; }));
+    MoveMouseTo(sim, html->ClientToScreen(inside));
     sim.MouseClick();
 }
 
-TEST_F(DialogLayoutTest, HelpDialogLinkClickReachesHandlerThenTheView)
+TEST_F(DialogInputTest, HelpDialogLinkClickReachesHandlerThenTheView)
 {
     const wxString dir = testsupport::MakeTempDir("layouts");
     wxFFile(dir + "/target.html", "w").Write("<html><body>target</body></html>");

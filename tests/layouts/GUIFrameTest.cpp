@@ -341,14 +341,18 @@ TEST_F(GUIFrameTest, CloseAndSizeReachTheirHandlers)
     }));
 }
 
-TEST_F(GUIFrameTest, AcceleratorKeyReachesItsHandler)
+using GUIFrameInputTest = GUIFrameTest;
+
+TEST_F(GUIFrameInputTest, AcceleratorKeyReachesItsHandler)
 {
-    wxUIActionSimulator sim;
+    PointAt(m_frame);
     m_frame->Raise();
     m_frame->SetFocus();
+    wxUIActionSimulator sim;
     sim.KeyDown('W', wxMOD_CONTROL);
     sim.KeyUp('W', wxMOD_CONTROL);
-    EXPECT_TRUE(testsupport::WaitFor([this] { return !m_frame->calls.empty() && m_frame->calls.back() == "OnViewData"; }));
+    EXPECT_TRUE(testsupport::WaitFor(
+        [this] { return !m_frame->calls.empty() && m_frame->calls.back() == "OnViewData"; }));
 }
 
 TEST(GUIFrameDefaults, DefaultHandlersSkip)

@@ -100,13 +100,6 @@ int CountOf(const CallList& calls, const char* name)
     return static_cast<int>(std::count(calls.begin(), calls.end(), name));
 }
 
-// Moves the pointer to a screen point and waits until it is there.
-void MoveMouseTo(wxUIActionSimulator& sim, const wxPoint& screenPoint)
-{
-    sim.MouseMove(screenPoint);
-    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == screenPoint; }));
-}
-
 wxPoint CellCentreOnScreen(wxGrid* grid, int row, int col)
 {
     const wxRect cell = grid->CellToRect(row, col);
@@ -125,6 +118,7 @@ void RightClickAt(const wxPoint& screenPoint, const CallList& calls, const char*
 }
 
 using GridLayoutTest = LayoutTest;
+using GridInputTest = LayoutTest;
 
 TEST_F(GridLayoutTest, ValuesPageGridAndControlsAsBuilt)
 {
@@ -225,7 +219,7 @@ TEST_F(GridLayoutTest, EventsPageEventsReachTheirHandlers)
     EXPECT_EQ(CallList{}, panel->calls);
 }
 
-TEST_F(GridLayoutTest, RightClickOnACellOrLabelCallsCellRightClickOnce)
+TEST_F(GridInputTest, RightClickOnACellOrLabelCallsCellRightClickOnce)
 {
     auto* values = new RecordingValuesPanel(m_frame);
     Fill(values);
@@ -244,7 +238,7 @@ TEST_F(GridLayoutTest, RightClickOnACellOrLabelCallsCellRightClickOnce)
     EXPECT_EQ(1, CountOf(values->calls, "OnCellRightClick"));
 }
 
-TEST_F(GridLayoutTest, RightButtonOverThePanelCallsOnRightClickPerConnectedEvent)
+TEST_F(GridInputTest, RightButtonOverThePanelCallsOnRightClickPerConnectedEvent)
 {
     // The values page takes the press only; the events page press and release.
     auto* values = Fill(new RecordingValuesPanel(m_frame));
@@ -280,7 +274,7 @@ TEST_F(GridLayoutTest, ResizingReachesOnSizeThroughTheConnectedWindow)
     EXPECT_TRUE(WaitFor([&] { return events->m_eventsGrid->GetSize() == wxSize(630, 440); }));
 }
 
-TEST_F(GridLayoutTest, KeyPressedInTheGridReachesOnKeyDown)
+TEST_F(GridInputTest, KeyPressedInTheGridReachesOnKeyDown)
 {
     for (bool eventsPage : {false, true})
     {
@@ -293,6 +287,7 @@ TEST_F(GridLayoutTest, KeyPressedInTheGridReachesOnKeyDown)
         CallList& calls = eventsPage ? static_cast<RecordingEventsPanel*>(panel)->calls
                                      : static_cast<RecordingValuesPanel*>(panel)->calls;
         grid->AppendRows(2);
+        PointAt(grid);
         grid->SetFocus();
         ASSERT_TRUE(WaitFor([&] { return grid->GetGridWindow()->HasFocus(); }));
         calls.clear();

@@ -12,6 +12,8 @@
 
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "TestSupport.h"
 
@@ -133,5 +135,24 @@ protected:
 
     wxFrame* m_frame = nullptr;
 };
+
+// Moves the pointer to a screen point and waits until it is there.
+inline void MoveMouseTo(wxUIActionSimulator& sim, const wxPoint& screenPoint)
+{
+    sim.MouseMove(screenPoint);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return wxGetMousePosition() == screenPoint; }));
+}
+
+// Puts the pointer over a window, so that with no window manager the
+// display's keyboard goes to its top-level window.
+inline void PointAt(wxWindow* window)
+{
+    wxUIActionSimulator sim;
+    MoveMouseTo(sim, window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+}
+
+// Tests that drive the display's pointer, keyboard or focus live in suites
+// named ...InputTest: ctest runs those one at a time (InputLock.cmake).
+using PanelInputTest = LayoutTest;
 
 #endif

@@ -260,14 +260,12 @@ TEST_F(PanelLayoutTest, ButtonPanelEventsReachTheirHandlers)
          {"OnForecastKind", [](auto& p) { SendCommand(p.m_forecastKindRadio, wxEVT_RADIOBOX); }}});
 }
 
-TEST_F(PanelLayoutTest, ButtonPanelCheckBoxClickReachesItsHandler)
+TEST_F(PanelInputTest, ButtonPanelCheckBoxClickReachesItsHandler)
 {
     auto* panel = Fill(new RecordingButtonPanel(m_frame));
     wxCheckBox* check = panel->m_showTrendCheck;
     wxUIActionSimulator sim;
-    const wxPoint target = check->GetScreenRect().GetLeftTop() + wxPoint(8, check->GetSize().y / 2);
-    sim.MouseMove(target);
-    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == target; }));
+    MoveMouseTo(sim, check->GetScreenRect().GetLeftTop() + wxPoint(8, check->GetSize().y / 2));
     sim.MouseClick();
     EXPECT_TRUE(WaitFor([&] { return !panel->calls.empty(); }));
     EXPECT_EQ(CallList{"OnShowTrend"}, panel->calls);
@@ -307,10 +305,11 @@ TEST_F(PanelLayoutTest, ButtonPanel2OnlyThumbReleaseReachesHandlers)
     EXPECT_EQ(CallList{}, panel->calls);
 }
 
-TEST_F(PanelLayoutTest, ButtonPanel2KeyboardChangeCallsNoHandler)
+TEST_F(PanelInputTest, ButtonPanel2KeyboardChangeCallsNoHandler)
 {
     auto* panel = Fill(new RecordingButtonPanel2(m_frame));
     wxSlider* slider = panel->m_trendRangeSlider;
+    PointAt(slider);
     slider->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return slider->HasFocus(); }));
     wxUIActionSimulator sim;
@@ -366,9 +365,10 @@ TEST_F(PanelLayoutTest, NewProjectPanel1LabelsStandBesideTheirControls)
               panel->m_stepRangeLabel->GetRect().GetTop());
 }
 
-TEST_F(PanelLayoutTest, NewProjectPanel1TextFieldsRefuseTooLongInput)
+TEST_F(PanelInputTest, NewProjectPanel1TextFieldsRefuseTooLongInput)
 {
     auto* panel = Fill(new RecordingNewProjectPanel1(m_frame));
+    PointAt(panel->m_unitText);
     panel->m_unitText->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return panel->m_unitText->HasFocus(); }));
     wxUIActionSimulator sim;
@@ -417,9 +417,10 @@ TEST_F(PanelLayoutTest, NewProjectPanel1EventsReachTheirHandlers)
          {"OnForecastKind", [](auto& p) { SendCommand(p.m_forecastKindRadio, wxEVT_RADIOBOX); }}});
 }
 
-TEST_F(PanelLayoutTest, NewProjectPanel1LeavingTheDatePickerCallsKillFocus)
+TEST_F(PanelInputTest, NewProjectPanel1LeavingTheDatePickerCallsKillFocus)
 {
     auto* panel = Fill(new RecordingNewProjectPanel1(m_frame));
+    PointAt(panel->m_startDatePicker);
     panel->m_startDatePicker->SetFocus();
     ASSERT_TRUE(WaitFor([&] {
         wxWindow* focus = wxWindow::FindFocus();
