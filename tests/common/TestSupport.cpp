@@ -11,10 +11,10 @@ namespace testsupport
 {
 void PumpEvents()
 {
-    if (wxTheApp)
+    if (wxAppConsole* app = wxAppConsole::GetInstance())
     {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
+        app->ProcessPendingEvents();
+        app->Yield(true);
     }
 }
 
