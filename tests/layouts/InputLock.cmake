@@ -1,8 +1,9 @@
-# Included by ctest after the layout tests were discovered: the tests that
+# Included by ctest after the layout tests were discovered. The tests that
 # drive the display's pointer, keyboard or focus (suites named ...InputTest)
-# share one lock, so parallel runs on one display do not disturb each other.
+# run alone: another test's window appearing on the one display could take
+# their clicks or key presses.
 foreach(test IN LISTS layout_tests_TESTS)
   if(test MATCHES "InputTest\\.")
-    set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK display_input)
+    set_tests_properties("${test}" PROPERTIES RUN_SERIAL TRUE)
   endif()
 endforeach()

@@ -152,7 +152,7 @@ inline void PointAt(wxWindow* window)
 }
 
 // Tests that drive the display's pointer, keyboard or focus live in suites
-// named ...InputTest: ctest runs those one at a time (InputLock.cmake).
+// named ...InputTest: ctest runs each of those alone (InputLock.cmake).
 using PanelInputTest = LayoutTest;
 
 #endif
