@@ -1,5 +1,6 @@
 #include "SelfReplacement.h"
 
+#include <cstring>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>

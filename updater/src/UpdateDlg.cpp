@@ -1,5 +1,6 @@
 #include "UpdateDlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 #include <wx/app.h>
@@ -436,35 +437,38 @@ bool CUpdateDlg::DownloadEntry(CListe& entry)
 void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
 {
     BusyScope busy(*this);
+    wxBusyCursor busyCursor;
+    m_gauge->SetRange(m_availableCount);
+    m_startButton->Disable();
+    m_quitButton->Disable();
+    m_updateAllCheck->Disable();
+
+    int position = 1;
+    int loaded = 0;
+    for (size_t i = 0; i < m_updateFiles.GetCount(); ++i)
     {
-        wxBusyCursor busyCursor;
-        m_gauge->SetRange(m_availableCount);
-        m_startButton->Disable();
-        m_quitButton->Disable();
-        m_updateAllCheck->Disable();
-
-        int position = 1;
-        int loaded = 0;
-        for (size_t i = 0; i < m_updateFiles.GetCount(); ++i)
+        CListe& entry = m_updateFiles[i];
+        if (entry.IsAvailable(m_updateAll))
         {
-            CListe& entry = m_updateFiles[i];
-            if (entry.IsAvailable(m_updateAll))
-            {
-                m_gauge->SetValue(position++);
-                m_gauge->Update();
-                if (DownloadEntry(entry))
-                    ++loaded;
-            }
-            YieldToEvents();
+            m_gauge->SetValue(position++);
+            m_gauge->Update();
+            if (DownloadEntry(entry))
+                ++loaded;
         }
-        if (m_language == CUpdaterSettings::LANGUAGE_GERMAN)
-            Log(wxString::Format(_("%d Datei%s erfolgreich geladen"), loaded, loaded == 1 ? "" : "en"));
-        else
-            Log(wxString::Format(_("%d File%s successful loaded"), loaded, loaded == 1 ? "" : "s"));
-
-        ReloadLists();
-        m_quitButton->Enable();
-        m_updateAllCheck->Disable();
-        Layout();
+        YieldToEvents();
     }
+    LogLoadedCount(loaded);
+
+    ReloadLists();
+    m_quitButton->Enable();
+    m_updateAllCheck->Disable();
+    Layout();
+}
+
+void CUpdateDlg::LogLoadedCount(int loaded)
+{
+    if (m_language == CUpdaterSettings::LANGUAGE_GERMAN)
+        Log(wxString::Format(_("%d Datei%s erfolgreich geladen"), loaded, loaded == 1 ? "" : "en"));
+    else
+        Log(wxString::Format(_("%d File%s successful loaded"), loaded, loaded == 1 ? "" : "s"));
 }

@@ -70,6 +70,7 @@ private:
     void ReloadLists();
     void AppendEntries(bool fileMode, const wxString& file);
     bool DownloadEntry(CListe& entry);
+    void LogLoadedCount(int loaded);
     bool FetchVerified(const CListe& entry, bool programFile, wxMemoryBuffer& content);
     void FillRow(long row, const CListe& entry);
     void ClearLists();

@@ -1,5 +1,6 @@
 #include "UpdaterSettings.h"
 
+#include <algorithm>
 #include <wx/fileconf.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
