@@ -17,6 +17,7 @@
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
 
+#include <cmath>
 #include <wx/accel.h>
 #include <wx/aui/aui.h>
 
@@ -253,8 +254,10 @@ TEST_F(MainFrame, ModelLoadReloadsThePagesAndRefreshFillsTheChart)
 {
     CProject source;
     source.Title = "demo";
-    for (const char* date : {"2024-01-01", "2024-01-02", "2024-01-03", "2024-01-04"})
-        source.AddLine(date, 5.0);
+    source.AddLine("2024-01-01", 5.0);
+    source.AddLine("2024-01-02", 7.5);
+    source.AddLine("2024-01-03", 6.0);
+    source.AddLine("2024-01-04", 9.0);
     const wxString path = m_app.Home() + "/demo.vdr";
     ASSERT_TRUE(source.Save(path));
     EXPECT_EQ(m_app.App().m_recentFiles[0], path) << "Save records the file";
@@ -265,6 +268,8 @@ TEST_F(MainFrame, ModelLoadReloadsThePagesAndRefreshFillsTheChart)
     EXPECT_EQ(notebook->m_projectPanel->m_projectTab->m_titleText->GetValue(), "demo");
 
     m_frame->m_project->Calculate();
+    for (size_t i = 0; i < m_frame->m_project->Calculated.GetCount(); ++i)
+        ASSERT_TRUE(std::isfinite(m_frame->m_project->Calculated[i].Value)) << i;
     CProject::RefreshResultView();
     CMyChartCtrl* chart = notebook->m_resultPanel->m_chart;
     EXPECT_EQ(chart->m_series[0].GetCount(), 4u);

@@ -7,6 +7,7 @@
 #include "vandelorFrame.h"
 
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
 
 namespace
 {
@@ -59,6 +60,10 @@ void CResultPanel::ShowResult()
     if (!m_project)
         return;
     wxBusyCursor busy;
+    // The event loop runs between the stages: a chart painted half-filled,
+    // before its scale is recomputed, would show nonsense, so it is painted
+    // once, when the refill is complete.
+    wxWindowUpdateLocker paintOnceAtTheEnd(m_chart);
     {
         ChartRefillGuard disabled(m_chart);
         m_chart->Clear();
