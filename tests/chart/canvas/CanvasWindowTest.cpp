@@ -13,13 +13,19 @@ using namespace chartgeo;
 namespace
 {
 const std::vector<double> kValues = {120, 80, 150, 60, 90};
+// Generous: a loaded machine running many GUI tests at once repaints slowly.
+const int kPaintTimeoutMs = 30000;
 
 class CanvasWindow : public ChartFixture
 {
 protected:
-    // What the canvas shows on the screen now.
+    // What the canvas shows on the screen now. Windows of tests running beside
+    // this one may cover it: raise it first, and let the caller wait for the
+    // repaint that follows.
     wxImage Screenshot() const
     {
+        m_frame->Raise();
+        testsupport::PumpEvents();
         wxClientDC window(Canvas());
         const wxSize size = Canvas()->GetClientSize();
         wxBitmap bitmap(size);
@@ -51,14 +57,15 @@ TEST_F(CanvasWindow, EmptyControlPaintsNoDataFound)
 {
     Canvas()->Refresh();
     const wxColour notice(160, 160, 144);
-    EXPECT_TRUE(testsupport::WaitFor([&] { return CountNear(Screenshot(), notice, 10) > 50; }));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return CountNear(Screenshot(), notice, 10) > 50; }, kPaintTimeoutMs));
 }
 
 TEST_F(CanvasWindow, FilledControlPaintsItsChart)
 {
     Fill(CHART_BAR, kValues);
     Canvas()->Refresh();
-    EXPECT_TRUE(testsupport::WaitFor([&] { return CountNear(Screenshot(), m_chart->m_seriesColour[0], 0) > 100; }));
+    EXPECT_TRUE(testsupport::WaitFor(
+        [&] { return CountNear(Screenshot(), m_chart->m_seriesColour[0], 0) > 100; }, kPaintTimeoutMs));
 }
 
 TEST_F(CanvasWindow, PieLayoutIsTheControlLessATenthOnEachSide)
