@@ -1,6 +1,5 @@
 #include "EventPanel.h"
 
-#include "GridEditMenu.h"
 #include "Project.h"
 #include "vandelorApp.h"
 
@@ -13,14 +12,10 @@ wxString DateText(const wxDateTime& date)
 }
 
 CEventPanel::CEventPanel(wxWindow* parent)
-    : EventPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxTAB_TRAVERSAL),
-      m_project(wxGetApp().GetMainProject()),
-      m_hasSelection(false),
-      m_selTopLeft(-1, -1),
-      m_selBottomRight(-1, -1),
-      m_canPaste(false),
+    : CGridPage<EventPanel>(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxTAB_TRAVERSAL),
       m_changed(false)
 {
+    m_project = wxGetApp().GetMainProject();
     SetName("CEventPanel");
     m_eventsGrid->SetFont(wxGetApp().GetWindowFont());
     FillGrid();
@@ -64,19 +59,4 @@ bool CEventPanel::RecalcIfChanged()
     m_project->Calculate();
     m_changed = false;
     return true;
-}
-
-void CEventPanel::UpdatePasteState()
-{
-    m_canPaste = GridEditMenu::ClipboardHasText();
-}
-
-void CEventPanel::UpdateCopyCutMenu()
-{
-    GridEditMenu::EnableCopyCut(m_hasSelection);
-}
-
-void CEventPanel::UpdatePasteMenu()
-{
-    GridEditMenu::EnablePaste(m_canPaste);
 }

@@ -1,18 +1,13 @@
 #include "InsertValuesPanel.h"
 
-#include "GridEditMenu.h"
 #include "Project.h"
 #include "vandelorApp.h"
 
 CInsertValuesPanel::CInsertValuesPanel(wxWindow* parent)
-    : InsertValuesPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxTAB_TRAVERSAL),
-      m_project(wxGetApp().GetMainProject()),
-      m_hasSelection(false),
-      m_selTopLeft(-1, -1),
-      m_selBottomRight(-1, -1),
-      m_canPaste(false),
+    : CGridPage<InsertValuesPanel>(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxTAB_TRAVERSAL),
       m_valuesChanged(false)
 {
+    m_project = wxGetApp().GetMainProject();
     SetName("CInsertValuesPanel");
     m_valuesGrid->SetFont(wxGetApp().GetWindowFont());
     FillGrid();
@@ -59,19 +54,4 @@ bool CInsertValuesPanel::RecalcIfChanged()
     }
     m_valuesChanged = false;
     return changed;
-}
-
-void CInsertValuesPanel::UpdatePasteState()
-{
-    m_canPaste = GridEditMenu::ClipboardHasText();
-}
-
-void CInsertValuesPanel::UpdateCopyCutMenu()
-{
-    GridEditMenu::EnableCopyCut(m_hasSelection);
-}
-
-void CInsertValuesPanel::UpdatePasteMenu()
-{
-    GridEditMenu::EnablePaste(m_canPaste);
 }

@@ -1,0 +1,30 @@
+#ifndef VANDELOR_GRIDPAGE_H
+#define VANDELOR_GRIDPAGE_H
+
+#include "GridEditMenu.h"
+
+#include <wx/grid.h>
+
+class CProject;
+
+// What the Values and Events pages share on top of their layouts: the cached
+// project and the selection and clipboard state behind Edit › Copy, Cut and Paste.
+template <class Layout>
+class CGridPage : public Layout
+{
+public:
+    using Layout::Layout;
+
+    // Whether the clipboard holds text the grid could take.
+    void UpdatePasteState() { m_canPaste = GridEditMenu::ClipboardHasText(); }
+    void UpdateCopyCutMenu() { GridEditMenu::EnableCopyCut(m_hasSelection); }
+    void UpdatePasteMenu() { GridEditMenu::EnablePaste(m_canPaste); }
+
+    CProject* m_project = nullptr;
+    bool m_hasSelection = false;
+    wxGridCellCoords m_selTopLeft{-1, -1};
+    wxGridCellCoords m_selBottomRight{-1, -1};
+    bool m_canPaste = false;
+};
+
+#endif
