@@ -6,9 +6,8 @@
 #include "images/layouts/zoom_in.xpm"
 #include "images/layouts/zoom_out.xpm"
 
-// A box-sizer or grid-sizer item that expands takes no alignment flag in
-// wx 3.2 (the framework asserts): where a layout would combine them, only
-// wxEXPAND is kept, which is what the framework would do anyway.
+// In wx 3.2 a box-sizer item with wxEXPAND and an alignment flag asserts:
+// such items keep wxEXPAND alone, the alignment would have no effect anyway.
 
 namespace
 {
