@@ -53,8 +53,8 @@ vandelorApp::~vandelorApp()
 {
     if (CProjectHost::Get() == this)
         CProjectHost::Set(nullptr);
-    if (m_config)
-        CSettingsFile::Close(m_config);
+    // Only OnExit writes the settings; an object still here was never written to.
+    delete m_config;
     delete m_locale;
 }
 
