@@ -85,6 +85,15 @@ void PaintChart(benchmark::State& state, int chartType)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The layout alone: measuring every X label and the value-axis titles.
+void BM_Layout(benchmark::State& state)
+{
+    CMyChartCtrl& chart = g_host->Fill(CHART_LINE, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        chart.m_chartWindow->CalcLayout(nullptr);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // The same series lines, squares or bars drawn straight from shapes computed
 // once beforehand, with the same scale and one pen and brush.
 void PaintBare(benchmark::State& state, int chartType)
@@ -126,6 +135,7 @@ void BM_LineBare(benchmark::State& state) { PaintBare(state, CHART_LINE); }
 void BM_BarChart(benchmark::State& state) { PaintChart(state, CHART_BAR); }
 void BM_BarBare(benchmark::State& state) { PaintBare(state, CHART_BAR); }
 
+BENCHMARK(BM_Layout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineChart)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineBare)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarChart)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

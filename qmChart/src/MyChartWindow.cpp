@@ -29,6 +29,8 @@ namespace
 {
 const double kDefaultZoom = 0.37;
 const unsigned kAllPoints = 65535;
+// Room for antialiased edges when deciding whether a text is visible.
+const int kTextSlack = 20;
 
 // A copy of font at factor times its size; never below one point, since a
 // low printer resolution can make the factor 0.
@@ -270,8 +272,13 @@ bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned t
     dc->SetPen(wxPen(grid, axes.penWidth, wxPENSTYLE_SHORT_DASH));
     for (const Segment& tick : axes.ticks)
         DrawSegment(*dc, tick);
+    // Drawing text is the dearest part of a long chart: labels wholly beside
+    // the visible part are left out.
+    wxRect visible;
+    dc->GetClippingBox(visible);
     for (const LabelBox& label : axes.xLabels)
-        DrawLabelBox(*dc, label);
+        if (label.rect.GetRight() + kTextSlack >= visible.x && label.rect.x - kTextSlack <= visible.GetRight())
+            DrawLabelBox(*dc, label);
 
     DrawLegend(dc);
 
