@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstring>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
@@ -47,13 +46,6 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-bool IsListingOnly(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
-            return true;
-    return false;
-}
 }
 
 wxIMPLEMENT_APP_NO_MAIN(TestApp);
@@ -62,7 +54,7 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     // Test discovery runs without a display: list without starting GTK.
-    if (IsListingOnly(argc, argv))
+    if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
     std::setlocale(LC_ALL, "C.UTF-8");
