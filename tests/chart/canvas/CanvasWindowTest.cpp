@@ -66,6 +66,15 @@ TEST_F(CanvasWindow, FilledControlPaintsItsChart)
     Canvas()->Refresh();
     EXPECT_TRUE(testsupport::WaitFor(
         [&] { return CountNear(Screenshot(), m_chart->m_seriesColour[0], 0) > 100; }, kPaintTimeoutMs));
+
+    // The X labels under the axis, in the text colour.
+    wxClientDC dc(Canvas());
+    dc.SetMapMode(wxMM_LOMETRIC);
+    const double userScale = ChartUserScale(Canvas()->GetClientSize(), false, Canvas()->m_zoom)->y;
+    const int axisY = static_cast<int>(dc.LogicalToDeviceYRel(Canvas()->GetPlotRect().GetBottom()) * userScale);
+    const wxImage shown = Screenshot();
+    ASSERT_LT(axisY + 40, shown.GetHeight());
+    EXPECT_GT(CountNear(shown.GetSubImage(wxRect(0, axisY + 5, shown.GetWidth(), 40)), m_chart->m_fontColour, 60), 20);
 }
 
 TEST_F(CanvasWindow, PieLayoutIsTheControlLessATenthOnEachSide)
