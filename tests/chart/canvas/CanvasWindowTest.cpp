@@ -64,17 +64,23 @@ TEST_F(CanvasWindow, FilledControlPaintsItsChart)
 {
     Fill(CHART_BAR, kValues);
     Canvas()->Refresh();
-    EXPECT_TRUE(testsupport::WaitFor(
-        [&] { return CountNear(Screenshot(), m_chart->m_seriesColour[0], 0) > 100; }, kPaintTimeoutMs));
-
-    // The X labels under the axis, in the text colour.
+    // The bars, and the X labels under the axis in the text colour.
     wxClientDC dc(Canvas());
     dc.SetMapMode(wxMM_LOMETRIC);
     const double userScale = ChartUserScale(Canvas()->GetClientSize(), false, Canvas()->m_zoom)->y;
     const int axisY = static_cast<int>(dc.LogicalToDeviceYRel(Canvas()->GetPlotRect().GetBottom()) * userScale);
-    const wxImage shown = Screenshot();
-    ASSERT_LT(axisY + 40, shown.GetHeight());
-    EXPECT_GT(CountNear(shown.GetSubImage(wxRect(0, axisY + 5, shown.GetWidth(), 40)), m_chart->m_fontColour, 60), 20);
+    ASSERT_LT(axisY + 40, Canvas()->GetClientSize().y);
+    int barPixels = 0, labelPixels = 0;
+    EXPECT_TRUE(testsupport::WaitFor(
+        [&] {
+            const wxImage shown = Screenshot();
+            barPixels = CountNear(shown, m_chart->m_seriesColour[0], 0);
+            labelPixels = CountNear(shown.GetSubImage(wxRect(0, axisY + 5, shown.GetWidth(), 40)),
+                                    m_chart->m_fontColour, 60);
+            return barPixels > 100 && labelPixels > 20;
+        },
+        kPaintTimeoutMs))
+        << barPixels << " bar pixels, " << labelPixels << " label pixels";
 }
 
 TEST_F(CanvasWindow, PieLayoutIsTheControlLessATenthOnEachSide)
