@@ -305,3 +305,50 @@ TEST_F(MainFrame, ClosingStoresTheWindowSize)
     EXPECT_EQ(m_app.App().m_sizeWindow, "700,500");
 }
 }
+
+namespace
+{
+TEST(FileNameOnly, ReducesThePathInPlaceAndReturnsIt)
+{
+    struct Case { const char* path; const char* name; };
+    const Case cases[] = {{"/home/u/Vandelor/sales.vdr", "sales.vdr"}, {"sales.vdr", "sales.vdr"},
+                          {"", ""}, {"/a/b/noext", "noext"}};
+    for (const Case& c : cases)
+    {
+        wxString path = c.path;
+        EXPECT_EQ(GetFileNameOnly(path), c.name) << c.path;
+        EXPECT_EQ(path, c.name) << c.path;
+    }
+}
+
+TEST_F(MainFrame, ModifiedFlagKeepsOneStarInTheTitle)
+{
+    m_frame->SetModified(true);
+    m_frame->SetModified(true);
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [unnamed]*");
+    m_frame->GetMenuBar()->UpdateMenus();
+    EXPECT_TRUE(Item(wxID_UNDO)->IsEnabled());
+    m_frame->SetModified(false);
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [unnamed]");
+    m_frame->SetTitle("a*b*");
+    m_frame->SetModified(false);
+    EXPECT_EQ(m_frame->GetTitle(), "a*b*") << "not modified: title untouched";
+    m_frame->SetModified(true);
+    EXPECT_EQ(m_frame->GetTitle(), "a*b*");
+    m_frame->SetModified(false);
+    EXPECT_EQ(m_frame->GetTitle(), "ab");
+}
+
+TEST_F(MainFrame, PageSwitchesFollowTheWindowNames)
+{
+    CBasePanel* notebook = m_frame->m_basePanel;
+    notebook->SelectPage("CEventPanel");
+    EXPECT_EQ(notebook->GetCurrentPageName(), "CEventPanel");
+    notebook->SelectPage("NoSuchPage");
+    EXPECT_EQ(notebook->GetCurrentPageName(), "CEventPanel");
+    notebook->SelectPage("CResultPanel");
+    EXPECT_EQ(notebook->GetCurrentPageName(), "CResultPanel");
+    for (int id : {wxID_COPY, wxID_PASTE, wxID_CUT})
+        EXPECT_FALSE(Item(id)->IsEnabled()) << id;
+}
+}
