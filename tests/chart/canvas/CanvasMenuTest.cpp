@@ -8,7 +8,12 @@
 
 namespace
 {
-TEST_F(ChartFixture, RightClickOpensTheContextMenu)
+// Sends a key to the display: runs alone.
+class CanvasMenuInputTest : public ChartFixture
+{
+};
+
+TEST_F(CanvasMenuInputTest, RightClickOpensTheContextMenu)
 {
     Fill(CHART_LINE, {1, 2, 3});
     wxString openedTitle;

@@ -11,13 +11,13 @@
 
 namespace
 {
-class ChartPopup : public ChartCtrlFixture
+class ChartPopupInputTest : public ChartCtrlFixture
 {
 protected:
     void SetUp() override
     {
         ChartCtrlFixture::SetUp();
-        m_chart->Bind(wxEVT_MENU_OPEN, &ChartPopup::OnMenuOpen, this);
+        m_chart->Bind(wxEVT_MENU_OPEN, &ChartPopupInputTest::OnMenuOpen, this);
     }
 
     // Opens the popup as a right click does and, once it is shown, types keys into it.
@@ -47,7 +47,7 @@ protected:
     bool m_shownChecked = false;
 };
 
-TEST_F(ChartPopup, EscapeLeavesEverythingAsItWas)
+TEST_F(ChartPopupInputTest, EscapeLeavesEverythingAsItWas)
 {
     FillPoints(10);
     PopupAndType({WXK_ESCAPE});
@@ -57,7 +57,7 @@ TEST_F(ChartPopup, EscapeLeavesEverythingAsItWas)
     EXPECT_TRUE(m_chart->m_formatted);
 }
 
-TEST_F(ChartPopup, ChosenItemsReachTheirHandlers)
+TEST_F(ChartPopupInputTest, ChosenItemsReachTheirHandlers)
 {
     FillPoints(10);
     const struct
