@@ -18,6 +18,7 @@
 #include "vandelorFrame.h"
 
 #include <cmath>
+#include <dlfcn.h>
 #include <wx/accel.h>
 #include <wx/aui/aui.h>
 
@@ -350,5 +351,38 @@ TEST_F(MainFrame, PageSwitchesFollowTheWindowNames)
     EXPECT_EQ(notebook->GetCurrentPageName(), "CResultPanel");
     for (int id : {wxID_COPY, wxID_PASTE, wxID_CUT})
         EXPECT_FALSE(Item(id)->IsEnabled()) << id;
+}
+}
+
+namespace
+{
+// Whether the toolkit lets the user work the control (wx's own flag can say
+// yes while the native widget stays greyed out). The toolkit is already
+// loaded by the framework; its headers are not needed for this one call.
+bool TakesInput(wxWindow* window)
+{
+    using IsSensitive = int (*)(void*);
+    static const auto isSensitive =
+        reinterpret_cast<IsSensitive>(dlsym(RTLD_DEFAULT, "gtk_widget_is_sensitive"));
+    if (!isSensitive)
+    {
+        ADD_FAILURE() << "the toolkit's gtk_widget_is_sensitive is not loaded";
+        return false;
+    }
+    return isSensitive(window->GetHandle()) != 0;
+}
+
+TEST_F(MainFrame, PageControlsAreNotGreyedOut)
+{
+    CBasePanel* notebook = m_frame->m_basePanel;
+    EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_importButton));
+    EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_exportButton));
+    EXPECT_TRUE(TakesInput(notebook->m_projectPanel->m_projectTab->m_titleText));
+    EXPECT_TRUE(TakesInput(notebook->m_projectPanel->m_projectTab->m_chartChoice));
+    notebook->ReloadPages();
+    EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_importButton));
+    notebook->RebuildPages();
+    EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_importButton));
+    EXPECT_TRUE(TakesInput(notebook->m_projectPanel->m_projectTab->m_titleText));
 }
 }

@@ -20,7 +20,9 @@ CBasePanel::CBasePanel(wxWindow* parent)
     m_notebook->SetArtProvider(new wxAuiSimpleTabArt);
     m_notebook->SetFont(wxGetApp().GetWindowFont());
     m_notebook->Disable();
-    m_resultPanel = new CResultPanel(this);
+    // Pages are created inside the notebook: moved into it while it is
+    // disabled, they would stay greyed out after it is enabled again.
+    m_resultPanel = new CResultPanel(m_notebook);
     m_notebook->AddPage(m_resultPanel, _("Result"), false);
     AddEditingPages();
     m_notebook->Enable();
@@ -28,11 +30,11 @@ CBasePanel::CBasePanel(wxWindow* parent)
 
 void CBasePanel::AddEditingPages()
 {
-    m_projectPanel = new CNewProjectPanel(this);
+    m_projectPanel = new CNewProjectPanel(m_notebook);
     m_notebook->AddPage(m_projectPanel, _("Project"), false);
-    m_valuesPanel = new CInsertValuesPanel(this);
+    m_valuesPanel = new CInsertValuesPanel(m_notebook);
     m_notebook->AddPage(m_valuesPanel, _("Values"), false);
-    m_eventPanel = new CEventPanel(this);
+    m_eventPanel = new CEventPanel(m_notebook);
     m_notebook->AddPage(m_eventPanel, _("Events"), false);
 }
 
