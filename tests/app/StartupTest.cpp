@@ -190,6 +190,19 @@ INSTANTIATE_TEST_SUITE_P(Files, BadSettings, ::testing::Values(
     BadSettingsCase{"NotUtf8", "[settings]\nUserFont=\xff\xfe\xfd\n"}),
     [](const ::testing::TestParamInfo<BadSettingsCase>& info) { return std::string(info.param.name); });
 
+TEST_F(Startup, StoredRecentFilesStandInTheFileMenuFromTheStart)
+{
+    m_app.WriteSettings("[Update]\nRecent1=/r/1.vdr\nRecent2=/r/2.vdr\nRecent3=/r/3.vdr\nRecent4=/r/4.vdr\n");
+    vandelorFrame* frame = m_app.Start();
+    for (int k = 0; k < 4; ++k)
+    {
+        wxMenuItem* item = frame->m_fileMenu->FindItemByPosition(7 + k);
+        EXPECT_EQ(item->GetId(), ID_RECENT_FILE1 + k);
+        EXPECT_EQ(item->GetItemLabelText(), wxString::Format("/r/%d.vdr", k + 1));
+    }
+    EXPECT_EQ(frame->m_fileMenu->FindItemByPosition(11)->GetId(), ID_QUIT);
+}
+
 TEST_F(Startup, UnknownLanguageNumberIsWrittenBackAsTheSystemLanguage)
 {
     m_app.WriteSettings("[settings]\nLanguage=376\n");
