@@ -105,14 +105,16 @@ wxRect PiePlotRect(int right, int bottom)
     return plot;
 }
 
-std::optional<wxRealPoint> ChartUserScale(const wxSize& deviceSize, bool printing, double zoom)
+std::optional<wxRealPoint> ChartUserScale(const wxSize& deviceSize, bool printing, double zoom,
+                                          const wxRealPoint& pageScale)
 {
     if (deviceSize.x <= 0 || deviceSize.y <= 0)
         return std::nullopt;
     const double fx = static_cast<double>(Trunc(2.7 * deviceSize.x)) / deviceSize.x;
     const double fy = static_cast<double>(Trunc(2.7 * deviceSize.y)) / deviceSize.y;
-    const double factor = printing ? 0.025 : zoom;
-    return wxRealPoint(fx * factor, fy * factor);
+    if (!printing)
+        return wxRealPoint(fx * zoom, fy * zoom);
+    return wxRealPoint(fx * 0.025 * pageScale.x, fy * 0.025 * pageScale.y);
 }
 
 wxRect TitleRect(int left, int titleWidth, int heightOfXX)

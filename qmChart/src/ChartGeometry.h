@@ -107,8 +107,16 @@ wxSize ZoomedMinSize(int deviceHeight, int deviceWidth, double zoom);
 // Pie layout: the rectangle 0,0 .. right,bottom less a tenth on each side.
 wxRect PiePlotRect(int right, int bottom);
 
-// The user scale DrawChart sets; nullopt for a surface without area.
-std::optional<wxRealPoint> ChartUserScale(const wxSize& deviceSize, bool printing, double zoom);
+// The resolution a printout page is laid out and lettered for, whatever the
+// device: text keeps its size in logical units on every device context here,
+// so the page looks alike on any printer and in the preview.
+const int kPageResolution = 600;
+
+// The user scale DrawChart sets; nullopt for a surface without area. A page's
+// scale comes on top of pageScale, the scale that makes a logical unit 0.1 mm
+// of paper on the page's device.
+std::optional<wxRealPoint> ChartUserScale(const wxSize& deviceSize, bool printing, double zoom,
+                                          const wxRealPoint& pageScale = wxRealPoint(1, 1));
 
 // Rectangle of the chart title: above the plot's left edge, at the top.
 wxRect TitleRect(int left, int titleWidth, int heightOfXX);

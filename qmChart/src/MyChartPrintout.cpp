@@ -66,9 +66,36 @@ void MyChartPrintout::GetPageRange(int page, unsigned int& from, unsigned int& t
     to = page >= m_pages ? m_points : std::min(m_points, m_pointsPerPage * (index + 1));
 }
 
+namespace
+{
+double ScaleOf(int pixels, int mm, int mappedPerInch)
+{
+    if (pixels <= 0 || mm <= 0 || mappedPerInch <= 0)
+        return 1;
+    return pixels * 25.4 / mm / mappedPerInch;
+}
+}
+
+wxRealPoint MyChartPrintout::PaperScale(const wxSize& devicePixels, const wxSize& paperMM,
+                                        const wxSize& mappedPerInch)
+{
+    return wxRealPoint(ScaleOf(devicePixels.x, paperMM.x, mappedPerInch.x),
+                       ScaleOf(devicePixels.y, paperMM.y, mappedPerInch.y));
+}
+
 void MyChartPrintout::DrawPage(wxDC* dc, int page)
 {
     dc->SetMapMode(wxMM_LOMETRIC);
+    // The metric mapping need not match the page: wxGTK maps it at 72 dpi on
+    // every device, and the preview draws a printer page on a screen-sized
+    // bitmap. The page's paper size tells what 0.1 mm is on this device.
+    dc->SetUserScale(1, 1);
+    const wxSize mappedPerInch(dc->LogicalToDeviceXRel(254), dc->LogicalToDeviceYRel(254));
+    int paperWidth = 0;
+    int paperHeight = 0;
+    GetPageSizeMM(&paperWidth, &paperHeight);
+    const wxRealPoint scale = PaperScale(dc->GetSize(), wxSize(paperWidth, paperHeight), mappedPerInch);
+    dc->SetUserScale(scale.x, scale.y);
     if (!m_chart)
         return;
     unsigned int from = 0;

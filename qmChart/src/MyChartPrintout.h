@@ -24,6 +24,10 @@ public:
 
     // Pages needed for a number of points: at least one.
     static int PageCountFor(unsigned int points);
+    // User scale that makes a logical unit of the metric mapping 0.1 mm of
+    // paper: the device's pixels per inch of paper over the pixels per inch
+    // the mapping assumes. 1 where a size is unknown.
+    static wxRealPoint PaperScale(const wxSize& devicePixels, const wxSize& paperMM, const wxSize& mappedPerInch);
     // The X indices from..to-1 printed on a page counted from 1.
     void GetPageRange(int page, unsigned int& from, unsigned int& to) const;
 

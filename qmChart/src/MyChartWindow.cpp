@@ -41,6 +41,13 @@ wxFont ScaledFont(const wxFont& font, int factor)
     return scaled;
 }
 
+// Factor for the fonts: from the screen's resolution on the screen, from the
+// page resolution with the page's own factor on a printout page.
+int TextScale(wxDC& dc, bool printing, double pageFactor)
+{
+    return printing ? ResolutionScale(kPageResolution, pageFactor) : ResolutionScale(dc.GetPPI().x, 0.035);
+}
+
 TextMeasure MeasureOn(wxDC& dc)
 {
     return [&dc](const wxString& text) { return dc.GetTextExtent(text); };
@@ -169,7 +176,7 @@ void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
     input.pointCount = m_owner->GetMaxX();
     for (unsigned i = 0; i < input.pointCount; ++i)
         input.labelWidth = std::max(input.labelWidth, dc.GetTextExtent(m_owner->GetLabelX(i)).x);
-    input.ppiX = dc.GetPPI().x;
+    input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
     m_plotRect = AxisPlotRect(input);
 
     if (screen)
@@ -188,7 +195,11 @@ void CMyChartWindow::DrawChart(wxDC* dc, bool printing, unsigned from, unsigned 
     dc->SetMapMode(wxMM_LOMETRIC);
     if (!printing && !m_owner->IsEnabled())
         return;
-    const std::optional<wxRealPoint> scale = ChartUserScale(dc->GetSize(), printing, m_zoom);
+    // A page comes with the scale that maps its logical units onto its paper.
+    wxRealPoint pageScale(1, 1);
+    if (printing)
+        dc->GetUserScale(&pageScale.x, &pageScale.y);
+    const std::optional<wxRealPoint> scale = ChartUserScale(dc->GetSize(), printing, m_zoom, pageScale);
     if (!scale)
         return;   // a surface without area has nothing to show
     dc->SetUserScale(scale->x, scale->y);
@@ -249,7 +260,7 @@ bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned t
 {
     if (!PrepareRange(dc, printing, from, to))
         return true;
-    const int textScale = ResolutionScale(dc->GetPPI().x, printing ? 0.065 : 0.035);
+    const int textScale = TextScale(*dc, printing, 0.065);
     // Titles and labels are measured in the font they are drawn with.
     dc->SetFont(ScaledFont(m_owner->m_labelFont, textScale));
     dc->SetTextForeground(m_owner->m_fontColour);
@@ -311,7 +322,7 @@ bool CMyChartWindow::DrawLineChart(wxDC* dc, bool printing, unsigned from, unsig
 {
     if (!PrepareRange(dc, printing, from, to))
         return true;
-    const int textScale = ResolutionScale(dc->GetPPI().x, printing ? 0.005 : 0.035);
+    const int textScale = TextScale(*dc, printing, 0.005);
     const wxFont textFont = ScaledFont(m_owner->m_labelFont, textScale);
     const LineChartShapes chart =
         ComputeLineChart(m_plotRect, IndexRange{from, to}, m_owner->m_series, m_owner->m_min, m_owner->m_max,
@@ -387,7 +398,7 @@ bool CMyChartWindow::DrawPieChart(wxDC* dc, bool printing)
     const int logicalHeight = dc->DeviceToLogicalY(size.y);
     if (printing)
         m_plotRect = PiePrintPlot(m_plotRect, logicalWidth, logicalHeight);
-    const int fontScale = ResolutionScale(dc->GetPPI().x, printing ? 0.055 : 0.035);
+    const int fontScale = TextScale(*dc, printing, 0.055);
     dc->SetFont(ScaledFont(m_owner->m_labelFont, fontScale));
     const PieShapes pie = ComputePie(m_plotRect, m_owner->m_series[0], MeasureOn(*dc), logicalHeight);
 
