@@ -6,6 +6,7 @@
 #include <wx/print.h>
 
 #include "MyChartPrintout.h"
+#include "MyChartWindow.h"
 
 namespace
 {
@@ -75,19 +76,39 @@ TEST_F(ChartPrint, PagesCoverEveryPointContiguously)
     }
 }
 
-// Runs a printout page by page into a memory DC of A4 landscape at 72 dpi.
+// How a page reaches the printout: the device context's size in pixels and
+// the printer's resolution and page size the printout is told about.
+struct PageSetup
+{
+    const char* name;
+    wxSize device;
+    int printerPPI;
+    wxSize pagePixels;
+};
+
+// A4 landscape at 72 dpi, drawn at full size.
+const PageSetup kPlainPage{"72 dpi", {842, 595}, 72, {842, 595}};
+// What wxGTK's preview hands the printout at 70 % and 100 % zoom: a
+// screen-sized bitmap for a 1200-ppi page.
+const PageSetup kPreview70{"preview 70%", {784, 555}, 1200, {14017, 9917}};
+const PageSetup kPreview100{"preview 100%", {1122, 794}, 1200, {14017, 9917}};
+// A page at a printer's own resolution.
+const PageSetup kPrinter600{"600 ppi", {7016, 4961}, 600, {7016, 4961}};
+
+// Runs a printout page by page into a memory DC set up like a page.
 class PageRun
 {
 public:
-    explicit PageRun(wxPrintout& printout) : m_printout(printout), m_page(842, 595)
+    PageRun(wxPrintout& printout, const PageSetup& setup = kPlainPage)
+        : m_printout(printout), m_page(setup.device)
     {
         m_dc.SelectObject(m_page);
         printout.SetDC(&m_dc);
-        printout.SetPPIScreen(72, 72);
-        printout.SetPPIPrinter(72, 72);
-        printout.SetPageSizePixels(842, 595);
+        printout.SetPPIScreen(96, 96);
+        printout.SetPPIPrinter(setup.printerPPI, setup.printerPPI);
+        printout.SetPageSizePixels(setup.pagePixels.x, setup.pagePixels.y);
         printout.SetPageSizeMM(297, 210);
-        printout.SetPaperRectPixels(wxRect(0, 0, 842, 595));
+        printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), setup.pagePixels));
     }
     ~PageRun() { m_dc.SelectObject(wxNullBitmap); }
 
@@ -107,6 +128,9 @@ public:
             inked += (rgb[3 * i] < 250 || rgb[3 * i + 1] < 250 || rgb[3 * i + 2] < 250) ? 1 : 0;
         return inked;
     }
+
+    wxDC& DC() { return m_dc; }
+    wxSize DeviceSize() const { return m_page.GetSize(); }
 
 private:
     wxPrintout& m_printout;
@@ -131,6 +155,127 @@ TEST_F(ChartPrint, EveryPageDrawsItsSlice)
     }
     printout.SetDC(nullptr);
     EXPECT_FALSE(printout.OnPrintPage(1)) << "no DC, nothing printed";
+}
+
+// A printed page measured in the device pixels of its page.
+struct PrintedPage
+{
+    wxRect plot;
+    int labelHeight = 0;   // height of an X label
+    wxSize page;
+};
+
+PrintedPage PrintPages(CMyChartCtrl* chart, const PageSetup& setup, std::initializer_list<int> pages)
+{
+    const int pageCount = MyChartPrintout::PageCountFor(chart->GetMaxX());
+    MyChartPrintout printout(pageCount, nullptr, chart);
+    PageRun run(printout, setup);
+    printout.OnPreparePrinting();
+    EXPECT_TRUE(printout.OnBeginDocument(1, pageCount));
+    for (int page : pages)
+        EXPECT_GT(run.PrintPage(page), 0) << setup.name << ", page " << page;
+    printout.OnEndDocument();
+    printout.OnEndPrinting();
+    printout.SetDC(nullptr);
+
+    wxDC& dc = run.DC();
+    PrintedPage printed;
+    const wxRect& plot = chart->m_chartWindow->GetPlotRect();
+    printed.plot = wxRect(wxPoint(dc.LogicalToDeviceX(plot.x), dc.LogicalToDeviceY(plot.y)),
+                          wxPoint(dc.LogicalToDeviceX(plot.GetRight()), dc.LogicalToDeviceY(plot.GetBottom())));
+    // The chart title is drawn last, in the factor the X labels were drawn in.
+    const int textFactor = dc.GetFont().GetPointSize() / chart->m_titleFont.GetPointSize();
+    wxFont label(chart->m_labelFont);
+    label.SetPointSize(label.GetPointSize() * textFactor);
+    dc.SetFont(label);
+    printed.labelHeight = dc.LogicalToDeviceYRel(dc.GetTextExtent("W00").y);
+    printed.page = run.DeviceSize();
+    return printed;
+}
+
+class PrintedPageLook : public ChartPrint
+{
+protected:
+    void FillWeeks(int chartType)
+    {
+        m_chart->Clear();
+        m_chart->m_chartType = chartType;
+        for (int i = 0; i < 31; ++i)
+        {
+            m_chart->AddPoints(10 + (i * 7) % 23, wxString::Format("W%02d", i), 0);
+            m_chart->AddPoints(5 + (i * 5) % 17, wxString::Format("W%02d", i), 1);
+        }
+        m_chart->RecalcChart();
+    }
+};
+
+TEST_F(PrintedPageLook, PlotFillsThePageAndLabelsAreReadableOnEveryDevice)
+{
+    for (int chartType : {CHART_LINE, CHART_BAR})
+    {
+        FillWeeks(chartType);
+        const PrintedPage reference = PrintPages(m_chart, kPrinter600, {1});
+        for (const PageSetup& setup : {kPrinter600, kPreview70, kPreview100, kPlainPage})
+        {
+            SCOPED_TRACE(testing::Message() << setup.name << ", chart type " << chartType);
+            const PrintedPage printed = PrintPages(m_chart, setup, {1});
+            const wxSize& page = printed.page;
+            EXPECT_GE(printed.plot.width, page.x * 7 / 10);
+            EXPECT_GE(printed.plot.height, page.y / 2);
+            EXPECT_GT(printed.plot.x, 0);
+            EXPECT_LT(printed.plot.GetRight(), page.x);
+            EXPECT_LT(printed.plot.GetBottom(), page.y * 9 / 10) << "room for the X labels";
+            // A4 is 210 mm high: a label between about 2 and 10 mm.
+            EXPECT_GE(printed.labelHeight, page.y / 100);
+            EXPECT_LE(printed.labelHeight, page.y / 20);
+            // The same page at every resolution, but for the rounding of text
+            // metrics at small sizes.
+            const double scale = double(page.x) / reference.page.x;
+            EXPECT_NEAR(reference.plot.x * scale, printed.plot.x, page.x / 100.0);
+            EXPECT_NEAR(reference.plot.width * scale, printed.plot.width, page.x / 100.0);
+            EXPECT_NEAR(reference.plot.y * scale, printed.plot.y, page.y / 100.0);
+            EXPECT_NEAR(reference.plot.height * scale, printed.plot.height, page.y / 100.0);
+            EXPECT_NEAR(reference.labelHeight * scale, printed.labelHeight, page.y / 200.0 + 1);
+        }
+    }
+}
+
+TEST_F(PrintedPageLook, ALaterPageIsLaidOutAsIfPrintedAlone)
+{
+    // The printer keeps one device context for all pages.
+    for (int chartType : {CHART_PIE, CHART_BAR})
+    {
+        FillWeeks(chartType);
+        const PrintedPage alone = PrintPages(m_chart, kPreview100, {2});
+        const PrintedPage afterFirst = PrintPages(m_chart, kPreview100, {1, 2});
+        EXPECT_EQ(alone.plot, afterFirst.plot) << "chart type " << chartType;
+    }
+}
+
+struct PaperScaleCase
+{
+    wxSize device;
+    wxSize paperMM;
+    wxSize mappedPerInch;
+    wxRealPoint scale;
+};
+
+TEST(PrintoutPaperScale, MakesAMetricUnitATenthOfAMillimetreOfPaper)
+{
+    const PaperScaleCase cases[] = {
+        {{842, 595}, {297, 210}, {72, 72}, {842 * 25.4 / 297 / 72, 595 * 25.4 / 210 / 72}},
+        {{7016, 4961}, {297, 210}, {72, 72}, {7016 * 25.4 / 297 / 72, 4961 * 25.4 / 210 / 72}},
+        {{7016, 4961}, {297, 210}, {600, 600}, {7016 * 25.4 / 297 / 600, 4961 * 25.4 / 210 / 600}},
+        {{784, 555}, {0, 210}, {72, 72}, {1, 555 * 25.4 / 210 / 72}},
+        {{784, 555}, {297, 210}, {0, 0}, {1, 1}},
+        {{0, 0}, {297, 210}, {72, 72}, {1, 1}},
+    };
+    for (const PaperScaleCase& c : cases)
+    {
+        const wxRealPoint scale = MyChartPrintout::PaperScale(c.device, c.paperMM, c.mappedPerInch);
+        EXPECT_NEAR(c.scale.x, scale.x, 1e-12) << c.device.x << " px on " << c.paperMM.x << " mm";
+        EXPECT_NEAR(c.scale.y, scale.y, 1e-12) << c.device.y << " px on " << c.paperMM.y << " mm";
+    }
 }
 
 wxPreviewFrame* FindPreviewFrame()
