@@ -1,6 +1,5 @@
 #include "ChartGeometry.h"
 
-#include <climits>
 #include <cmath>
 
 namespace chartgeo
@@ -9,10 +8,10 @@ int Trunc(double value)
 {
     if (std::isnan(value))
         return 0;
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
+    if (value >= kCoordinateLimit)
+        return kCoordinateLimit;
+    if (value <= -kCoordinateLimit)
+        return -kCoordinateLimit;
     return static_cast<int>(value);
 }
 
@@ -63,6 +62,9 @@ ValueAxis::ValueAxis(const wxRect& plot)
 
 double ValueAxis::Percent(double value, double min, double max)
 {
+    // Before the first recalculation both ends are 0: every value sits on the base line.
+    if (max == min)
+        return 0;
     return (value - min) * 100 / (max - min);
 }
 

@@ -43,9 +43,12 @@ struct PlacedText
     wxPoint pos;
 };
 
-// Truncates toward zero; values beyond the int range (or NaN, from an axis
-// whose ends are still equal) are held at the range's ends (0 for NaN), so a
-// stray value never becomes undefined behaviour.
+// Largest coordinate a real value is turned into: far beyond any drawing
+// surface, yet small enough that offsets added to it cannot overflow an int.
+constexpr int kCoordinateLimit = 1 << 29;
+
+// Truncates toward zero; values beyond +-kCoordinateLimit are held there and
+// NaN becomes 0, so a stray value never becomes undefined behaviour.
 int Trunc(double value);
 
 // Scale factor for fonts and units: trunc(factor x horizontal dots per inch).

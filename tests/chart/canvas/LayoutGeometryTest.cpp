@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "ChartGeometry.h"
 
@@ -156,8 +157,12 @@ TEST(LayoutGeometry, AxisWithEqualEndsStaysDefined)
 {
     // Painted before the first recalculation: both ends are still 0.
     const ValueAxis axis(wxRect(300, 400, 1601, 1200));
-    EXPECT_EQ(INT_MIN, axis.YOfPercent(ValueAxis::Percent(5, 0, 0)));
+    EXPECT_EQ(axis.base, axis.YOfPercent(ValueAxis::Percent(5, 0, 0)));
     EXPECT_EQ(0, Trunc(std::nan("")));
+    // Held far inside the int range, so offsets added by the painters cannot overflow.
+    EXPECT_EQ(kCoordinateLimit, Trunc(1e300));
+    EXPECT_EQ(-kCoordinateLimit, Trunc(-std::numeric_limits<double>::infinity()));
+    EXPECT_LT(kCoordinateLimit, INT_MAX - kCoordinateLimit);
     EXPECT_EQ(-7, Trunc(-7.9));
     EXPECT_EQ(7, Trunc(7.9));
 }
