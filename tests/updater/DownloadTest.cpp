@@ -198,7 +198,7 @@ TEST_F(Download, AnUnsignedNewUpdaterIsNotSaved)
 TEST_F(Download, TheRealProgramStartsTheScriptForANewCopy)
 {
     const wxString program = m_programDir + "Updater";
-    ASSERT_TRUE(wxCopyFile(VANDELOR_BIN_DIR "/updater", program));
+    ASSERT_TRUE(wxCopyFile(VANDELOR_BIN_DIR "/Updater", program));
     WriteFile(m_programDir + "Updater.new", kStubCopy);
     MakeExecutable(m_programDir + "Updater.new");
     const wxScopedCharBuffer path = program.utf8_str();
