@@ -33,13 +33,4 @@ set_target_properties(vandelor PROPERTIES
 
 # The German catalogue, where the program looks for it: a folder named after
 # the locale under the program's folder, the catalogue named the same.
-find_program(MSGFMT_EXECUTABLE msgfmt REQUIRED)
-set(VANDELOR_GERMAN_MO ${VANDELOR_BIN_DIR}/de_DE/de_DE.mo)
-add_custom_command(
-  OUTPUT ${VANDELOR_GERMAN_MO}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${VANDELOR_BIN_DIR}/de_DE
-  COMMAND ${MSGFMT_EXECUTABLE} --check-format -o ${VANDELOR_GERMAN_MO} ${CMAKE_CURRENT_SOURCE_DIR}/locale/de.po
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/locale/de.po
-  COMMENT "Compiling the German message catalogue")
-add_custom_target(vandelor_catalogues ALL DEPENDS ${VANDELOR_GERMAN_MO})
-add_dependencies(vandelor vandelor_catalogues)
+vandelor_add_catalogue(vandelor ${CMAKE_CURRENT_SOURCE_DIR}/locale/de.po de_DE)
