@@ -145,11 +145,12 @@ void CMyChartCtrl::DoPaint(wxDC* dc, bool printing, unsigned int from, unsigned 
 
 bool CMyChartCtrl::RecalcChart()
 {
+    // Frozen before the shrink, so the canvas never paints at 50 x 50 with the old scale.
     wxWindowUpdateLocker frozen;
     if (m_chartWindow)
     {
-        m_chartWindow->SetSize(50, 50);
         frozen.Lock(m_chartWindow);
+        m_chartWindow->SetSize(50, 50);
     }
     Enable(false);
     CreateMinMax();
