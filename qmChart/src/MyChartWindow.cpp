@@ -11,6 +11,7 @@
 
 #include "AxesGeometry.h"
 #include "BarChartGeometry.h"
+#include "ChartScale.h"
 #include "ChartGeometry.h"
 #include "LineChartGeometry.h"
 #include "MyChartCtrl.h"
@@ -27,7 +28,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-const double kDefaultZoom = 0.37;
 const unsigned kAllPoints = 65535;
 // Room for antialiased edges when deciding whether a text is visible.
 const int kTextSlack = 20;
@@ -85,7 +85,7 @@ void DrawTitle(wxDC& dc, const wxString& title, int left)
 }
 
 CMyChartWindow::CMyChartWindow(CMyChartCtrl* owner)
-    : m_owner(owner), m_plotRect(0, 0, 0, 0), m_zoom(kDefaultZoom)
+    : m_owner(owner), m_plotRect(0, 0, 0, 0), m_zoom(chartscale::kDefaultZoom)
 {
     Create(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxPanelNameStr);
     Bind(wxEVT_RIGHT_DOWN, &CMyChartWindow::OnRightDown, this);
