@@ -184,6 +184,19 @@ TEST_F(Download, ASignedNewUpdaterIsInstalledOverTheFollowingStarts)
         EXPECT_FALSE(wxFileExists(m_programDir + name)) << name;
 }
 
+TEST_F(Download, ANewUpdaterNamedWithADotFolderWaitsBesideTheRunningOne)
+{
+    WriteLocalList({"a"});
+    ServeList("a", {{"bin/Updater", "./Updater", "20240301"}});
+    ServeSigned("bin/Updater", kStubCopy);
+    Install("Updater", "old updater", kOld);
+    OpenDialog();
+    StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("1 File successful loaded"));
+    EXPECT_EQ("old updater", ReadFile(m_programDir + "Updater"));
+    EXPECT_EQ(kStubCopy, ReadFile(m_programDir + "Updater.new"));
+}
+
 TEST_F(Download, AnUnsignedNewUpdaterIsNotSaved)
 {
     WriteLocalList({"a"});

@@ -64,3 +64,16 @@ TEST(TargetCheck, ProgramFilesByNameSuffixAndExecutableBit)
         EXPECT_EQ(c.program, CTargetCheck::IsProgramFile(c.target, dir)) << c.target;
     testsupport::RemoveDirTree(dir);
 }
+
+TEST(TargetCheck, TheUpdaterItselfUnderEverySpellingOfItsPath)
+{
+    struct Case
+    {
+        const char* target;
+        bool updater;
+    } const cases[] = {{"Updater", true},       {"./Updater", true},      {".\\UPDATER", true},
+                       {"updater", true},       {"Updater.new", false},   {"Updater1", false},
+                       {"bin/Updater", false},  {"Updater/x", false},     {"", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.updater, CTargetCheck::IsUpdaterItself(c.target)) << c.target;
+}

@@ -65,6 +65,11 @@ bool CTargetCheck::IsProgramFile(const wxString& target, const wxString& appDir)
     return wxFileExists(local) && wxFileName::IsFileExecutable(local);
 }
 
+bool CTargetCheck::IsUpdaterItself(const wxString& target)
+{
+    return Normalised(target).IsSameAs(updaterfiles::kProgram, false);
+}
+
 bool CTargetCheck::MayWriteFile(const wxString& target)
 {
     return IsInsideProgramDir(target) && !IsReserved(target);

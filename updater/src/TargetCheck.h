@@ -15,6 +15,8 @@ public:
     static bool IsReserved(const wxString& target);
     // Executables and shared libraries of the installation (existing executables below appDir too).
     static bool IsProgramFile(const wxString& target, const wxString& appDir);
+    // Names the installed updater itself, in any letter case and spelling of the path.
+    static bool IsUpdaterItself(const wxString& target);
 
     // A file from an update list (the updater's own name is allowed: it is saved as the new copy).
     static bool MayWriteFile(const wxString& target);

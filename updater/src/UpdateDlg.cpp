@@ -429,8 +429,8 @@ bool CUpdateDlg::DownloadEntry(CListe& entry)
         return false;
     }
     // The running updater cannot be replaced: its new copy waits beside it for the next start.
-    if (entry.m_target.Upper() == wxString(updaterfiles::kProgram).Upper())
-        entry.m_target += ".new";
+    if (CTargetCheck::IsUpdaterItself(entry.m_target))
+        entry.m_target = updaterfiles::kNewCopy;
     return CFileInstaller::Install(m_appDir + entry.m_target, content, programFile);
 }
 
