@@ -1,5 +1,6 @@
 #include "ButtonPanel.h"
 
+#include "Project.h"
 #include "WindowFont.h"
 #include "vandelorApp.h"
 
@@ -8,4 +9,12 @@ CButtonPanel::CButtonPanel(wxWindow* parent)
       m_project(wxGetApp().GetMainProject())
 {
     SetFontOnChildren(this, wxGetApp().GetWindowFont());
+}
+
+void CButtonPanel::ShowProjectFlags(const CProject& project)
+{
+    m_showValuesCheck->SetValue(project.ShowValues);
+    m_showTrendCheck->SetValue(project.ShowTrend);
+    m_showEventsCheck->SetValue(project.ShowEvents);
+    Update();
 }

@@ -12,6 +12,9 @@ class CButtonPanel : public ButtonPanel
 public:
     explicit CButtonPanel(wxWindow* parent);
 
+    // The three show check boxes from the project's show flags.
+    void ShowProjectFlags(const CProject& project);
+
     CProject* m_project;
 };
 

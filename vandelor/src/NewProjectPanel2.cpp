@@ -76,13 +76,7 @@ bool CNewProjectPanel2::StoreToProject()
     WriteFields();
     vandelorFrame* frame = wxGetApp().GetMainFrame();
     if (frame && frame->m_settingPanel)
-    {
-        CButtonPanel* pane = frame->m_settingPanel;
-        pane->m_showValuesCheck->SetValue(m_project->ShowValues);
-        pane->m_showTrendCheck->SetValue(m_project->ShowTrend);
-        pane->m_showEventsCheck->SetValue(m_project->ShowEvents);
-        pane->Update();
-    }
+        frame->m_settingPanel->ShowProjectFlags(*m_project);
     m_modified = false;
     return true;
 }

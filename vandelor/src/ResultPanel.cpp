@@ -145,9 +145,5 @@ void CResultPanel::SyncShowChecks()
     vandelorFrame* frame = wxGetApp().GetMainFrame();
     if (!frame || !frame->m_settingPanel)
         return;
-    CButtonPanel* pane = frame->m_settingPanel;
-    pane->m_showValuesCheck->SetValue(m_project->ShowValues);
-    pane->m_showTrendCheck->SetValue(m_project->ShowTrend);
-    pane->m_showEventsCheck->SetValue(m_project->ShowEvents);
-    pane->Update();
+    frame->m_settingPanel->ShowProjectFlags(*m_project);
 }
