@@ -11,6 +11,7 @@
 #include "MyChartCtrl.h"
 #include "NewProjectPanel.h"
 #include "NewProjectPanel1.h"
+#include "NewProjectPanel2.h"
 #include "Project.h"
 #include "ResultPanel.h"
 #include "TestSupport.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <dlfcn.h>
+#include <vector>
 #include <wx/accel.h>
 #include <wx/aui/aui.h>
 
@@ -280,6 +282,32 @@ TEST_F(MainFrame, ModelLoadReloadsThePagesAndRefreshFillsTheChart)
     EXPECT_TRUE(m_frame->m_settingPanel->m_showValuesCheck->GetValue());
 }
 
+TEST_F(MainFrame, SettingsPaneChecksFollowTheProjectsShowFlags)
+{
+    CButtonPanel* pane = m_frame->m_settingPanel;
+    const auto paneChecks = [pane] {
+        return std::vector<bool>{pane->m_showValuesCheck->GetValue(), pane->m_showTrendCheck->GetValue(),
+                                 pane->m_showEventsCheck->GetValue()};
+    };
+
+    // Stored from the Settings tab of the Project page.
+    CNewProjectPanel2* settingsTab = m_frame->m_basePanel->m_projectPanel->m_settingsTab;
+    settingsTab->m_showValuesCheck->SetValue(false);
+    settingsTab->m_showTrendCheck->SetValue(true);
+    settingsTab->m_showEventsCheck->SetValue(false);
+    settingsTab->m_modified = true;
+    ASSERT_TRUE(settingsTab->StoreToProject());
+    EXPECT_FALSE(m_frame->m_project->ShowValues);
+    EXPECT_EQ(paneChecks(), (std::vector<bool>{false, true, false}));
+
+    // Refilled with the result chart.
+    m_frame->m_project->ShowValues = true;
+    m_frame->m_project->ShowTrend = false;
+    m_frame->m_project->ShowEvents = true;
+    CProject::RefreshResultView();
+    EXPECT_EQ(paneChecks(), (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(MainFrame, ProjectTabEditsSurviveAPageRebuild)
 {
     CBasePanel* notebook = m_frame->m_basePanel;
@@ -351,6 +379,26 @@ TEST_F(MainFrame, PageSwitchesFollowTheWindowNames)
     EXPECT_EQ(notebook->GetCurrentPageName(), "CResultPanel");
     for (int id : {wxID_COPY, wxID_PASTE, wxID_CUT})
         EXPECT_FALSE(Item(id)->IsEnabled()) << id;
+}
+
+TEST_F(MainFrame, EnteringAGridPageSetsCopyAndCutFromItsSelection)
+{
+    CBasePanel* notebook = m_frame->m_basePanel;
+    notebook->m_valuesPanel->m_hasSelection = true;
+    notebook->m_eventPanel->m_hasSelection = false;
+    const struct
+    {
+        const char* page;
+        bool enabled;
+    } cases[] = {{"CInsertValuesPanel", true}, {"CEventPanel", false}, {"CInsertValuesPanel", true},
+                 {"CResultPanel", false}};
+    for (const auto& step : cases)
+    {
+        notebook->SelectPage(step.page);
+        ASSERT_EQ(notebook->GetCurrentPageName(), step.page);
+        EXPECT_EQ(Item(wxID_COPY)->IsEnabled(), step.enabled) << step.page;
+        EXPECT_EQ(Item(wxID_CUT)->IsEnabled(), step.enabled) << step.page;
+    }
 }
 }
 

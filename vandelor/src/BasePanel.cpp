@@ -99,17 +99,9 @@ void CBasePanel::OnPageChanged(wxAuiNotebookEvent& event)
     event.Skip();
     const wxString entered = PageName(m_notebook->GetSelection());
     if (entered == "CInsertValuesPanel")
-    {
-        m_valuesPanel->UpdatePasteState();
-        m_valuesPanel->UpdateCopyCutMenu();
-        m_valuesPanel->UpdatePasteMenu();
-    }
+        m_valuesPanel->UpdateEditMenu();
     else if (entered == "CEventPanel")
-    {
-        m_eventPanel->UpdatePasteState();
-        m_eventPanel->UpdateCopyCutMenu();
-        m_eventPanel->UpdatePasteMenu();
-    }
+        m_eventPanel->UpdateEditMenu();
     else
         DisableEditItems();
     if (entered == "CResultPanel")
@@ -127,10 +119,7 @@ void CBasePanel::ReloadPages()
     m_notebook->Disable();
     if (m_projectPanel)
         m_projectPanel->LoadFromProject();
-    if (m_valuesPanel)
-        m_valuesPanel->FillGrid();
-    if (m_eventPanel)
-        m_eventPanel->FillGrid();
+    ReloadDataPages();
     m_notebook->Enable();
 }
 

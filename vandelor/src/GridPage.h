@@ -19,6 +19,13 @@ public:
     void UpdatePasteState() { m_canPaste = GridEditMenu::ClipboardHasText(); }
     void UpdateCopyCutMenu() { GridEditMenu::EnableCopyCut(m_hasSelection); }
     void UpdatePasteMenu() { GridEditMenu::EnablePaste(m_canPaste); }
+    // All three, as the page is entered.
+    void UpdateEditMenu()
+    {
+        UpdatePasteState();
+        UpdateCopyCutMenu();
+        UpdatePasteMenu();
+    }
 
     CProject* m_project = nullptr;
     bool m_hasSelection = false;
