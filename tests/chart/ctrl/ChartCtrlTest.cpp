@@ -1,6 +1,8 @@
 // The chart control's series operations, defaults and recalculation.
 #include "ChartCtrlFixture.h"
 
+#include <vector>
+
 #include "MyChartWindow.h"
 
 namespace
@@ -166,6 +168,24 @@ TEST_F(ChartCtrl, ScrollAreaGrowsWithThePointsAndRepeatsExactly)
     m_chart->RecalcChart();
     EXPECT_EQ(many, m_chart->GetVirtualSize());
     EXPECT_EQ(top, m_chart->m_yTitles[11]);
+}
+
+TEST_F(ChartCtrl, RecalcNeverPaintsTheShrunkenCanvas)
+{
+    FillPoints(40);
+    testsupport::PumpEvents();
+    std::vector<wxSize> paintedSizes;
+    m_chart->m_chartWindow->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        paintedSizes.push_back(m_chart->m_chartWindow->GetSize());
+        event.Skip();
+    });
+    m_chart->AddPoints(5000, "", 0);
+    m_chart->RecalcChart();
+    EXPECT_FALSE(m_chart->m_chartWindow->IsFrozen());
+    m_chart->m_chartWindow->Refresh();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !paintedSizes.empty(); }));
+    for (const wxSize& size : paintedSizes)
+        EXPECT_NE(wxSize(50, 50), size) << "painted at " << size.x << "x" << size.y;
 }
 
 TEST_F(ChartCtrl, NewControlStartsWithDefaultZoomAndFormat)
