@@ -15,9 +15,10 @@ MyApp::~MyApp() = default;
 
 bool MyApp::OnInit()
 {
-    m_config = new CUpdaterSettings;
+    // Settings only once the dialog will run: OnExit, which frees them, is not called when OnInit fails.
     if (!ReplaceSelf())
         return false;
+    m_config = new CUpdaterSettings;
     SetupLanguage();
 
     auto* dialog = new CUpdateDlg(nullptr, *m_config, m_appDir, m_language);
