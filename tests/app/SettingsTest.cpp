@@ -148,6 +148,17 @@ TEST_F(SettingsFileRead, StoredValuesAreTaken)
     EXPECT_EQ(recent[1], "/b/two.vdr");
 }
 
+TEST_F(SettingsFileRead, LanguageIsWrittenAsPlainDecimalText)
+{
+    auto config = Open("");
+    for (int language : {88, 57})
+    {
+        CSettingsFile::WriteLanguage(*config, language);
+        EXPECT_EQ(config->Read("/settings/Language", wxString()), wxString::Format("%d", language));
+        EXPECT_EQ(CSettingsFile::ReadLanguage(*config), language);
+    }
+}
+
 TEST_F(SettingsFileRead, LaterRecentKeysCloseUpOverMissingOnes)
 {
     auto config = Open("[Update]\nRecent1=/1.vdr\nRecent2=/2.vdr\nRecent4=/4.vdr\n");

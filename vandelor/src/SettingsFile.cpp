@@ -126,7 +126,7 @@ void CSettingsFile::WriteSizeWindow(wxConfigBase& config, const wxString& sizeWi
 
 void CSettingsFile::WriteLanguage(wxConfigBase& config, int language)
 {
-    config.Write("/settings/Language", wxString::Format(_("%d"), language));
+    config.Write("/settings/Language", wxString::Format("%d", language));
 }
 
 void CSettingsFile::WriteLastUpdate(wxConfigBase& config, const wxDateTime& lastUpdate)
