@@ -65,6 +65,9 @@ struct IndexRange
     unsigned Count() const { return to - from; }
 };
 
+// The end index the screen and the picture hand the painters: every point.
+const unsigned kAllPoints = 65535;
+
 // Clamps to to the point count; nothing to draw (nullopt) when the count is
 // below from, or when the range is reversed.
 std::optional<IndexRange> ClampRange(unsigned pointCount, unsigned from, unsigned to);

@@ -15,6 +15,7 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "ChartGeometry.h"
 #include "ChartScale.h"
 #include "MyChartPrintout.h"
 #include "MyChartWindow.h"
@@ -30,8 +31,6 @@ namespace
 std::unique_ptr<wxPrintData> s_chartPrintData;
 
 const unsigned kSeriesCount = 3;
-// Every point of a series: the end index handed to the painters.
-const unsigned kAllPoints = 0xffff;
 // Cairo cannot hold images wider or taller than this.
 const int kMaxBitmapSide = 32767;
 const long long kMaxBitmapPixels = 100000000;
@@ -261,7 +260,7 @@ wxBitmap CMyChartCtrl::RenderPicture()
     wxMemoryDC memoryDC(picture);
     memoryDC.SetBackground(wxBrush(wxColour(255, 255, 255), wxBRUSHSTYLE_SOLID));
     memoryDC.Clear();
-    m_chartWindow->DrawChart(&memoryDC, false, 0, kAllPoints);
+    m_chartWindow->DrawChart(&memoryDC, false, 0, chartgeo::kAllPoints);
     memoryDC.SelectObject(wxNullBitmap);
     return picture;
 }

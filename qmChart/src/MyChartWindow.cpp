@@ -28,7 +28,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-const unsigned kAllPoints = 65535;
 // Room for antialiased edges when deciding whether a text is visible.
 const int kTextSlack = 20;
 
