@@ -308,6 +308,36 @@ TEST_F(MainFrame, SettingsPaneChecksFollowTheProjectsShowFlags)
     EXPECT_EQ(paneChecks(), (std::vector<bool>{true, false, true}));
 }
 
+TEST_F(MainFrame, GridPagesShowDatesInTheLocalesShortForm)
+{
+    CProject& project = *m_frame->m_project;
+    project.Steps = STEP_WEEKLY;
+    project.AddLine("2024-01-01", 5.0);
+    project.AddLine("2024-01-08", 7.0);
+    CEventLines event;
+    event.Start = wxDateTime(15, wxDateTime::Feb, 2024);
+    event.End = wxDateTime(31, wxDateTime::Dec, 2024);
+    project.Events.Add(event);
+    CBasePanel* notebook = m_frame->m_basePanel;
+    notebook->ReloadPages();
+
+    wxGrid* values = notebook->m_valuesPanel->m_valuesGrid;
+    ASSERT_EQ(values->GetNumberRows(), 3);
+    EXPECT_EQ(values->GetCellValue(0, 0), wxDateTime(1, wxDateTime::Jan, 2024).Format("%x"));
+    EXPECT_EQ(values->GetCellValue(2, 0), wxDateTime(15, wxDateTime::Jan, 2024).Format("%x"))
+        << "the entry row offers the next step";
+    wxGrid* events = notebook->m_eventPanel->m_eventsGrid;
+    ASSERT_EQ(events->GetNumberRows(), 2);
+    EXPECT_EQ(events->GetCellValue(0, 0), event.Start.Format("%x"));
+    EXPECT_EQ(events->GetCellValue(0, 2), event.End.Format("%x"));
+
+    project.Values.Clear();
+    project.StartDate = wxDateTime();
+    notebook->ReloadPages();
+    ASSERT_EQ(values->GetNumberRows(), 1);
+    EXPECT_EQ(values->GetCellValue(0, 0), "") << "no start date: the entry row leaves the date empty";
+}
+
 TEST_F(MainFrame, ProjectTabEditsSurviveAPageRebuild)
 {
     CBasePanel* notebook = m_frame->m_basePanel;

@@ -3,14 +3,6 @@
 #include "Project.h"
 #include "vandelorApp.h"
 
-namespace
-{
-wxString DateText(const wxDateTime& date)
-{
-    return date.IsValid() ? date.Format("%x") : wxString();
-}
-}
-
 CEventPanel::CEventPanel(wxWindow* parent)
     : CGridPage<EventPanel>(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxTAB_TRAVERSAL),
       m_changed(false)
@@ -26,9 +18,9 @@ void CEventPanel::FillRow(int row, const CEventLines& event)
     wxString react;
     wxString every;
     m_project->GetEventTexts(&event, react, every);
-    m_eventsGrid->SetCellValue(row, 0, DateText(event.Start));
+    m_eventsGrid->SetCellValue(row, 0, GridDateText(event.Start));
     m_eventsGrid->SetCellValue(row, 1, " ");
-    m_eventsGrid->SetCellValue(row, 2, DateText(event.End));
+    m_eventsGrid->SetCellValue(row, 2, GridDateText(event.End));
     m_eventsGrid->SetCellValue(row, 3, " ");
     m_eventsGrid->SetCellValue(row, 4, react);
     m_eventsGrid->SetCellValue(row, 5, every);

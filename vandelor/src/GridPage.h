@@ -7,6 +7,12 @@
 
 class CProject;
 
+// A date as the grid pages show it: the locale's short form, empty when unset.
+inline wxString GridDateText(const wxDateTime& date)
+{
+    return date.IsValid() ? date.Format("%x") : wxString();
+}
+
 // What the Values and Events pages share on top of their layouts: the cached
 // project and the selection and clipboard state behind Edit › Copy, Cut and Paste.
 template <class Layout>

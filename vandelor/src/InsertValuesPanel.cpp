@@ -25,7 +25,7 @@ void CInsertValuesPanel::FillGrid()
     {
         const CProjectLines& line = m_project->Values[i];
         const int row = static_cast<int>(i);
-        m_valuesGrid->SetCellValue(row, 0, line.Date.IsValid() ? line.Date.Format("%x") : wxString());
+        m_valuesGrid->SetCellValue(row, 0, GridDateText(line.Date));
         m_valuesGrid->SetCellValue(row, 1, wxString::Format("%.2f", line.Value));
         m_valuesGrid->SetCellValue(row, 2, m_project->Unit);
     }
@@ -40,7 +40,7 @@ void CInsertValuesPanel::AppendEntryRow()
     const ArrayOfCProjectLines& values = m_project->Values;
     const wxDateTime next = values.IsEmpty() ? m_project->StartDate
                                              : m_project->DateAfterStep(values.Last().Date);
-    m_valuesGrid->SetCellValue(row, 0, next.IsValid() ? next.Format("%x") : wxString());
+    m_valuesGrid->SetCellValue(row, 0, GridDateText(next));
     m_valuesGrid->SetCellValue(row, 2, m_project->Unit);
 }
 
