@@ -77,6 +77,19 @@ bool SlotMatches(const DateSlots& slots, int what, int when)
     return false;
 }
 
+// The events grid's text for a recurrence kind.
+wxString RecurrenceText(int what)
+{
+    switch (what)
+    {
+    case EVERY_DAY: return _("every Day");
+    case EVERY_WEEK: return _("every Week");
+    case EVERY_MONTH: return _("every Month");
+    case EVERY_YEAR: return _("every Year");
+    }
+    return wxString();
+}
+
 bool StepSpan(int steps, wxDateSpan& span)
 {
     switch (steps)
@@ -397,28 +410,21 @@ void CProject::GetEventTexts(const CEventLines* event, wxString& reactText,
 {
     if (!event)
         return;
-    switch (event->What)
-    {
-    case EVERY_DAY: reactText = _("every Day"); break;
-    case EVERY_WEEK: reactText = _("every Week"); break;
-    case EVERY_MONTH: reactText = _("every Month"); break;
-    case EVERY_YEAR:
-    case EVERY_YEAR + 1: reactText = _("every Year"); break;
-    default: return;
-    }
-    const wxArrayString& names = *SlotNames(event->What);
-    if (event->When >= 0 && static_cast<size_t>(event->When) < names.GetCount())
-        everyText = names[event->When];
+    const wxArrayString* slotNames = SlotNames(event->What);
+    if (!slotNames)
+        return;
+    // The kind after the last shares the every-year texts.
+    reactText = RecurrenceText(std::min(event->What, static_cast<int>(EVERY_YEAR)));
+    if (event->When >= 0 && static_cast<size_t>(event->When) < slotNames->GetCount())
+        everyText = (*slotNames)[event->When];
 }
 
 void CProject::SetEventFromTexts(CEventLines* event, const wxString& reactText,
                                  const wxString& everyText) const
 {
-    const wxString kindTexts[] = {_("every Day"), _("every Week"), _("every Month"),
-                                  _("every Year")};
     for (int what = EVERY_DAY; what <= EVERY_YEAR; ++what)
     {
-        if (reactText != kindTexts[what])
+        if (reactText != RecurrenceText(what))
             continue;
         event->What = what;
         const int slot = SlotNames(what)->Index(everyText);
