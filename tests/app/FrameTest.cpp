@@ -338,6 +338,32 @@ TEST_F(MainFrame, GridPagesShowDatesInTheLocalesShortForm)
     EXPECT_EQ(values->GetCellValue(0, 0), "") << "no start date: the entry row leaves the date empty";
 }
 
+TEST_F(MainFrame, KindsOutsideTheControlsRangeLeaveTheirSelections)
+{
+    CBasePanel* notebook = m_frame->m_basePanel;
+    CNewProjectPanel1* projectTab = notebook->m_projectPanel->m_projectTab;
+    CNewProjectPanel2* settingsTab = notebook->m_projectPanel->m_settingsTab;
+    const int steps = projectTab->m_stepRangeRadio->GetSelection();
+    const int chart = projectTab->m_chartChoice->GetSelection();
+    const int marks = settingsTab->m_markItemsRadio->GetSelection();
+    const int paneKind = m_frame->m_settingPanel->m_forecastKindRadio->GetSelection();
+
+    for (int outside : {-1, 99})
+    {
+        CProject& project = *m_frame->m_project;
+        project.Steps = outside;
+        project.ChartKind = outside;
+        project.MarkItems = outside;
+        project.TrendKind = outside;
+        notebook->ReloadPages();
+        m_frame->SyncSettingPanes();
+        EXPECT_EQ(projectTab->m_stepRangeRadio->GetSelection(), steps) << outside;
+        EXPECT_EQ(projectTab->m_chartChoice->GetSelection(), chart) << outside;
+        EXPECT_EQ(settingsTab->m_markItemsRadio->GetSelection(), marks) << outside;
+        EXPECT_EQ(m_frame->m_settingPanel->m_forecastKindRadio->GetSelection(), paneKind) << outside;
+    }
+}
+
 TEST_F(MainFrame, ProjectTabEditsSurviveAPageRebuild)
 {
     CBasePanel* notebook = m_frame->m_basePanel;

@@ -1,18 +1,10 @@
 #include "NewProjectPanel1.h"
 
+#include "ControlSelection.h"
 #include "Project.h"
 #include "WindowFont.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
-
-namespace
-{
-void SelectIfValid(wxItemContainerImmutable* control, int index)
-{
-    if (index >= 0 && index < static_cast<int>(control->GetCount()))
-        control->SetSelection(index);
-}
-}
 
 CNewProjectPanel1::CNewProjectPanel1(wxWindow* parent)
     : NewProjectPanel1(parent, wxID_ANY, wxDefaultPosition, wxSize(428, 468), wxTAB_TRAVERSAL),

@@ -1,6 +1,7 @@
 #include "NewProjectPanel2.h"
 
 #include "ButtonPanel.h"
+#include "ControlSelection.h"
 #include "Project.h"
 #include "WindowFont.h"
 #include "vandelorApp.h"
@@ -46,8 +47,7 @@ void CNewProjectPanel2::LoadFromProject()
     m_trendLineColourPicker->SetColour(wxColour(m_project->CalculatedLineColor));
     m_eventColourPicker->SetColour(wxColour(m_project->AktionColor));
     m_fontPicker->SetSelectedFont(wxFont(m_project->TextFont));
-    if (m_project->MarkItems >= 0 && m_project->MarkItems < static_cast<int>(m_markItemsRadio->GetCount()))
-        m_markItemsRadio->SetSelection(m_project->MarkItems);
+    SelectIfValid(m_markItemsRadio, m_project->MarkItems);
     m_showValuesCheck->SetValue(m_project->ShowValues);
     m_showTrendCheck->SetValue(m_project->ShowTrend);
     m_showEventsCheck->SetValue(m_project->ShowEvents);

@@ -3,6 +3,7 @@
 #include "BasePanel.h"
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
+#include "ControlSelection.h"
 #include "LanguageNumbers.h"
 #include "Project.h"
 #include "ResultPanel.h"
@@ -264,9 +265,7 @@ void vandelorFrame::SetPaneControlsFromProject()
     m_setting2Panel->m_trendRangeSlider->Update();
     m_setting2Panel->m_forecastLengthSlider->SetValue(m_project->TrendLen);
     m_setting2Panel->m_forecastLengthSlider->Update();
-    if (m_project->TrendKind >= 0
-        && m_project->TrendKind < static_cast<int>(m_settingPanel->m_forecastKindRadio->GetCount()))
-        m_settingPanel->m_forecastKindRadio->SetSelection(m_project->TrendKind);
+    SelectIfValid(m_settingPanel->m_forecastKindRadio, m_project->TrendKind);
     m_settingPanel->m_forecastKindRadio->Update();
 }
 
