@@ -364,6 +364,43 @@ TEST_F(MainFrame, KindsOutsideTheControlsRangeLeaveTheirSelections)
     }
 }
 
+TEST_F(MainFrame, LeavingTheValuesPageRecalculatesAndRefillsTheChart)
+{
+    CProject& project = *m_frame->m_project;
+    for (const char* date : {"2024-01-01", "2024-01-02", "2024-01-03", "2024-01-04"})
+        project.AddLine(date, 10.0);
+    CBasePanel* notebook = m_frame->m_basePanel;
+    notebook->ReloadPages();
+    notebook->SelectPage("CInsertValuesPanel");
+    ASSERT_TRUE(project.Calculated.IsEmpty());
+
+    notebook->SelectPage("CResultPanel");
+    EXPECT_EQ(project.Calculated.GetCount(), 6u) << "four trend lines and the forecast";
+    EXPECT_EQ(notebook->m_resultPanel->m_chart->m_series[1].GetCount(), project.Calculated.GetCount());
+    EXPECT_FALSE(notebook->m_valuesPanel->m_valuesChanged);
+}
+
+TEST_F(MainFrame, RecentEntryOpensItsProject)
+{
+    CProject source;
+    source.Title = "from file";
+    source.AddLine("2024-01-01", 5.0);
+    source.AddLine("2024-01-02", 7.0);
+    const wxString path = m_app.Home() + "/recent.vdr";
+    ASSERT_TRUE(source.Save(path));
+    m_app.App().AddRecentFile(m_app.Home() + "/other.vdr");
+    ASSERT_EQ(m_app.App().m_recentFiles[1], path);
+
+    wxCommandEvent open(wxEVT_MENU, ID_RECENT_FILE1 + 1);
+    m_frame->GetEventHandler()->ProcessEvent(open);
+    EXPECT_EQ(m_frame->m_project->Title, "from file");
+    EXPECT_EQ(m_frame->m_project->FileName, path);
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [recent.vdr]");
+    EXPECT_EQ(m_app.App().m_recentFiles[0], path) << "the opened entry moves to the front";
+    EXPECT_EQ(m_frame->m_basePanel->GetCurrentPageName(), "CResultPanel");
+    EXPECT_FALSE(m_frame->m_project->Calculated.IsEmpty());
+}
+
 TEST_F(MainFrame, ProjectTabEditsSurviveAPageRebuild)
 {
     CBasePanel* notebook = m_frame->m_basePanel;
