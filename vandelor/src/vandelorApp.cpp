@@ -8,7 +8,6 @@
 #include "WindowSize.h"
 #include "vandelorFrame.h"
 
-#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/fileconf.h>
 #include <wx/image.h>
