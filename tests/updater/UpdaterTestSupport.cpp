@@ -141,10 +141,25 @@ pid_t StartPython(const std::vector<std::string>& arguments)
 
 LoopbackServer::LoopbackServer() : m_pid(-1), m_port(FreeLoopbackPort()) {}
 
-void LoopbackServer::Start(const std::vector<std::string>& arguments)
+void LoopbackServer::Start(const std::function<std::vector<std::string>(unsigned short port)>& arguments)
 {
-    m_pid = StartPython(arguments);
-    WaitUntil([this] { return IsAnswering(); }, 15000);
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        if (attempt > 0)
+            m_port = FreeLoopbackPort();
+        m_pid = StartPython(arguments(m_port));
+        bool exited = false;
+        WaitUntil(
+            [&] {
+                int status = 0;
+                exited = waitpid(m_pid, &status, WNOHANG) == m_pid;
+                return exited || IsAnswering();
+            },
+            15000);
+        if (!exited)
+            return;
+        m_pid = -1;
+    }
 }
 
 LoopbackServer::~LoopbackServer()
@@ -163,8 +178,11 @@ bool LoopbackServer::IsAnswering() const
 
 LocalHttpServer::LocalHttpServer(const wxString& folder)
 {
-    Start({"-m", "http.server", "--bind", "127.0.0.1", std::to_string(Port()), "--directory",
-           std::string(folder.utf8_str())});
+    const std::string served(folder.utf8_str());
+    Start([&](unsigned short port) {
+        return std::vector<std::string>{"-m", "http.server", "--bind", "127.0.0.1", std::to_string(port),
+                                        "--directory", served};
+    });
 }
 
 TruncatingHttpServer::TruncatingHttpServer()
@@ -177,7 +195,7 @@ TruncatingHttpServer::TruncatingHttpServer()
         "  c,_=s.accept(); c.recv(65536)\n"
         "  c.sendall(b'HTTP/1.0 200 OK\\r\\nContent-Length: 1000\\r\\n\\r\\n' + b'x'*10)\n"
         "  c.close()\n";
-    Start({"-c", script, std::to_string(Port())});
+    Start([&](unsigned short port) { return std::vector<std::string>{"-c", script, std::to_string(port)}; });
 }
 
 SigningKey::SigningKey()

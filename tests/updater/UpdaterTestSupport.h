@@ -47,8 +47,10 @@ public:
 
 protected:
     LoopbackServer();
-    // Starts python3 with the arguments and waits until the port answers.
-    void Start(const std::vector<std::string>& arguments);
+    // Starts python3 with the arguments made for a free port and waits until
+    // the port answers; a server that could not bind (another process took
+    // the port in between) is started again on a new port.
+    void Start(const std::function<std::vector<std::string>(unsigned short port)>& arguments);
 
 private:
     pid_t m_pid;
