@@ -380,6 +380,24 @@ TEST_F(MainFrame, LeavingTheValuesPageRecalculatesAndRefillsTheChart)
     EXPECT_FALSE(notebook->m_valuesPanel->m_valuesChanged);
 }
 
+TEST_F(MainFrame, LeavingTheEventsPageRecalculatesOnlyAfterAChange)
+{
+    CProject& project = *m_frame->m_project;
+    for (const char* date : {"2024-01-01", "2024-01-02", "2024-01-03", "2024-01-04"})
+        project.AddLine(date, 10.0);
+    CBasePanel* notebook = m_frame->m_basePanel;
+    notebook->SelectPage("CEventPanel");
+    notebook->SelectPage("CResultPanel");
+    EXPECT_TRUE(project.Calculated.IsEmpty()) << "nothing changed on the Events page";
+
+    notebook->SelectPage("CEventPanel");
+    notebook->m_eventPanel->m_changed = true;
+    notebook->SelectPage("CResultPanel");
+    EXPECT_EQ(project.Calculated.GetCount(), 6u);
+    EXPECT_EQ(notebook->m_resultPanel->m_chart->m_series[1].GetCount(), project.Calculated.GetCount());
+    EXPECT_FALSE(notebook->m_eventPanel->m_changed);
+}
+
 TEST_F(MainFrame, RecentEntryOpensItsProject)
 {
     CProject source;
