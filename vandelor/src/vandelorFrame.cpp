@@ -69,6 +69,16 @@ void AddTools(wxAuiToolBar* toolBar, const ToolSpec (&tools)[N])
     }
 }
 
+template <size_t N>
+void FillToolBar(wxAuiToolBar* toolBar, const ToolSpec (&tools)[N],
+                 const wxAuiToolBarItemArray& overflow)
+{
+    AddTools(toolBar, tools);
+    toolBar->Fit();
+    toolBar->SetCustomOverflowItems(wxAuiToolBarItemArray(), overflow);
+    toolBar->Realize();
+}
+
 wxAuiToolBarItemArray OverflowItems()
 {
     wxAuiToolBarItem separator;
@@ -178,15 +188,8 @@ void vandelorFrame::CreateToolBars()
     m_fileToolBar = NewToolBar(ID_FILE_TOOLBAR);
     m_editToolBar = NewToolBar(ID_EDIT_TOOLBAR);
 
-    AddTools(m_fileToolBar, kFileTools);
-    m_fileToolBar->Fit();
-    m_fileToolBar->SetCustomOverflowItems(wxAuiToolBarItemArray(), overflow);
-    m_fileToolBar->Realize();
-
-    AddTools(m_editToolBar, kEditTools);
-    m_editToolBar->Fit();
-    m_editToolBar->SetCustomOverflowItems(wxAuiToolBarItemArray(), overflow);
-    m_editToolBar->Realize();
+    FillToolBar(m_fileToolBar, kFileTools, overflow);
+    FillToolBar(m_editToolBar, kEditTools, overflow);
 
     m_auiManager.AddPane(m_fileToolBar, ToolBarPane("tool1", _("File Tools")));
     m_auiManager.AddPane(m_editToolBar, ToolBarPane("tool2", _("Edit Tools")));
