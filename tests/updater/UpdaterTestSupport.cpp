@@ -90,9 +90,16 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-unsigned short FreeLoopbackPort()
+namespace
+{
+// Binds a socket to a free loopback port with SO_REUSEADDR and returns it; as
+// long as it stays open no other socket is handed that port, while a server
+// that also sets SO_REUSEADDR (python's http.server does) can still listen on it.
+int ReservePort(unsigned short& port)
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -100,8 +107,16 @@ unsigned short FreeLoopbackPort()
     socklen_t length = sizeof address;
     bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
+    port = ntohs(address.sin_port);
+    return fd;
+}
+}
+
+unsigned short FreeLoopbackPort()
+{
+    unsigned short port = 0;
+    close(ReservePort(port));
+    return port;
 }
 
 namespace
@@ -139,14 +154,13 @@ pid_t StartPython(const std::vector<std::string>& arguments)
 }
 }
 
-LoopbackServer::LoopbackServer() : m_pid(-1), m_port(FreeLoopbackPort()) {}
+LoopbackServer::LoopbackServer() : m_pid(-1), m_port(0) {}
 
 void LoopbackServer::Start(const std::function<std::vector<std::string>(unsigned short port)>& arguments)
 {
     for (int attempt = 0; attempt < 5; ++attempt)
     {
-        if (attempt > 0)
-            m_port = FreeLoopbackPort();
+        const int reservation = ReservePort(m_port);
         m_pid = StartPython(arguments(m_port));
         bool exited = false;
         WaitUntil(
@@ -156,6 +170,7 @@ void LoopbackServer::Start(const std::function<std::vector<std::string>(unsigned
                 return exited || IsAnswering();
             },
             15000);
+        close(reservation);
         if (!exited)
             return;
         m_pid = -1;

@@ -47,9 +47,9 @@ public:
 
 protected:
     LoopbackServer();
-    // Starts python3 with the arguments made for a free port and waits until
-    // the port answers; a server that could not bind (another process took
-    // the port in between) is started again on a new port.
+    // Starts python3 with the arguments made for a reserved free port and
+    // waits until the port answers; a server that could not bind is started
+    // again on a new port.
     void Start(const std::function<std::vector<std::string>(unsigned short port)>& arguments);
 
 private:
