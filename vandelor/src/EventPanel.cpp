@@ -18,9 +18,9 @@ void CEventPanel::FillRow(int row, const CEventLines& event)
     wxString react;
     wxString every;
     m_project->GetEventTexts(&event, react, every);
-    m_eventsGrid->SetCellValue(row, 0, GridDateText(event.Start));
+    m_eventsGrid->SetCellValue(row, 0, GridCellText::FormatDate(event.Start));
     m_eventsGrid->SetCellValue(row, 1, " ");
-    m_eventsGrid->SetCellValue(row, 2, GridDateText(event.End));
+    m_eventsGrid->SetCellValue(row, 2, GridCellText::FormatDate(event.End));
     m_eventsGrid->SetCellValue(row, 3, " ");
     m_eventsGrid->SetCellValue(row, 4, react);
     m_eventsGrid->SetCellValue(row, 5, every);
@@ -52,3 +52,12 @@ bool CEventPanel::RecalcIfChanged()
     m_changed = false;
     return true;
 }
+
+void CEventPanel::UpdatePasteState()
+{
+    m_canPaste = GridEditMenu::ClipboardHasText();
+}
+
+void CEventPanel::CopySelection() {}
+void CEventPanel::CutSelection() {}
+void CEventPanel::PasteFromClipboard() {}

@@ -1,17 +1,12 @@
 #ifndef VANDELOR_GRIDPAGE_H
 #define VANDELOR_GRIDPAGE_H
 
+#include "GridCellText.h"
 #include "GridEditMenu.h"
 
 #include <wx/grid.h>
 
 class CProject;
-
-// A date as the grid pages show it: the locale's short form, empty when unset.
-inline wxString GridDateText(const wxDateTime& date)
-{
-    return date.IsValid() ? date.Format("%x") : wxString();
-}
 
 // What the Values and Events pages share on top of their layouts: the cached
 // project and the selection and clipboard state behind Edit › Copy, Cut and Paste.
@@ -21,8 +16,12 @@ class CGridPage : public Layout
 public:
     using Layout::Layout;
 
-    // Whether the clipboard holds text the grid could take.
-    void UpdatePasteState() { m_canPaste = GridEditMenu::ClipboardHasText(); }
+    // Whether the clipboard holds rows this page could take.
+    virtual void UpdatePasteState() = 0;
+    // Edit › Copy, Cut and Paste on this page's grid rows.
+    virtual void CopySelection() = 0;
+    virtual void CutSelection() = 0;
+    virtual void PasteFromClipboard() = 0;
     void UpdateCopyCutMenu() { GridEditMenu::EnableCopyCut(m_hasSelection); }
     void UpdatePasteMenu() { GridEditMenu::EnablePaste(m_canPaste); }
     // All three, as the page is entered.

@@ -25,7 +25,7 @@ void CInsertValuesPanel::FillGrid()
     {
         const CProjectLines& line = m_project->Values[i];
         const int row = static_cast<int>(i);
-        m_valuesGrid->SetCellValue(row, 0, GridDateText(line.Date));
+        m_valuesGrid->SetCellValue(row, 0, GridCellText::FormatDate(line.Date));
         m_valuesGrid->SetCellValue(row, 1, wxString::Format("%.2f", line.Value));
         m_valuesGrid->SetCellValue(row, 2, m_project->Unit);
     }
@@ -40,7 +40,7 @@ void CInsertValuesPanel::AppendEntryRow()
     const ArrayOfCProjectLines& values = m_project->Values;
     const wxDateTime next = values.IsEmpty() ? m_project->StartDate
                                              : m_project->DateAfterStep(values.Last().Date);
-    m_valuesGrid->SetCellValue(row, 0, GridDateText(next));
+    m_valuesGrid->SetCellValue(row, 0, GridCellText::FormatDate(next));
     m_valuesGrid->SetCellValue(row, 2, m_project->Unit);
 }
 
@@ -55,3 +55,12 @@ bool CInsertValuesPanel::RecalcIfChanged()
     m_valuesChanged = false;
     return changed;
 }
+
+void CInsertValuesPanel::UpdatePasteState()
+{
+    m_canPaste = GridEditMenu::ClipboardHasText();
+}
+
+void CInsertValuesPanel::CopySelection() {}
+void CInsertValuesPanel::CutSelection() {}
+void CInsertValuesPanel::PasteFromClipboard() {}

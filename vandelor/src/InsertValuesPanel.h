@@ -13,6 +13,10 @@ public:
 
     void FillGrid();
     bool RecalcIfChanged();
+    void UpdatePasteState() override;
+    void CopySelection() override;
+    void CutSelection() override;
+    void PasteFromClipboard() override;
 
     bool m_valuesChanged;
 
