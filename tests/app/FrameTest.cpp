@@ -308,7 +308,7 @@ TEST_F(MainFrame, SettingsPaneChecksFollowTheProjectsShowFlags)
     EXPECT_EQ(paneChecks(), (std::vector<bool>{true, false, true}));
 }
 
-TEST_F(MainFrame, GridPagesShowDatesInTheLocalesShortForm)
+TEST_F(MainFrame, GridPagesShowShortDatesWithFourDigitYears)
 {
     CProject& project = *m_frame->m_project;
     project.Steps = STEP_WEEKLY;
@@ -323,13 +323,14 @@ TEST_F(MainFrame, GridPagesShowDatesInTheLocalesShortForm)
 
     wxGrid* values = notebook->m_valuesPanel->m_valuesGrid;
     ASSERT_EQ(values->GetNumberRows(), 3);
-    EXPECT_EQ(values->GetCellValue(0, 0), wxDateTime(1, wxDateTime::Jan, 2024).Format("%x"));
-    EXPECT_EQ(values->GetCellValue(2, 0), wxDateTime(15, wxDateTime::Jan, 2024).Format("%x"))
+    // The test runs in the C locale: month/day/year.
+    EXPECT_EQ(values->GetCellValue(0, 0), "01/01/2024");
+    EXPECT_EQ(values->GetCellValue(2, 0), "01/15/2024")
         << "the entry row offers the next step";
     wxGrid* events = notebook->m_eventPanel->m_eventsGrid;
     ASSERT_EQ(events->GetNumberRows(), 2);
-    EXPECT_EQ(events->GetCellValue(0, 0), event.Start.Format("%x"));
-    EXPECT_EQ(events->GetCellValue(0, 2), event.End.Format("%x"));
+    EXPECT_EQ(events->GetCellValue(0, 0), "02/15/2024");
+    EXPECT_EQ(events->GetCellValue(0, 2), "12/31/2024");
 
     project.Values.Clear();
     project.StartDate = wxDateTime();
