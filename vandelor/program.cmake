@@ -5,6 +5,7 @@ set(VANDELOR_APP_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/vandelorApp.cpp
   ${VANDELOR_APP_SRC}/vandelorFrame.cpp
+  ${VANDELOR_APP_SRC}/FrameMenuLabels.cpp
   ${VANDELOR_APP_SRC}/BasePanel.cpp
   ${VANDELOR_APP_SRC}/ResultPanel.cpp
   ${VANDELOR_APP_SRC}/NewProjectPanel.cpp

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "FrameFixture.h"
 #include "BasePanel.h"
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
@@ -26,23 +27,6 @@
 
 namespace
 {
-class MainFrame : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + m_app.Home() + "/none.vdr\n");
-        m_frame = m_app.Start();
-        ASSERT_NE(m_frame, nullptr);
-        m_frame->GetMenuBar()->UpdateMenus();
-    }
-
-    wxMenuItem* Item(int id) const { return m_frame->GetMenuBar()->FindItem(id); }
-
-    ScopedVandelorApp m_app;
-    vandelorFrame* m_frame = nullptr;
-};
-
 struct MenuItemCase
 {
     int menu;
@@ -449,16 +433,16 @@ TEST_F(MainFrame, ClosingStoresTheWindowSize)
 
 namespace
 {
-TEST(FileNameOnly, ReducesThePathInPlaceAndReturnsIt)
+TEST(FileNameOnly, ReturnsTheNameAndLeavesTheCallersPath)
 {
     struct Case { const char* path; const char* name; };
     const Case cases[] = {{"/home/u/Vandelor/sales.vdr", "sales.vdr"}, {"sales.vdr", "sales.vdr"},
                           {"", ""}, {"/a/b/noext", "noext"}};
     for (const Case& c : cases)
     {
-        wxString path = c.path;
+        const wxString path = c.path;
         EXPECT_EQ(GetFileNameOnly(path), c.name) << c.path;
-        EXPECT_EQ(path, c.name) << c.path;
+        EXPECT_EQ(path, c.path) << "the caller's string is not cut";
     }
 }
 
@@ -468,16 +452,17 @@ TEST_F(MainFrame, ModifiedFlagKeepsOneStarInTheTitle)
     m_frame->SetModified(true);
     EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [unnamed]*");
     m_frame->GetMenuBar()->UpdateMenus();
-    EXPECT_TRUE(Item(wxID_UNDO)->IsEnabled());
+    EXPECT_FALSE(Item(wxID_UNDO)->IsEnabled()) << "modified, but no file to return to";
     m_frame->SetModified(false);
     EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [unnamed]");
-    m_frame->SetTitle("a*b*");
+    // A name with "*" in it keeps it: the mark is one "*" behind the name.
+    m_frame->SetTitle("Vandelor - [a*b.vdr]");
     m_frame->SetModified(false);
-    EXPECT_EQ(m_frame->GetTitle(), "a*b*") << "not modified: title untouched";
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [a*b.vdr]") << "not modified: title untouched";
     m_frame->SetModified(true);
-    EXPECT_EQ(m_frame->GetTitle(), "a*b*");
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [a*b.vdr]*");
     m_frame->SetModified(false);
-    EXPECT_EQ(m_frame->GetTitle(), "ab");
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [a*b.vdr]");
 }
 
 TEST_F(MainFrame, PageSwitchesFollowTheWindowNames)

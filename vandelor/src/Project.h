@@ -39,6 +39,10 @@ class CProject
 public:
     CProject();
     virtual ~CProject();
+    // A whole project: the frame loads into a fresh copy and assigns it to
+    // its own object only on success, so pointers the pages keep stay valid.
+    CProject(const CProject&) = default;
+    CProject& operator=(const CProject&) = default;
 
     // Every field to its default, the three arrays emptied; the name lists stay.
     void SetDefaults();

@@ -125,17 +125,11 @@ void vandelorApp::LoadFirstProject(vandelorFrame* frame)
 {
     if (m_recentFiles.empty())
         return;
-    bool loaded;
-    {
-        // A sample or recent file that is gone is no reason for an error box
-        // before the window is even up: the program simply starts empty.
-        wxLogNull quiet;
-        loaded = frame->m_project->Load(wxString(m_recentFiles[0]));
-    }
-    if (!loaded)
-        return;
+    // A sample or recent file that is gone is no reason for an error box
+    // before the window is even up: the program simply starts empty.
     wxString path = m_recentFiles[0];
-    frame->m_project->FileName = path;
+    if (!frame->LoadProjectFile(path))
+        return;
     frame->SetTitle("Vandelor - [" + GetFileNameOnly(path) + "]");
     frame->ShowMainScreen();
 }
@@ -189,8 +183,39 @@ void vandelorApp::AddRecentFile(const wxString& path)
 {
     if (!PutFirst(m_recentFiles, path))
         return;
+    UpdateRecentMenu();
+}
+
+void vandelorApp::RemoveRecentFile(const wxString& path)
+{
+    const int index = m_recentFiles.Index(path, true);
+    if (index == wxNOT_FOUND)
+        return;
+    m_recentFiles.RemoveAt(index);
+    UpdateRecentMenu();
+}
+
+void vandelorApp::RestoreRecentFiles(const wxArrayString& recentFiles)
+{
+    if (recentFiles == m_recentFiles)
+        return;
+    m_recentFiles = recentFiles;
+    UpdateRecentMenu();
+}
+
+void vandelorApp::UpdateRecentMenu()
+{
     if (vandelorFrame* frame = GetMainFrame())
         frame->UpdateRecentMenu();
+}
+
+void vandelorApp::SwitchLanguage(int storedLanguage)
+{
+    m_language = storedLanguage;
+    // The old locale goes first: it hands the translations back as it is deleted.
+    delete m_locale;
+    m_locale = nullptr;
+    m_locale = CreateProgramLocale(m_language, m_programDir);
 }
 
 void vandelorApp::ReloadPages()

@@ -45,6 +45,14 @@ public:
     // The window font every page, pane and tool bar is built with.
     wxFont GetWindowFont() const;
 
+    // Drops a path from the recent-file list and the menu.
+    void RemoveRecentFile(const wxString& path);
+    // Puts back a list taken before (a save that failed after the model
+    // recorded its path).
+    void RestoreRecentFiles(const wxArrayString& recentFiles);
+    // A new locale and catalogue for a stored language number (88, 57).
+    void SwitchLanguage(int storedLanguage);
+
     wxString m_sizeWindow;
     int m_language;
     wxString m_userFont;
@@ -64,6 +72,7 @@ private:
     void CreateMainFrame();
     void LoadFirstProject(vandelorFrame* frame);
     void WriteSettings();
+    void UpdateRecentMenu();
 };
 
 // The one application object. Defined here rather than through the framework's

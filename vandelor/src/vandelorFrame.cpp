@@ -4,14 +4,24 @@
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
 #include "ControlSelection.h"
+#include "EventPanel.h"
+#include "FrameMenuLabels.h"
+#include "InsertValuesPanel.h"
 #include "LanguageNumbers.h"
+#include "MyChartCtrl.h"
+#include "NewProjectPanel.h"
 #include "Project.h"
 #include "ResultPanel.h"
 #include "WindowSize.h"
 #include "vandelorApp.h"
 
 #include <wx/artprov.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
@@ -99,6 +109,54 @@ wxAuiPaneInfo ToolBarPane(const wxString& name, const wxString& caption)
         .LeftDockable(true).RightDockable(true).TopDockable(false).BottomDockable(false);
 }
 
+template <size_t N>
+void RelabelTools(wxAuiToolBar* toolBar, const ToolSpec (&tools)[N])
+{
+    if (!toolBar)
+        return;
+    toolBar->SetFont(wxGetApp().GetWindowFont());
+    for (const ToolSpec& tool : tools)
+    {
+        if (tool.id == wxID_SEPARATOR)
+            continue;
+        toolBar->SetToolLabel(tool.id, wxGetTranslation(tool.label));
+        toolBar->SetToolShortHelp(tool.id, wxGetTranslation(tool.help));
+    }
+    toolBar->SetCustomOverflowItems(wxAuiToolBarItemArray(), OverflowItems());
+    toolBar->Realize();
+}
+
+// Where the file dialogs start: the documents folder's Vandelor folder.
+wxString ProjectFolder()
+{
+    return wxStandardPaths::Get().GetDocumentsDir() + wxFILE_SEP_PATH + "Vandelor";
+}
+
+const char kFileFilter[] = "vandelor files (*.vdr)|*.vdr";
+
+// The path a save writes: the confirmed one, with ".vdr" added only when
+// it has not got that extension already.
+wxString WithProjectExtension(const wxString& path)
+{
+    wxFileName name(path);
+    if (name.GetExt().IsSameAs("vdr", false))
+    {
+        name.SetExt("vdr");
+        return name.GetFullPath();
+    }
+    return path + ".vdr";
+}
+
+wxString PathOf(const wxFileDialog& dialog)
+{
+    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+}
+
+void ShowError(const wxString& message, wxWindow* parent)
+{
+    wxMessageBox(message, _("Error"), wxOK | wxICON_ERROR, parent);
+}
+
 wxString MenuLabelForPath(const wxString& path)
 {
     wxString label = path;
@@ -107,14 +165,14 @@ wxString MenuLabelForPath(const wxString& path)
 }
 }
 
-wxString GetFileNameOnly(wxString& path)
+wxString GetFileNameOnly(const wxString& path)
 {
-    path = wxFileName(path).GetFullName();
-    return path;
+    return wxFileName(path).GetFullName();
 }
 
 wxBEGIN_EVENT_TABLE(vandelorFrame, wxFrame)
     EVT_AUI_PANE_CLOSE(vandelorFrame::OnPaneClose)
+    EVT_MENU(ID_TOGGLE_TOOL_TEXTS, vandelorFrame::OnToggleToolTexts)
     EVT_IDLE(vandelorFrame::OnIdle)
     EVT_AUITOOLBAR_BEGIN_DRAG(ID_FILE_TOOLBAR, vandelorFrame::OnFileToolsBeginDrag)
     EVT_AUITOOLBAR_TOOL_DROPDOWN(ID_FILE_TOOLBAR, vandelorFrame::OnFileToolsDropDown)
@@ -138,7 +196,8 @@ vandelorFrame::vandelorFrame(wxWindow* parent)
       m_fileToolBar(nullptr),
       m_editToolBar(nullptr),
       m_modified(false),
-      m_showSettingPanes(true)
+      m_showSettingPanes(true),
+      m_changesDiscarded(false)
 {
     m_project = new CProject;
     m_auiManager.SetManagedWindow(this);
@@ -171,6 +230,9 @@ vandelorFrame::~vandelorFrame()
     m_project = nullptr;
 }
 
+// ---------------------------------------------------------------------------
+// Tool bars, side panes and perspective
+
 wxAuiToolBar* vandelorFrame::NewToolBar(int id)
 {
     long style = wxAUI_TB_OVERFLOW;
@@ -193,6 +255,19 @@ void vandelorFrame::CreateToolBars()
 
     m_auiManager.AddPane(m_fileToolBar, ToolBarPane("tool1", _("File Tools")));
     m_auiManager.AddPane(m_editToolBar, ToolBarPane("tool2", _("Edit Tools")));
+}
+
+void vandelorFrame::RelabelToolBars()
+{
+    RelabelTools(m_fileToolBar, kFileTools);
+    RelabelTools(m_editToolBar, kEditTools);
+    // Longer or shorter labels change what the docked tool bars need.
+    for (wxAuiToolBar* toolBar : {m_fileToolBar, m_editToolBar})
+    {
+        wxAuiPaneInfo& pane = m_auiManager.GetPane(toolBar);
+        if (toolBar && pane.IsOk())
+            pane.BestSize(toolBar->GetBestSize());
+    }
 }
 
 void vandelorFrame::DestroySettingPane(wxWindow* pane)
@@ -220,17 +295,204 @@ void vandelorFrame::CreateSettingPanes()
     AddSettingPane(m_settingPanel, "SettingPanel", _("Settings"));
     m_setting2Panel = new CButtonPanel2(this);
     AddSettingPane(m_setting2Panel, "Setting2Panel", _("View"));
+    // New controls start at their layout's values, not the project's.
+    SetPaneControlsFromProject();
+    m_settingPanel->ShowProjectFlags(*m_project);
 }
 
-void vandelorFrame::UpdateRecentMenu()
+bool vandelorFrame::IsSettingPaneShown() const
 {
-    for (int id = ID_RECENT_FILE1; id <= ID_RECENT_FILE4; ++id)
-        if (m_fileMenu->FindItem(id))
-            m_fileMenu->Destroy(id);
-    const wxArrayString& recentFiles = wxGetApp().m_recentFiles;
-    for (size_t k = 1; k <= 4 && k <= recentFiles.size(); ++k)
-        m_fileMenu->Insert(6 + k, ID_RECENT_FILE1 + static_cast<int>(k) - 1,
-                           MenuLabelForPath(recentFiles[k - 1]), wxString());
+    if (!m_settingPanel)
+        return false;
+    // GetPane is not const, though it changes nothing.
+    return const_cast<wxAuiManager&>(m_auiManager).GetPane(m_settingPanel).IsShown();
+}
+
+// Pane captions are part of a saved layout: after loading one, and after a
+// language switch, they are given in the language now in force.
+void vandelorFrame::ApplyPaneCaptions()
+{
+    const struct
+    {
+        const char* name;
+        const char* caption;
+    } panes[] = {{"BasePanel", wxTRANSLATE("Base")},
+                 {"SettingPanel", wxTRANSLATE("Settings")},
+                 {"Setting2Panel", wxTRANSLATE("View")},
+                 {"tool1", wxTRANSLATE("File Tools")},
+                 {"tool2", wxTRANSLATE("Edit Tools")}};
+    for (const auto& pane : panes)
+    {
+        wxAuiPaneInfo& info = m_auiManager.GetPane(pane.name);
+        if (info.IsOk())
+            info.Caption(wxGetTranslation(pane.caption));
+    }
+}
+
+void vandelorFrame::OnViewSettings(wxCommandEvent& event)
+{
+    event.Skip();
+    // From what the user sees: a pane closed with its own button comes back
+    // with one click.
+    m_showSettingPanes = !IsSettingPaneShown();
+    CreateSettingPanes();
+    m_auiManager.Update();
+}
+
+void vandelorFrame::ToggleToolBar(wxAuiToolBar* toolBar, const wxString& name, const wxString& caption)
+{
+    if (!toolBar)
+        return;
+    wxAuiPaneInfo& pane = m_auiManager.GetPane(toolBar);
+    if (pane.IsOk() && pane.IsShown())
+        pane.Hide();
+    else
+    {
+        // Back docked at the left, wherever it was before.
+        if (pane.IsOk())
+            m_auiManager.DetachPane(toolBar);
+        m_auiManager.AddPane(toolBar, ToolBarPane(name, caption));
+    }
+    m_auiManager.Update();
+}
+
+void vandelorFrame::OnViewFileTools(wxCommandEvent& event)
+{
+    event.Skip();
+    ToggleToolBar(m_fileToolBar, "tool1", _("File Tools"));
+}
+
+void vandelorFrame::OnViewEditTools(wxCommandEvent& event)
+{
+    event.Skip();
+    ToggleToolBar(m_editToolBar, "tool2", _("Edit Tools"));
+}
+
+void vandelorFrame::OnSavePerspective(wxCommandEvent&)
+{
+    wxGetApp().m_perspective = m_auiManager.SavePerspective();
+}
+
+void vandelorFrame::OnRestorePerspective(wxCommandEvent&)
+{
+    m_auiManager.LoadPerspective(wxGetApp().m_perspective, false);
+    ApplyPaneCaptions();
+    m_auiManager.Update();
+}
+
+void vandelorFrame::OnToggleToolTexts(wxCommandEvent&)
+{
+    // The item sits in a tool bar's overflow menu: that tool bar must not be
+    // destroyed while it is still handling the click.
+    CallAfter(&vandelorFrame::RebuildToolBars);
+}
+
+void vandelorFrame::RebuildToolBars()
+{
+    wxWindowUpdateLocker noUpdates(this);
+    Hide();
+    wxGetApp().m_toolTexts = !wxGetApp().m_toolTexts;
+    for (wxAuiToolBar** toolBar : {&m_fileToolBar, &m_editToolBar})
+    {
+        if (!*toolBar)
+            continue;
+        m_auiManager.DetachPane(*toolBar);
+        (*toolBar)->Destroy();
+        *toolBar = nullptr;
+    }
+    CreateToolBars();
+    UpdateLabels();
+    Show();
+}
+
+void vandelorFrame::OnPaneClose(wxAuiManagerEvent& event)
+{
+    event.Skip();
+    m_auiManager.Update();
+    m_viewDataEnabled = true;
+}
+
+void vandelorFrame::OnUpdateViewSettings(wxUpdateUIEvent& event)
+{
+    event.Check(IsSettingPaneShown());
+}
+
+void vandelorFrame::OnUpdateViewFileTools(wxUpdateUIEvent& event)
+{
+    event.Check(m_fileToolBar && m_fileToolBar->IsShown());
+}
+
+void vandelorFrame::OnUpdateViewEditTools(wxUpdateUIEvent& event)
+{
+    event.Check(m_editToolBar && m_editToolBar->IsShown());
+}
+
+void vandelorFrame::OnUpdateRestorePerspective(wxUpdateUIEvent& event)
+{
+    event.Enable(!wxGetApp().m_perspective.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Language, labels, font, about
+
+void vandelorFrame::UpdateLabels()
+{
+    wxWindowUpdateLocker noUpdates(this);
+    ShowMainScreen();
+    RelabelToolBars();
+    FrameMenuLabels::Relabel(*this);
+    CreateSettingPanes();
+    ApplyPaneCaptions();
+    m_auiManager.Update();
+    m_basePanel->RebuildPages();
+}
+
+void vandelorFrame::OnLanguageGerman(wxCommandEvent&)
+{
+    wxGetApp().SwitchLanguage(LanguageNumbers::kStoredGerman);
+    UpdateLabels();
+}
+
+void vandelorFrame::OnLanguageEnglish(wxCommandEvent&)
+{
+    wxGetApp().SwitchLanguage(LanguageNumbers::kStoredEnglish);
+    UpdateLabels();
+}
+
+void vandelorFrame::OnUpdateLanguageGerman(wxUpdateUIEvent& event)
+{
+    event.Check(LanguageNumbers::IsGerman(wxGetApp().m_language));
+}
+
+void vandelorFrame::OnUpdateLanguageEnglish(wxUpdateUIEvent& event)
+{
+    event.Check(!LanguageNumbers::IsGerman(wxGetApp().m_language));
+}
+
+void vandelorFrame::OnFont(wxCommandEvent&)
+{
+    wxFontData data;
+    data.SetInitialFont(wxGetApp().GetWindowFont());
+    wxFontDialog dialog(this, data);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxBusyCursor busy;
+    wxGetApp().m_userFont = dialog.GetFontData().GetChosenFont().GetNativeFontInfoDesc();
+    UpdateLabels();
+}
+
+void vandelorFrame::OnAbout(wxCommandEvent&)
+{
+    wxAboutBox(wxGetApp().m_aboutInfo);
+}
+
+// ---------------------------------------------------------------------------
+// Services for pages, panes and the model
+
+void vandelorFrame::SetTitle(const wxString& title)
+{
+    m_titleName = title;
+    GUIFrame::SetTitle(m_modified ? title + "*" : title);
 }
 
 void vandelorFrame::SetModified(bool modified)
@@ -238,16 +500,7 @@ void vandelorFrame::SetModified(bool modified)
     if (modified == m_modified)
         return;
     m_modified = modified;
-    if (!IsShown())
-        return;
-    wxString title = GetTitle();
-    if (modified && !title.Contains("*"))
-        SetTitle(title + "*");
-    else if (!modified && title.Contains("*"))
-    {
-        title.Replace("*", wxString());
-        SetTitle(title);
-    }
+    SetTitle(m_titleName);
 }
 
 void vandelorFrame::EnableEditMenuItem(int id, bool enable)
@@ -291,24 +544,269 @@ void vandelorFrame::ShowMainScreen()
     m_basePanel->SelectPage("CResultPanel");
 }
 
+void vandelorFrame::ShowProjectPage() { m_basePanel->SelectPage("CNewProjectPanel"); }
+void vandelorFrame::ShowValuesPage() { m_basePanel->SelectPage("CInsertValuesPanel"); }
+void vandelorFrame::ShowEventsPage() { m_basePanel->SelectPage("CEventPanel"); }
+
+void vandelorFrame::OnMainScreen(wxCommandEvent&) { ShowMainScreen(); }
+void vandelorFrame::OnEditProject(wxCommandEvent&) { ShowProjectPage(); }
+void vandelorFrame::OnInsertValues(wxCommandEvent&) { ShowValuesPage(); }
+void vandelorFrame::OnInsertEvents(wxCommandEvent&) { ShowEventsPage(); }
+
+void vandelorFrame::OnSaveImage(wxCommandEvent&)
+{
+    if (CResultPanel* result = GetResultPanel())
+        result->m_chart->SaveBitmap();
+}
+
+void vandelorFrame::PreviewSheet()
+{
+    if (CResultPanel* result = GetResultPanel())
+        result->m_chart->PreviewChart();
+}
+
+void vandelorFrame::OnPreviewSheet(wxCommandEvent&) { PreviewSheet(); }
+// Both chart commands are always available.
+void vandelorFrame::OnUpdateSaveImage(wxUpdateUIEvent&) {}
+void vandelorFrame::OnUpdatePreviewSheet(wxUpdateUIEvent&) {}
+
+template <class Action>
+void vandelorFrame::RouteToGridPage(Action action)
+{
+    const wxString page = m_basePanel->GetCurrentPageName();
+    if (page == "CInsertValuesPanel")
+        action(*m_basePanel->m_valuesPanel);
+    else if (page == "CEventPanel")
+        action(*m_basePanel->m_eventPanel);
+}
+
+void vandelorFrame::OnCopy(wxCommandEvent&)
+{
+    RouteToGridPage([](auto& page) { page.CopySelection(); });
+}
+
+void vandelorFrame::OnCut(wxCommandEvent&)
+{
+    RouteToGridPage([](auto& page) { page.CutSelection(); });
+}
+
+void vandelorFrame::OnPaste(wxCommandEvent&)
+{
+    RouteToGridPage([](auto& page) { page.PasteFromClipboard(); });
+}
+
+void vandelorFrame::OnUpdateViewData(wxUpdateUIEvent& event)
+{
+    event.Enable(m_viewDataEnabled);
+}
+
+// ---------------------------------------------------------------------------
+// Project file commands
+
+bool vandelorFrame::QuerySaveChanges()
+{
+    m_changesDiscarded = false;
+    // Edits on the Project page reach the project only when it is stored.
+    if (m_basePanel->GetCurrentPageName() == "CNewProjectPanel")
+        m_basePanel->m_projectPanel->StoreToProject();
+    if (!m_modified)
+        return true;
+    const int answer = wxMessageBox(_("Save Project") + " \"" + m_project->Title + "\"?",
+                                    _("Question"), wxYES_NO | wxCANCEL | wxICON_QUESTION, nullptr);
+    if (answer == wxYES && SaveProject())
+        return true;
+    if (answer == wxNO)
+    {
+        SetModified(false);
+        m_changesDiscarded = true;
+        return true;
+    }
+    // Cancel, or a save that was cancelled or failed: nothing is dropped.
+    m_viewDataEnabled = true;
+    ShowMainScreen();
+    return false;
+}
+
+// The user said No to saving, but then nothing replaced the project: the
+// changes are still there and stay marked.
+void vandelorFrame::KeepDiscardedChanges()
+{
+    if (m_changesDiscarded)
+        SetModified(true);
+    m_changesDiscarded = false;
+}
+
+bool vandelorFrame::LoadProjectFile(const wxString& path)
+{
+    CProject loaded;
+    bool ok;
+    {
+        // The framework's own file and XML messages would come on top of ours.
+        wxLogNull quiet;
+        ok = loaded.Load(path);
+    }
+    if (!ok)
+        return false;
+    loaded.FileName = path;
+    *m_project = loaded;
+    m_basePanel->ReloadPages();
+    SetModified(false);
+    return true;
+}
+
+// Title and main screen for a project just loaded from path.
+void vandelorFrame::ShowLoadedProject(const wxString& path)
+{
+    SetTitle(_("Vandelor - [") + GetFileNameOnly(path) + "]");
+    ShowMainScreen();
+}
+
+void vandelorFrame::NewProject()
+{
+    if (!QuerySaveChanges())
+        return;
+    wxWindowUpdateLocker noUpdates(this);
+    m_project->SetDefaults();
+    SetModified(false);
+    m_changesDiscarded = false;
+    if (m_settingPanel)
+        m_settingPanel->ShowProjectFlags(*m_project);
+    SetPaneControlsFromProject();
+    CProject::RefreshResultView();
+    m_basePanel->ReloadPages();
+    SetTitle("Vandelor - [noname.vdr]");
+    m_basePanel->SelectPage("CNewProjectPanel");
+}
+
+void vandelorFrame::OpenProject()
+{
+    if (!QuerySaveChanges())
+        return;
+    wxFileDialog dialog(this, _("load vandelor file"), ProjectFolder(), "*.vdr", kFileFilter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+    {
+        KeepDiscardedChanges();
+        return;
+    }
+    const wxString path = PathOf(dialog);
+    bool loaded;
+    {
+        wxWindowUpdateLocker noUpdates(this);
+        loaded = LoadProjectFile(path);
+        if (loaded)
+        {
+            // The file's name stands for the project, not the title inside it.
+            m_project->Title = GetFileNameOnly(path);
+            ShowLoadedProject(path);
+        }
+    }
+    if (loaded)
+        return;
+    KeepDiscardedChanges();
+    ShowError(wxString::Format(_("The project \"%s\" could not be opened."), path), this);
+}
+
+bool vandelorFrame::SaveProject()
+{
+    ShowMainScreen();
+    wxFileDialog dialog(this, _("Save vandelor file"), ProjectFolder(),
+                        GetFileNameOnly(m_project->FileName), kFileFilter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    const wxString confirmed = PathOf(dialog);
+    const wxString path = WithProjectExtension(confirmed);
+    // The dialog asked about the name it showed, not about the one written.
+    if (path != confirmed && wxFileName::FileExists(path)
+        && wxMessageBox(wxString::Format(_("The file \"%s\" already exists.\nDo you want to replace it?"), path),
+                        _("Question"), wxYES_NO | wxICON_QUESTION, this) != wxYES)
+        return false;
+
+    // The model records the path before it writes; a failed write must not stay in the list.
+    const wxArrayString recentBefore = wxGetApp().m_recentFiles;
+    bool saved;
+    {
+        wxLogNull quiet;
+        saved = m_project->Save(path);
+    }
+    if (!saved)
+    {
+        wxGetApp().RestoreRecentFiles(recentBefore);
+        ShowError(wxString::Format(_("The project could not be saved as \"%s\"."), path), this);
+        return false;
+    }
+    m_project->FileName = path;
+    m_changesDiscarded = false;
+    SetModified(false);
+    SetTitle(_("Vandelor - [") + GetFileNameOnly(path) + "]");
+    return true;
+}
+
+bool vandelorFrame::HasFileToReturnTo() const
+{
+    const wxString& path = m_project->FileName.empty() ? m_project->Title : m_project->FileName;
+    return wxFileName::FileExists(path);
+}
+
+void vandelorFrame::RevertProject()
+{
+    const wxString path = m_project->FileName.empty() ? m_project->Title : m_project->FileName;
+    if (!LoadProjectFile(path))
+    {
+        ShowError(wxString::Format(_("The project could not be reloaded from \"%s\"."), path), this);
+        return;
+    }
+    m_changesDiscarded = false;
+    // Undo stays on the current page, but the chart and the side panes show
+    // the project as stored, recomputed.
+    m_project->MarkTrendRange();
+    m_project->Calculate();
+    m_settingPanel->ShowProjectFlags(*m_project);
+    SyncSettingPanes();
+}
+
+void vandelorFrame::OnNewProject(wxCommandEvent&) { NewProject(); }
+void vandelorFrame::OnOpenProject(wxCommandEvent&) { OpenProject(); }
+void vandelorFrame::OnSaveProject(wxCommandEvent&) { SaveProject(); }
+void vandelorFrame::OnUndo(wxCommandEvent&) { RevertProject(); }
+
+void vandelorFrame::OnUpdateUndo(wxUpdateUIEvent& event)
+{
+    event.Enable(m_modified && HasFileToReturnTo());
+}
+
+void vandelorFrame::UpdateRecentMenu()
+{
+    for (int id = ID_RECENT_FILE1; id <= ID_RECENT_FILE4; ++id)
+        if (m_fileMenu->FindItem(id))
+            m_fileMenu->Destroy(id);
+    const wxArrayString& recentFiles = wxGetApp().m_recentFiles;
+    for (size_t k = 1; k <= 4 && k <= recentFiles.size(); ++k)
+        m_fileMenu->Insert(6 + k, ID_RECENT_FILE1 + static_cast<int>(k) - 1,
+                           MenuLabelForPath(recentFiles[k - 1]), wxString());
+}
+
 void vandelorFrame::OpenRecent(size_t index)
 {
-    const wxArrayString& recentFiles = wxGetApp().m_recentFiles;
-    if (index >= recentFiles.size())
+    if (index >= wxGetApp().m_recentFiles.size() || !QuerySaveChanges())
         return;
-    wxBusyCursor busy;
-    wxWindowUpdateLocker noUpdates(this);
-    const wxString path = recentFiles[index];
-    m_project->SetDefaults();
-    m_project->FileName = path;
-    if (m_project->Load(path))
+    const wxString path = wxGetApp().m_recentFiles[index];
+    bool loaded;
     {
-        wxString name = path;
-        SetTitle(_("Vandelor - [") + GetFileNameOnly(name) + "]");
+        wxBusyCursor busy;
+        wxWindowUpdateLocker noUpdates(this);
+        loaded = LoadProjectFile(path);
+        if (loaded)
+            ShowLoadedProject(path);
     }
-    ShowMainScreen();
-    m_basePanel->SelectPage("CResultPanel");
-    m_project->FileName = path;
+    if (loaded)
+        return;
+    KeepDiscardedChanges();
+    const wxString question = wxString::Format(
+        _("The project \"%s\" could not be opened.\nRemove it from the list of recent files?"), path);
+    if (wxMessageBox(question, _("Question"), wxYES_NO | wxICON_QUESTION, this) == wxYES)
+        wxGetApp().RemoveRecentFile(path);
 }
 
 void vandelorFrame::OnOpenRecent1(wxCommandEvent&) { OpenRecent(0); }
@@ -316,8 +814,14 @@ void vandelorFrame::OnOpenRecent2(wxCommandEvent&) { OpenRecent(1); }
 void vandelorFrame::OnOpenRecent3(wxCommandEvent&) { OpenRecent(2); }
 void vandelorFrame::OnOpenRecent4(wxCommandEvent&) { OpenRecent(3); }
 
-void vandelorFrame::OnClose(wxCloseEvent&)
+void vandelorFrame::OnClose(wxCloseEvent& event)
 {
+    // A forced close cannot be stopped, so there is nothing to ask.
+    if (event.CanVeto() && !QuerySaveChanges())
+    {
+        event.Veto();
+        return;
+    }
     wxGetApp().m_sizeWindow = WindowSize::Format(GetSize());
     m_auiManager.UnInit();
     Destroy();
@@ -334,55 +838,8 @@ void vandelorFrame::OnSize(wxSizeEvent& event)
     event.Skip();
 }
 
-void vandelorFrame::OnPaneClose(wxAuiManagerEvent& event)
-{
-    event.Skip();
-    m_auiManager.Update();
-    m_viewDataEnabled = true;
-}
-
 void vandelorFrame::OnIdle(wxIdleEvent& event) { event.Skip(); }
 void vandelorFrame::OnFileToolsBeginDrag(wxAuiToolBarEvent& event) { event.Skip(); }
 void vandelorFrame::OnFileToolsDropDown(wxAuiToolBarEvent& event) { event.Skip(); }
 void vandelorFrame::OnEditToolsBeginDrag(wxAuiToolBarEvent& event) { event.Skip(); }
 void vandelorFrame::OnEditToolsDropDown(wxAuiToolBarEvent& event) { event.Skip(); }
-
-void vandelorFrame::OnUpdateUndo(wxUpdateUIEvent& event)
-{
-    event.Enable(m_modified);
-}
-
-void vandelorFrame::OnUpdateViewData(wxUpdateUIEvent& event)
-{
-    event.Enable(m_viewDataEnabled);
-}
-
-void vandelorFrame::OnUpdateViewSettings(wxUpdateUIEvent& event)
-{
-    event.Check(m_settingPanel && m_auiManager.GetPane(m_settingPanel).IsShown());
-}
-
-void vandelorFrame::OnUpdateViewFileTools(wxUpdateUIEvent& event)
-{
-    event.Check(m_fileToolBar && m_fileToolBar->IsShown());
-}
-
-void vandelorFrame::OnUpdateViewEditTools(wxUpdateUIEvent& event)
-{
-    event.Check(m_editToolBar && m_editToolBar->IsShown());
-}
-
-void vandelorFrame::OnUpdateRestorePerspective(wxUpdateUIEvent& event)
-{
-    event.Enable(!wxGetApp().m_perspective.empty());
-}
-
-void vandelorFrame::OnUpdateLanguageGerman(wxUpdateUIEvent& event)
-{
-    event.Check(LanguageNumbers::IsGerman(wxGetApp().m_language));
-}
-
-void vandelorFrame::OnUpdateLanguageEnglish(wxUpdateUIEvent& event)
-{
-    event.Check(!LanguageNumbers::IsGerman(wxGetApp().m_language));
-}

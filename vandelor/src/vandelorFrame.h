@@ -22,8 +22,8 @@ enum FrameId
     ID_TOGGLE_TOOL_TEXTS = 9875
 };
 
-// Reduces a path in place to its file name with extension and returns it.
-wxString GetFileNameOnly(wxString& path);
+// The file name with extension of a path; the caller's string stays as it is.
+wxString GetFileNameOnly(const wxString& path);
 
 // The main window: owns the one project for its whole life and lays out the
 // page notebook, the two side panes and the two tool bars with an AUI manager.
@@ -33,14 +33,33 @@ public:
     explicit vandelorFrame(wxWindow* parent);
     ~vandelorFrame() override;
 
+    // The title is kept as a name; "*" follows the modified flag behind it.
+    void SetTitle(const wxString& title) override;
     void SetModified(bool modified);
     void EnableEditMenuItem(int id, bool enable);
     CResultPanel* GetResultPanel() const;
     void SyncSettingPanes();
     void ShowMainScreen();
+    void ShowProjectPage();
+    void ShowValuesPage();
+    void ShowEventsPage();
+    void PreviewSheet();
     void UpdateRecentMenu();
     void CreateSettingPanes();
     void CreateToolBars();
+    void UpdateLabels();
+
+    // Project file commands. Each ends with the project as it was when it
+    // cannot go through, so nothing is lost.
+    bool QuerySaveChanges();
+    void NewProject();
+    void OpenProject();
+    bool SaveProject();
+    void RevertProject();
+    // Loads a project file into a fresh project and, only when that
+    // succeeded, makes it the frame's project (same object) and refills the
+    // pages. Quiet: callers tell the user.
+    bool LoadProjectFile(const wxString& path);
 
     CButtonPanel* m_settingPanel;
     CButtonPanel2* m_setting2Panel;
@@ -56,17 +75,42 @@ public:
 protected:
     void OnClose(wxCloseEvent& event) override;
     void OnSize(wxSizeEvent& event) override;
+    void OnNewProject(wxCommandEvent& event) override;
+    void OnOpenProject(wxCommandEvent& event) override;
+    void OnSaveProject(wxCommandEvent& event) override;
+    void OnSaveImage(wxCommandEvent& event) override;
+    void OnUpdateSaveImage(wxUpdateUIEvent& event) override;
+    void OnPreviewSheet(wxCommandEvent& event) override;
+    void OnUpdatePreviewSheet(wxUpdateUIEvent& event) override;
     void OnQuit(wxCommandEvent& event) override;
+    void OnCopy(wxCommandEvent& event) override;
+    void OnCut(wxCommandEvent& event) override;
+    void OnPaste(wxCommandEvent& event) override;
+    void OnUndo(wxCommandEvent& event) override;
     void OnUpdateUndo(wxUpdateUIEvent& event) override;
+    void OnMainScreen(wxCommandEvent& event) override;
+    void OnEditProject(wxCommandEvent& event) override;
+    void OnInsertValues(wxCommandEvent& event) override;
+    void OnInsertEvents(wxCommandEvent& event) override;
     void OnUpdateViewData(wxUpdateUIEvent& event) override;
+    void OnViewSettings(wxCommandEvent& event) override;
     void OnUpdateViewSettings(wxUpdateUIEvent& event) override;
+    void OnViewFileTools(wxCommandEvent& event) override;
     void OnUpdateViewFileTools(wxUpdateUIEvent& event) override;
+    void OnViewEditTools(wxCommandEvent& event) override;
     void OnUpdateViewEditTools(wxUpdateUIEvent& event) override;
+    void OnSavePerspective(wxCommandEvent& event) override;
+    void OnRestorePerspective(wxCommandEvent& event) override;
     void OnUpdateRestorePerspective(wxUpdateUIEvent& event) override;
+    void OnLanguageGerman(wxCommandEvent& event) override;
     void OnUpdateLanguageGerman(wxUpdateUIEvent& event) override;
+    void OnLanguageEnglish(wxCommandEvent& event) override;
     void OnUpdateLanguageEnglish(wxUpdateUIEvent& event) override;
+    void OnFont(wxCommandEvent& event) override;
+    void OnAbout(wxCommandEvent& event) override;
 
     void OnPaneClose(wxAuiManagerEvent& event);
+    void OnToggleToolTexts(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnFileToolsBeginDrag(wxAuiToolBarEvent& event);
     void OnFileToolsDropDown(wxAuiToolBarEvent& event);
@@ -79,10 +123,24 @@ protected:
 
 private:
     void OpenRecent(size_t index);
+    void ShowLoadedProject(const wxString& path);
+    void KeepDiscardedChanges();
+    bool HasFileToReturnTo() const;
     wxAuiToolBar* NewToolBar(int id);
+    void RebuildToolBars();
+    void ToggleToolBar(wxAuiToolBar* toolBar, const wxString& name, const wxString& caption);
+    void RelabelToolBars();
+    void ApplyPaneCaptions();
+    bool IsSettingPaneShown() const;
     void DestroySettingPane(wxWindow* pane);
     void AddSettingPane(wxWindow* pane, const wxString& name, const wxString& caption);
     void SetPaneControlsFromProject();
+    template <class Action> void RouteToGridPage(Action action);
+
+    wxString m_titleName;
+    // The last save question was answered No: the changes are still in the
+    // project until a command replaces it.
+    bool m_changesDiscarded;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,370 @@
+// File › New, Open, Save, Edit › Undo, closing and the recent-file entries,
+// driven through the frame's commands with the dialogs answered.
+#include "FrameFixture.h"
+
+#include "BasePanel.h"
+#include "ButtonPanel.h"
+#include "ButtonPanel2.h"
+#include "InsertValuesPanel.h"
+#include "Project.h"
+#include "TestSupport.h"
+#include "vandelorApp.h"
+
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+
+namespace
+{
+class FileCommands : public MainFrame
+{
+protected:
+    // An opened project with one more value than its file, marked modified
+    // as a page marks it after an edit.
+    wxString OpenAndEdit(const wxString& name = "sales.vdr")
+    {
+        const wxString path = WriteProject(name, "Q3", 3);
+        wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(path));
+        m_frame->m_project->AddLine("2024-01-04", 99.0);
+        m_frame->SetModified(true);
+        return path;
+    }
+
+    // The edited project of OpenAndEdit is still there, still marked.
+    void ExpectEditedProjectKept(const wxString& path)
+    {
+        EXPECT_EQ(m_frame->m_project->Values.GetCount(), 4u);
+        EXPECT_EQ(m_frame->m_project->FileName, path);
+        EXPECT_TRUE(m_frame->m_modified);
+        EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [" + wxFileName(path).GetFullName() + "]*");
+    }
+
+    size_t ValueRowsShown() const
+    {
+        return static_cast<size_t>(m_frame->m_basePanel->m_valuesPanel->m_valuesGrid->GetNumberRows());
+    }
+
+    // A path no write can reach, whoever runs the test: its folder is a file.
+    wxString UnwritablePath()
+    {
+        const wxString blocker = m_app.Home() + "/blocker";
+        wxFFile(blocker, "w").Write("not a folder");
+        return blocker + "/project.vdr";
+    }
+
+    bool FileHasTitle(const wxString& path, const wxString& title)
+    {
+        CProject stored;
+        return ReadStored(path, stored) && stored.Title == title;
+    }
+};
+
+TEST_F(FileCommands, OpenShowsTheFileUnderItsNameAndClearsTheFlag)
+{
+    const wxString path = WriteProject("Sales.vdr", "Q3", 3, 30, 40, 0);
+    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(path));
+
+    EXPECT_EQ(m_frame->m_project->Title, "Sales.vdr");
+    EXPECT_EQ(m_frame->m_project->FileName, path);
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [Sales.vdr]");
+    EXPECT_FALSE(m_frame->m_modified);
+    EXPECT_EQ(m_frame->m_basePanel->GetCurrentPageName(), "CResultPanel");
+    EXPECT_EQ(ValueRowsShown(), 4u) << "three values and the entry row";
+    EXPECT_FALSE(m_frame->m_project->Calculated.IsEmpty()) << "recomputed for the main screen";
+    EXPECT_EQ(m_app.App().m_recentFiles[0], path);
+    EXPECT_EQ(m_frame->m_setting2Panel->m_trendRangeSlider->GetValue(), 30);
+    EXPECT_EQ(m_frame->m_setting2Panel->m_forecastLengthSlider->GetValue(), 40);
+    EXPECT_EQ(m_frame->m_settingPanel->m_forecastKindRadio->GetSelection(), 0);
+    EXPECT_FALSE(IsEnabled(wxID_UNDO)) << "nothing to undo right after opening";
+}
+
+TEST_F(FileCommands, SidePanesShowTheProjectsOwnValuesAtStartAndAfterNew)
+{
+    const auto expectPanesFromProject = [this](const char* when) {
+        SCOPED_TRACE(when);
+        const CProject& project = *m_frame->m_project;
+        EXPECT_EQ(m_frame->m_setting2Panel->m_trendRangeSlider->GetValue(), project.TrendVal);
+        EXPECT_EQ(m_frame->m_setting2Panel->m_forecastLengthSlider->GetValue(), project.TrendLen);
+        EXPECT_EQ(m_frame->m_settingPanel->m_forecastKindRadio->GetSelection(), project.TrendKind);
+    };
+    // Start-up with a recent entry that could not be loaded: project defaults.
+    EXPECT_EQ(m_frame->m_project->TrendVal, 100);
+    expectPanesFromProject("start");
+
+    const wxString path = WriteProject("narrow.vdr", "narrow", 3, 20, 60, 0);
+    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(path));
+    expectPanesFromProject("open");
+    Command(wxID_NEW);
+    EXPECT_EQ(m_frame->m_project->TrendLen, 25);
+    expectPanesFromProject("new");
+}
+
+TEST_F(FileCommands, NewOnAnUnmodifiedProjectAsksNothing)
+{
+    WriteProject("a.vdr", "a", 2);
+    Command(wxID_NEW);
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [noname.vdr]");
+    EXPECT_EQ(m_frame->m_basePanel->GetCurrentPageName(), "CNewProjectPanel");
+    EXPECT_TRUE(m_frame->m_project->Values.IsEmpty());
+    EXPECT_EQ(ValueRowsShown(), 1u) << "only the entry row";
+}
+
+TEST_F(FileCommands, SaveQuestionCancelKeepsEverything)
+{
+    const wxString path = OpenAndEdit();
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxCANCEL, &asked));
+    EXPECT_EQ(asked, "Save Project \"sales.vdr\"?");
+    ExpectEditedProjectKept(path);
+    EXPECT_EQ(m_frame->m_basePanel->GetCurrentPageName(), "CResultPanel");
+    EXPECT_TRUE(IsEnabled(ID_VIEW_DATA));
+}
+
+TEST_F(FileCommands, SaveQuestionNoDropsTheChanges)
+{
+    OpenAndEdit();
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxNO, &asked));
+    EXPECT_TRUE(m_frame->m_project->Values.IsEmpty());
+    EXPECT_FALSE(m_frame->m_modified);
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [noname.vdr]");
+}
+
+TEST_F(FileCommands, SaveQuestionYesSavesThenGoesOn)
+{
+    const wxString path = OpenAndEdit();
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxYES, &asked), wxExpectModal<wxFileDialog>(path));
+    CProject stored;
+    ASSERT_TRUE(ReadStored(path, stored));
+    EXPECT_EQ(stored.Values.GetCount(), 4u) << "the edit was saved";
+    EXPECT_TRUE(m_frame->m_project->Values.IsEmpty()) << "then the new project came";
+    EXPECT_FALSE(m_frame->m_modified);
+}
+
+// Yes then Cancel in the Save dialog, or No then Cancel in the Open dialog:
+// nothing replaced the project, so its changes stay and stay marked.
+TEST_F(FileCommands, ACancelledFileDialogAfterTheQuestionKeepsTheChanges)
+{
+    const wxString path = OpenAndEdit();
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxYES, &asked),
+                  wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+    ExpectEditedProjectKept(path);
+    CProject stored;
+    ASSERT_TRUE(ReadStored(path, stored));
+    EXPECT_EQ(stored.Values.GetCount(), 3u) << "nothing written";
+
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessage(wxNO, &asked),
+                  wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+    ExpectEditedProjectKept(path);
+}
+
+TEST_F(FileCommands, SaveQuestionYesWithAFailedSaveActsAsCancelAndSaysSo)
+{
+    const wxString path = OpenAndEdit();
+    const wxArrayString recentBefore = m_app.App().m_recentFiles;
+    const wxString target = UnwritablePath();
+    wxString asked, error;
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessage(wxYES, &asked), wxExpectModal<wxFileDialog>(target),
+                  ExpectMessage(wxOK, &error));
+    EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".");
+    ExpectEditedProjectKept(path);
+    EXPECT_EQ(m_app.App().m_recentFiles, recentBefore) << "a failed write is no recent file";
+    EXPECT_FALSE(wxFileName::FileExists(target));
+}
+
+TEST_F(FileCommands, CloseWithCancelKeepsTheWindowAndNoClosesIt)
+{
+    OpenAndEdit();
+    wxString asked;
+    wxTEST_DIALOG(m_frame->Close(), ExpectMessage(wxCANCEL, &asked));
+    testsupport::PumpEvents();
+    ASSERT_EQ(m_app.App().GetMainFrame(), m_frame);
+    EXPECT_TRUE(m_frame->IsShown());
+    EXPECT_TRUE(m_frame->m_modified);
+
+    wxTEST_DIALOG(Command(ID_QUIT), ExpectMessage(wxNO, &asked));
+    EXPECT_TRUE(testsupport::WaitFor([] { return wxTopLevelWindows.empty(); }));
+}
+
+TEST_F(FileCommands, SaveWritesExactlyTheConfirmedPath)
+{
+    const wxString folder = m_app.Home() + "/my data";
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    struct Case
+    {
+        const char* chosen;
+        const char* written;
+    } cases[] = {{"first try.vdr", "first try.vdr"}, {"plan", "plan.vdr"}, {"plan.txt", "plan.txt.vdr"},
+                 {"upper.VDR", "upper.vdr"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.chosen);
+        m_frame->m_project->Title = c.chosen;
+        m_frame->SetModified(true);
+        wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(folder + "/" + c.chosen));
+        const wxString written = folder + "/" + c.written;
+        EXPECT_TRUE(FileHasTitle(written, c.chosen));
+        EXPECT_EQ(m_frame->m_project->FileName, written);
+        EXPECT_EQ(m_frame->GetTitle(), wxString("Vandelor - [") + c.written + "]");
+        EXPECT_FALSE(m_frame->m_modified);
+        EXPECT_EQ(m_app.App().m_recentFiles[0], written);
+    }
+}
+
+TEST_F(FileCommands, SaveAsksBeforeReplacingTheFileWithTheAddedExtension)
+{
+    const wxString existing = WriteProject("plan.vdr", "old", 1);
+    m_frame->m_project->Title = "new";
+    m_frame->SetModified(true);
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(m_app.Home() + "/plan"),
+                  ExpectMessage(wxNO, &asked));
+    EXPECT_EQ(asked, "The file \"" + existing + "\" already exists.\nDo you want to replace it?");
+    EXPECT_TRUE(FileHasTitle(existing, "old"));
+    EXPECT_TRUE(m_frame->m_modified);
+
+    wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(m_app.Home() + "/plan"),
+                  ExpectMessage(wxYES, &asked));
+    EXPECT_TRUE(FileHasTitle(existing, "new"));
+    EXPECT_FALSE(m_frame->m_modified);
+}
+
+TEST_F(FileCommands, FailedSaveKeepsNameFlagAndRecentList)
+{
+    m_frame->SetModified(true);
+    const wxString fileName = m_frame->m_project->FileName;
+    const wxArrayString recentBefore = m_app.App().m_recentFiles;
+    const wxString target = UnwritablePath();
+    wxString error;
+    wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(target), ExpectMessage(wxOK, &error));
+    EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".");
+    EXPECT_EQ(m_frame->m_project->FileName, fileName);
+    EXPECT_TRUE(m_frame->m_modified);
+    EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
+    EXPECT_EQ(m_frame->m_fileMenu->FindItemByPosition(7)->GetItemLabelText(), recentBefore[0]);
+}
+
+TEST_F(FileCommands, OpenFailureKeepsTheCurrentProjectAndSaysSo)
+{
+    const wxString good = WriteProject("good.vdr", "good", 3);
+    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(good));
+    const wxString broken = m_app.Home() + "/broken.vdr";
+    wxFFile(broken, "w").Write("<vandelor><Project");
+    const wxArrayString recentBefore = m_app.App().m_recentFiles;
+
+    wxString error;
+    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(broken), ExpectMessage(wxOK, &error));
+    EXPECT_EQ(error, "The project \"" + broken + "\" could not be opened.");
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
+    EXPECT_EQ(m_frame->m_project->FileName, good);
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [good.vdr]");
+    EXPECT_EQ(ValueRowsShown(), 4u);
+    EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
+}
+
+TEST_F(FileCommands, UndoReturnsToTheFileAndIsEnabledOnlyWithOne)
+{
+    EXPECT_FALSE(IsEnabled(wxID_UNDO));
+    m_frame->SetModified(true);
+    EXPECT_FALSE(IsEnabled(wxID_UNDO)) << "a project never saved has no file to return to";
+    m_frame->SetModified(false);
+
+    const wxString path = OpenAndEdit();
+    EXPECT_TRUE(IsEnabled(wxID_UNDO));
+    m_frame->m_basePanel->SelectPage("CInsertValuesPanel");
+    Command(wxID_UNDO);
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
+    EXPECT_EQ(ValueRowsShown(), 4u);
+    EXPECT_EQ(m_frame->m_project->FileName, path);
+    EXPECT_FALSE(m_frame->m_modified);
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [sales.vdr]");
+    EXPECT_EQ(m_frame->m_basePanel->GetCurrentPageName(), "CInsertValuesPanel") << "Undo stays on the page";
+    EXPECT_FALSE(IsEnabled(wxID_UNDO));
+
+    m_frame->m_project->AddLine("2024-01-04", 1.0);
+    m_frame->SetModified(true);
+    ASSERT_TRUE(wxRemoveFile(path));
+    EXPECT_FALSE(IsEnabled(wxID_UNDO)) << "the file is gone";
+}
+
+TEST_F(FileCommands, UndoOnAVanishedFileKeepsTheProjectAndSaysSo)
+{
+    const wxString path = OpenAndEdit();
+    ASSERT_TRUE(wxRemoveFile(path));
+    wxString error;
+    wxTEST_DIALOG(m_frame->RevertProject(), ExpectMessage(wxOK, &error));
+    EXPECT_EQ(error, "The project could not be reloaded from \"" + path + "\".");
+    ExpectEditedProjectKept(path);
+}
+
+TEST_F(FileCommands, RecentEntryAsksToSaveFirst)
+{
+    const wxString other = WriteProject("other.vdr", "other", 2);
+    OpenAndEdit();
+    m_app.App().AddRecentFile(other);
+    wxString asked;
+    wxTEST_DIALOG(Command(ID_RECENT_FILE1), ExpectMessage(wxCANCEL, &asked));
+    EXPECT_EQ(asked, "Save Project \"sales.vdr\"?");
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 4u) << "nothing replaced";
+
+    wxTEST_DIALOG(Command(ID_RECENT_FILE1), ExpectMessage(wxNO, &asked));
+    EXPECT_EQ(m_frame->m_project->FileName, other);
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 2u);
+    EXPECT_FALSE(m_frame->m_modified);
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [other.vdr]");
+}
+
+TEST_F(FileCommands, FailedRecentEntryKeepsTheProjectAndCanBeRemoved)
+{
+    const wxString good = WriteProject("good.vdr", "good", 3);
+    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(good));
+    const wxString missing = m_app.Home() + "/none.vdr";
+    ASSERT_EQ(m_app.App().m_recentFiles[1], missing) << "the entry the settings file held";
+
+    wxString asked;
+    wxTEST_DIALOG(Command(ID_RECENT_FILE1 + 1), ExpectMessage(wxNO, &asked));
+    EXPECT_EQ(asked, "The project \"" + missing +
+                         "\" could not be opened.\nRemove it from the list of recent files?");
+    EXPECT_EQ(m_frame->m_project->FileName, good);
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
+    EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [good.vdr]");
+    EXPECT_EQ(m_app.App().m_recentFiles.size(), 2u) << "No keeps the entry";
+
+    wxTEST_DIALOG(Command(ID_RECENT_FILE1 + 1), ExpectMessage(wxYES, &asked));
+    ASSERT_EQ(m_app.App().m_recentFiles.size(), 1u);
+    EXPECT_EQ(m_app.App().m_recentFiles[0], good);
+    EXPECT_EQ(Item(ID_RECENT_FILE1 + 1), nullptr);
+    EXPECT_EQ(m_frame->m_fileMenu->FindItemByPosition(8)->GetId(), ID_QUIT);
+}
+
+TEST_F(FileCommands, AFifthFileDropsTheOldestEntry)
+{
+    wxArrayString paths;
+    for (const char* name : {"1.vdr", "2.vdr", "3.vdr", "4.vdr", "5.vdr"})
+    {
+        paths.Add(WriteProject(name, wxString("stored ") + name, 1));
+        wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(paths.Last()));
+    }
+    const wxArrayString& recent = m_app.App().m_recentFiles;
+    ASSERT_EQ(recent.size(), 4u);
+    for (size_t k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ(recent[k], paths[4 - k]) << k;
+        wxMenuItem* item = m_frame->m_fileMenu->FindItemByPosition(7 + k);
+        EXPECT_EQ(item->GetId(), ID_RECENT_FILE1 + static_cast<int>(k));
+        EXPECT_EQ(item->GetItemLabelText(), paths[4 - k]);
+    }
+    EXPECT_EQ(m_frame->m_fileMenu->FindItemByPosition(11)->GetId(), ID_QUIT);
+
+    Command(ID_RECENT_FILE1 + 2);
+    EXPECT_EQ(m_frame->m_project->FileName, paths[2]);
+    EXPECT_EQ(m_frame->m_project->Title, "stored 3.vdr") << "the title stored in the file";
+    EXPECT_EQ(recent[0], paths[2]);
+    EXPECT_EQ(recent[1], paths[4]);
+    EXPECT_EQ(recent[2], paths[3]);
+    EXPECT_EQ(recent[3], paths[1]);
+}
+}
