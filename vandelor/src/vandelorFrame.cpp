@@ -389,7 +389,7 @@ void vandelorFrame::OnToggleToolTexts(wxCommandEvent&)
 
 void vandelorFrame::RebuildToolBars()
 {
-    wxWindowUpdateLocker noUpdates(this);
+    Freeze();
     Hide();
     wxGetApp().m_toolTexts = !wxGetApp().m_toolTexts;
     for (wxAuiToolBar** toolBar : {&m_fileToolBar, &m_editToolBar})
@@ -402,7 +402,11 @@ void vandelorFrame::RebuildToolBars()
     }
     CreateToolBars();
     UpdateLabels();
+    Thaw();
     Show();
+    // Windows refilled while the frame was hidden (the chart) are not
+    // repainted by showing it again.
+    Refresh();
 }
 
 void vandelorFrame::OnPaneClose(wxAuiManagerEvent& event)
