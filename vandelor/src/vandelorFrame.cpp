@@ -4,6 +4,8 @@
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
 #include "ControlSelection.h"
+#include "DataTable.h"
+#include "HelpDialog.h"
 #include "LanguageNumbers.h"
 #include "Project.h"
 #include "ResultPanel.h"
@@ -385,4 +387,24 @@ void vandelorFrame::OnUpdateLanguageGerman(wxUpdateUIEvent& event)
 void vandelorFrame::OnUpdateLanguageEnglish(wxUpdateUIEvent& event)
 {
     event.Check(!LanguageNumbers::IsGerman(wxGetApp().m_language));
+}
+
+// ---------------------------------------------------------------------------
+// Data table and context help
+
+void vandelorFrame::OnViewData(wxCommandEvent&)
+{
+    CHelpDialog table(this, CDataTable::Build(*m_project));
+    table.ShowModal();
+}
+
+void vandelorFrame::OnHelp(wxCommandEvent&)
+{
+    ShowContextHelp();
+}
+
+void vandelorFrame::ShowContextHelp()
+{
+    const wxString page = m_basePanel ? m_basePanel->GetCurrentPageName() : wxString();
+    CHelpDialog::ShowContextHelp(this, page, wxGetApp().m_language, wxGetApp().m_programDir);
 }

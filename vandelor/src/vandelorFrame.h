@@ -85,6 +85,14 @@ private:
     void SetPaneControlsFromProject();
 
     wxDECLARE_EVENT_TABLE();
+
+    // Data table and context help.
+public:
+    void ShowContextHelp();
+
+protected:
+    void OnViewData(wxCommandEvent& event) override;
+    void OnHelp(wxCommandEvent& event) override;
 };
 
 #endif
