@@ -99,6 +99,8 @@ protected:
     {
         EXPECT_TRUE(dialog->IsShown());
         EXPECT_EQ(dialog->m_statusText->GetLabel(), status);
+        EXPECT_GE(dialog->m_statusText->GetSize().x, dialog->m_statusText->GetBestSize().x)
+            << "the whole status line shows";
         EXPECT_EQ(dialog->m_progressGauge->GetValue(), gauge);
         EXPECT_EQ(dialog->m_okButton->IsEnabled(), okEnabled);
         EXPECT_FALSE(dialog->m_cancelButton->IsShown());

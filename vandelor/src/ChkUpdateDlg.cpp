@@ -2,6 +2,7 @@
 
 #include "vandelorApp.h"
 
+#include <algorithm>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -150,5 +151,10 @@ void CChkUpdateDlg::ShowStatus(const wxString& text, bool log)
     m_statusText->SetLabel(text);
     if (log)
         wxLogMessage("%s", text);
+    // An address does not wrap: the dialog grows until the whole line shows.
+    const wxSize fitting = GetSizer()->ComputeFittingWindowSize(this);
+    const wxSize size = GetSize();
+    if (fitting.x > size.x || fitting.y > size.y)
+        SetSize(wxSize(std::max(fitting.x, size.x), std::max(fitting.y, size.y)));
     Layout();
 }
