@@ -22,6 +22,12 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/WindowSize.cpp
   ${VANDELOR_APP_SRC}/LanguageNumbers.cpp
   ${VANDELOR_APP_SRC}/ProgramLocale.cpp
+  ${VANDELOR_APP_SRC}/DataTable.cpp
+  ${VANDELOR_APP_SRC}/HelpFiles.cpp
+  ${VANDELOR_APP_SRC}/HelpDialog.cpp
+  ${VANDELOR_APP_SRC}/UpdateCheckServer.cpp
+  ${VANDELOR_APP_SRC}/ChkUpdateDlg.cpp
+  ${VANDELOR_APP_SRC}/SampleProjects.cpp
 )
 target_include_directories(vandelor_app PUBLIC ${VANDELOR_APP_SRC})
 target_link_libraries(vandelor_app PUBLIC vandelor_model vandelor_layouts qmChart wx_gui)
@@ -36,3 +42,22 @@ set_target_properties(vandelor PROPERTIES
 # The German catalogue, where the program looks for it: a folder named after
 # the locale under the program's folder, the catalogue named the same.
 vandelor_add_catalogue(vandelor ${CMAKE_CURRENT_SOURCE_DIR}/locale/de.po de_DE)
+
+# Help pages and example projects lie beside the program, as installed.
+file(GLOB_RECURSE VANDELOR_DATA_FILES CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/help/*.html ${CMAKE_CURRENT_SOURCE_DIR}/samples/*.vdr)
+set(VANDELOR_DATA_COPIES)
+foreach(source IN LISTS VANDELOR_DATA_FILES)
+  if(source MATCHES "/help/")
+    file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR}/help ${source})
+  else()
+    get_filename_component(relative ${source} NAME)
+  endif()
+  set(copy ${VANDELOR_BIN_DIR}/${relative})
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    DEPENDS ${source})
+  list(APPEND VANDELOR_DATA_COPIES ${copy})
+endforeach()
+add_custom_target(vandelor_data ALL DEPENDS ${VANDELOR_DATA_COPIES})
+add_dependencies(vandelor_app vandelor_data)

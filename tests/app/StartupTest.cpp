@@ -233,7 +233,8 @@ TEST_F(Startup, GermanCatalogueTurnsTheMenusGerman)
     EXPECT_EQ(frame->m_fileMenu->FindItem(wxID_SAVE)->GetItemLabelText(),
               wxString::FromUTF8("Projekt speichern"));
     EXPECT_EQ(frame->m_fileMenu->FindItem(ID_QUIT)->GetItemLabelText(), wxString::FromUTF8("Beenden"));
-    EXPECT_EQ(frame->GetTitle(), wxString::FromUTF8("Vandelor - [unbenannt]"));
+    // A first start opens the German example project, placed there at start-up.
+    EXPECT_EQ(frame->GetTitle(), "Vandelor - [Beispiel1.vdr]");
     EXPECT_EQ(m_app.App().m_recentFiles[0],
               CSettingsFile::DefaultRecentFile(LanguageNumbers::kStoredGerman));
 }

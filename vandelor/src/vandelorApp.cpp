@@ -4,6 +4,7 @@
 #include "Project.h"
 #include "ProgramLocale.h"
 #include "ResultPanel.h"
+#include "SampleProjects.h"
 #include "SettingsFile.h"
 #include "WindowSize.h"
 #include "vandelorFrame.h"
@@ -67,6 +68,8 @@ bool vandelorApp::OnInit()
     AddImageHandler<wxPNGHandler>(wxBITMAP_TYPE_PNG);
     AddImageHandler<wxJPEGHandler>(wxBITMAP_TYPE_JPEG);
     AddImageHandler<wxGIFHandler>(wxBITMAP_TYPE_GIF);
+    CSampleProjects::PlaceMissing(m_programDir, wxStandardPaths::Get().GetDataDir(),
+                                  wxStandardPaths::Get().GetDocumentsDir());
     CreateMainFrame();
     return true;
 }

@@ -4,8 +4,10 @@
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
 #include "ControlSelection.h"
+#include "DataTable.h"
 #include "EventPanel.h"
 #include "FrameMenuLabels.h"
+#include "HelpDialog.h"
 #include "InsertValuesPanel.h"
 #include "LanguageNumbers.h"
 #include "MyChartCtrl.h"
@@ -847,3 +849,23 @@ void vandelorFrame::OnFileToolsBeginDrag(wxAuiToolBarEvent& event) { event.Skip(
 void vandelorFrame::OnFileToolsDropDown(wxAuiToolBarEvent& event) { event.Skip(); }
 void vandelorFrame::OnEditToolsBeginDrag(wxAuiToolBarEvent& event) { event.Skip(); }
 void vandelorFrame::OnEditToolsDropDown(wxAuiToolBarEvent& event) { event.Skip(); }
+
+// ---------------------------------------------------------------------------
+// Data table and context help
+
+void vandelorFrame::OnViewData(wxCommandEvent&)
+{
+    CHelpDialog table(this, CDataTable::Build(*m_project));
+    table.ShowModal();
+}
+
+void vandelorFrame::OnHelp(wxCommandEvent&)
+{
+    ShowContextHelp();
+}
+
+void vandelorFrame::ShowContextHelp()
+{
+    const wxString page = m_basePanel ? m_basePanel->GetCurrentPageName() : wxString();
+    CHelpDialog::ShowContextHelp(this, page, wxGetApp().m_language, wxGetApp().m_programDir);
+}

@@ -143,6 +143,14 @@ private:
     bool m_changesDiscarded;
 
     wxDECLARE_EVENT_TABLE();
+
+    // Data table and context help.
+public:
+    void ShowContextHelp();
+
+protected:
+    void OnViewData(wxCommandEvent& event) override;
+    void OnHelp(wxCommandEvent& event) override;
 };
 
 #endif

@@ -1,0 +1,336 @@
+// The update-check dialog against a loopback server: what it says for a
+// newer, an equal, a missing, a malformed and a truncated manifest, and for a
+// server that never answers; the date rule of IsFileOlderThan.
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "CheckServer.h"
+#include "ChkUpdateDlg.h"
+#include "TestSupport.h"
+#include "UpdateCheckServer.h"
+#include "vandelorApp.h"
+#include "vandelorFrame.h"
+
+#include <wx/fileconf.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/sstream.h>
+
+namespace
+{
+const char* const kWaiting = "Checking for Updates...";
+const char* const kUpdateRequired = "Update required\n\nPlease start the external Program Updater";
+
+void WriteText(const wxString& path, const wxString& text)
+{
+    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFFile file(path, "wb");
+    file.Write(text, wxConvUTF8);
+}
+
+wxString ReadText(const wxString& path)
+{
+    wxString text;
+    wxFFile file(path, "rb");
+    if (file.IsOpened())
+        file.ReadAll(&text, wxConvUTF8);
+    return text;
+}
+
+void SetModified(const wxString& path, const wxString& isoTime)
+{
+    wxDateTime when;
+    when.ParseISOCombined(isoTime);
+    wxFileName(path).SetTimes(&when, &when, nullptr);
+}
+
+wxString Manifest(const wxString& root, const wxString& entries)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + ">\n" + entries + "</" + root + ">\n";
+}
+
+wxString Entry(const wxString& target, const wxString& date)
+{
+    return "  <File source=\"bin/" + target + "\" target=\"" + target + "\" date=\"" + date + "\"/>\n";
+}
+
+// A program folder with two installed files, the application started from it
+// with the update server's address in its settings.
+class UpdateCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_programDir = testsupport::MakeTempDir("vandelor-program");
+        m_serverDir = testsupport::MakeTempDir("vandelor-server");
+        WriteText(m_programDir + "/vandelor", "program");
+        WriteText(m_programDir + "/libqmChart.so", "library");
+        SetModified(m_programDir + "/vandelor", "2024-03-10T12:00:00");
+        SetModified(m_programDir + "/libqmChart.so", "2024-03-10T12:00:00");
+    }
+
+    void TearDown() override
+    {
+        testsupport::RemoveDirTree(m_programDir);
+        testsupport::RemoveDirTree(m_serverDir);
+    }
+
+    void Serve(const wxString& manifest)
+    {
+        WriteText(m_serverDir + "/Updates/Molvanta.xml", manifest);
+    }
+
+    // Starts the program against the server and runs the check until it has
+    // said something or ended the dialog.
+    CChkUpdateDlg* RunCheck(const wxString& serverAddress)
+    {
+        m_app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + m_app.Home() +
+                            "/none.vdr\nServer=" + serverAddress + "\nTimeout=1\n");
+        vandelorFrame* frame = m_app.StartFrom(m_programDir);
+        EXPECT_NE(frame, nullptr);
+        auto* dialog = new CChkUpdateDlg(frame);
+        dialog->Show();
+        EXPECT_TRUE(testsupport::WaitFor(
+            [&] { return !dialog->IsShown() || dialog->m_statusText->GetLabel() != kWaiting; }, 30000));
+        return dialog;
+    }
+
+    void ExpectStillOpenSaying(CChkUpdateDlg* dialog, const wxString& status, int gauge, bool okEnabled)
+    {
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(dialog->m_statusText->GetLabel(), status);
+        EXPECT_GE(dialog->m_statusText->GetSize().x, dialog->m_statusText->GetBestSize().x)
+            << "the whole status line shows";
+        EXPECT_EQ(dialog->m_progressGauge->GetValue(), gauge);
+        EXPECT_EQ(dialog->m_okButton->IsEnabled(), okEnabled);
+        EXPECT_FALSE(dialog->m_cancelButton->IsShown());
+    }
+
+    wxString ManifestUrl(const CheckServer& server) const
+    {
+        return "http://" + server.Address() + "/Updates/Molvanta.xml";
+    }
+
+    ScopedVandelorApp m_app;
+    wxString m_programDir;
+    wxString m_serverDir;
+};
+
+TEST_F(UpdateCheck, StartsWaitingWithOkDisabledAndCancelHidden)
+{
+    m_app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + m_app.Home() + "/none.vdr\n");
+    vandelorFrame* frame = m_app.StartFrom(m_programDir);
+    CChkUpdateDlg dialog(frame);
+    EXPECT_EQ(dialog.GetTitle(), "Check for Updates");
+    EXPECT_EQ(dialog.m_baseUrl, "http://update.vandelor.example/Updates/");
+    EXPECT_EQ(dialog.m_manifestName, "Molvanta.xml");
+    EXPECT_EQ(dialog.m_statusText->GetLabel(), kWaiting);
+    EXPECT_FALSE(dialog.m_okButton->IsEnabled());
+    EXPECT_FALSE(dialog.m_cancelButton->IsShown());
+    ASSERT_NE(dialog.m_timer, nullptr);
+    EXPECT_TRUE(dialog.m_timer->IsRunning());
+    EXPECT_EQ(dialog.m_timer->GetId(), CChkUpdateDlg::kTimerId);
+    EXPECT_EQ(dialog.m_timer->GetInterval(), 1000);
+}
+
+TEST_F(UpdateCheck, NewerVersionAsksToStartTheUpdater)
+{
+    Serve(Manifest("Update", Entry("vandelor", "2024-03-11") + Entry("libqmChart.so", "2020-01-01")));
+    CheckServer server(CheckServer::SERVE_FOLDER, m_serverDir);
+    ASSERT_TRUE(server.IsRunning());
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    ExpectStillOpenSaying(dialog, kUpdateRequired, 100, true);
+    // The program folder keeps the manifest just fetched.
+    EXPECT_EQ(ReadText(m_programDir + "/Molvanta.xml"), ReadText(m_serverDir + "/Updates/Molvanta.xml"));
+}
+
+TEST_F(UpdateCheck, MissingInstalledFileAsksForAnUpdateWhateverFollows)
+{
+    Serve(Manifest("Update", Entry("Help/Information.html", "2000-01-01") + Entry("vandelor", "bad")));
+    CheckServer server(CheckServer::SERVE_FOLDER, m_serverDir);
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    ExpectStillOpenSaying(dialog, kUpdateRequired, 100, true);
+}
+
+struct NoUpdateCase
+{
+    const char* name;
+    const char* entries;
+};
+
+class UpdateCheckNothingNewer : public UpdateCheck, public ::testing::WithParamInterface<NoUpdateCase>
+{
+};
+
+TEST_P(UpdateCheckNothingNewer, EndsTheDialogWithCancel)
+{
+    Serve(Manifest("Update", GetParam().entries));
+    CheckServer server(CheckServer::SERVE_FOLDER, m_serverDir);
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+    EXPECT_EQ(dialog->m_progressGauge->GetValue(), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manifests, UpdateCheckNothingNewer, ::testing::Values(
+    // The installed files were written on the day of the listed version.
+    NoUpdateCase{"SameDay", "  <File source=\"a\" target=\"vandelor\" date=\"2024-03-10\"/>\n"
+                            "  <File source=\"b\" target=\"libqmChart.so\" date=\"2024-03-10\"/>\n"},
+    NoUpdateCase{"OlderVersions", "  <File source=\"a\" target=\"vandelor\" date=\"2023-12-31\"/>\n"},
+    NoUpdateCase{"UnreadableDate", "  <File source=\"a\" target=\"vandelor\" date=\"10.03.2025\"/>\n"},
+    NoUpdateCase{"OtherElementsOnly", "  <Note target=\"missing.txt\" date=\"2030-01-01\"/>\n"},
+    NoUpdateCase{"NoEntries", ""}),
+    [](const ::testing::TestParamInfo<NoUpdateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateCheck, MissingManifestIsAnErrorNotNoUpdate)
+{
+    CheckServer server(CheckServer::SERVE_FOLDER, m_serverDir);
+    // A copy from an earlier check must not stand in for the missing one.
+    WriteText(m_programDir + "/Molvanta.xml", Manifest("Update", ""));
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    ExpectStillOpenSaying(dialog, "Error loading file " + ManifestUrl(server), 0, false);
+}
+
+TEST_F(UpdateCheck, NoServerIsAnError)
+{
+    wxString address;
+    {
+        CheckServer gone(CheckServer::SERVE_FOLDER, m_serverDir);
+        address = gone.Address();
+    }
+    CChkUpdateDlg* dialog = RunCheck(address);
+    ExpectStillOpenSaying(dialog, "Error loading file http://" + address + "/Updates/Molvanta.xml", 0, false);
+}
+
+TEST_F(UpdateCheck, TruncatedAnswerIsAnError)
+{
+    CheckServer server(CheckServer::TRUNCATE);
+    ASSERT_TRUE(server.IsRunning());
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    ExpectStillOpenSaying(dialog, "Error loading file " + ManifestUrl(server), 0, false);
+    EXPECT_FALSE(wxFileName::FileExists(m_programDir + "/Molvanta.xml")) << "half a manifest is not kept";
+}
+
+TEST_F(UpdateCheck, SilentServerGivesUpAfterTheTimeOut)
+{
+    CheckServer server(CheckServer::SILENT);
+    ASSERT_TRUE(server.IsRunning());
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    ExpectStillOpenSaying(dialog, "Error loading file " + ManifestUrl(server), 0, false);
+}
+
+struct MalformedCase
+{
+    const char* name;
+    const char* text;
+};
+
+class UpdateCheckMalformed : public UpdateCheck, public ::testing::WithParamInterface<MalformedCase>
+{
+};
+
+TEST_P(UpdateCheckMalformed, IsReportedAsNotValid)
+{
+    Serve(GetParam().text);
+    CheckServer server(CheckServer::SERVE_FOLDER, m_serverDir);
+    // A stale copy that would ask for an update must not decide either.
+    WriteText(m_programDir + "/Molvanta.xml", Manifest("Update", Entry("missing", "2030-01-01")));
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    ExpectStillOpenSaying(dialog, "xml-file " + ManifestUrl(server) + " is not valid", 50, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manifests, UpdateCheckMalformed, ::testing::Values(
+    MalformedCase{"WrongRoot", "<?xml version=\"1.0\"?>\n<Updates><File target=\"missing\" date=\"2030-01-01\"/></Updates>\n"},
+    MalformedCase{"NotXml", "this is not a manifest"},
+    MalformedCase{"Unclosed", "<?xml version=\"1.0\"?>\n<Update><File target=\"vandelor\" date=\"2030-01-01\"/>\n"},
+    MalformedCase{"Empty", ""}),
+    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateCheck, FetchedManifestDecidesNotTheStoredCopy)
+{
+    Serve(Manifest("Update", Entry("vandelor", "2000-01-01")));
+    WriteText(m_programDir + "/Molvanta.xml", Manifest("Update", Entry("missing", "2030-01-01")));
+    CheckServer server(CheckServer::SERVE_FOLDER, m_serverDir);
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+    EXPECT_EQ(ReadText(m_programDir + "/Molvanta.xml"), ReadText(m_serverDir + "/Updates/Molvanta.xml"));
+}
+
+// The settings that point the check at a server.
+struct ServerSettingCase
+{
+    const char* name;
+    const char* lines;
+    const char* url;
+    int timeout;
+};
+
+class UpdateServerSetting : public ::testing::TestWithParam<ServerSettingCase>
+{
+};
+
+TEST_P(UpdateServerSetting, GivesAddressAndTimeOut)
+{
+    wxStringInputStream text(wxString("[Update]\n") + GetParam().lines);
+    wxFileConfig settings(text);
+    CUpdateCheckServer server(&settings);
+    EXPECT_EQ(server.FolderUrl(), GetParam().url);
+    EXPECT_EQ(server.TimeoutSeconds(), GetParam().timeout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UpdateServerSetting, ::testing::Values(
+    ServerSettingCase{"Defaults", "", "http://update.vandelor.example/Updates/", 10},
+    ServerSettingCase{"HostOnly", "Server=updates.example.org\n", "http://updates.example.org/Updates/", 10},
+    ServerSettingCase{"HostAndPort", "Server=127.0.0.1:8123\nTimeout=2\n", "http://127.0.0.1:8123/Updates/", 2},
+    ServerSettingCase{"BadPort", "Server=127.0.0.1:99999\n", "http://update.vandelor.example/Updates/", 10},
+    ServerSettingCase{"BadTimeout", "Timeout=-5\n", "http://update.vandelor.example/Updates/", 10},
+    ServerSettingCase{"TextTimeout", "Timeout=soon\n", "http://update.vandelor.example/Updates/", 10}),
+    [](const ::testing::TestParamInfo<ServerSettingCase>& info) { return std::string(info.param.name); });
+
+TEST(UpdateServerSettingNone, NoSettingsGiveTheDefaults)
+{
+    CUpdateCheckServer server(nullptr);
+    EXPECT_EQ(server.FolderUrl(), "http://update.vandelor.example/Updates/");
+    EXPECT_EQ(server.TimeoutSeconds(), CUpdateCheckServer::kDefaultTimeoutSeconds);
+}
+
+// A file modified on 2024-03-10 at noon against version dates.
+struct OlderCase
+{
+    const char* name;
+    bool exists;
+    const char* date;
+    bool older;
+};
+
+class FileOlderThan : public ::testing::TestWithParam<OlderCase>
+{
+};
+
+TEST_P(FileOlderThan, FollowsTheDayOfTheVersion)
+{
+    const wxString dir = testsupport::MakeTempDir("vandelor-older");
+    const wxString path = dir + "/file.dll";
+    if (GetParam().exists)
+    {
+        WriteText(path, "x");
+        SetModified(path, "2024-03-10T12:00:00");
+    }
+    EXPECT_EQ(IsFileOlderThan(path, GetParam().date), GetParam().older);
+    testsupport::RemoveDirTree(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, FileOlderThan, ::testing::Values(
+    OlderCase{"NextDay", true, "2024-03-11", true},
+    OlderCase{"SameDay", true, "2024-03-10", false},
+    OlderCase{"DayBefore", true, "2024-03-09", false},
+    OlderCase{"YearsLater", true, "2031-01-01", true},
+    OlderCase{"NotADate", true, "soon", false},
+    OlderCase{"TrailingText", true, "2031-01-01x", false},
+    OlderCase{"OtherFormat", true, "11.03.2031", false},
+    OlderCase{"EmptyDate", true, "", false},
+    OlderCase{"MissingFile", false, "2000-01-01", true},
+    OlderCase{"MissingFileBadDate", false, "soon", true}),
+    [](const ::testing::TestParamInfo<OlderCase>& info) { return std::string(info.param.name); });
+}

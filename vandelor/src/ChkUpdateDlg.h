@@ -1,0 +1,50 @@
+#ifndef VANDELOR_CHKUPDATEDLG_H
+#define VANDELOR_CHKUPDATEDLG_H
+
+#include "GUIFrame.h"
+#include "UpdateCheckServer.h"
+
+#include <wx/buffer.h>
+#include <wx/timer.h>
+
+class wxXmlNode;
+
+// True when the file is missing, or was last modified before the day given
+// as "%Y-%m-%d" (midnight, local time). A date that does not read never makes
+// an existing file older; a file whose time cannot be read is older.
+bool IsFileOlderThan(const wxString& path, const wxString& date);
+
+// Asks the update server for its manifest shortly after it opens and tells
+// whether installed files are older than the versions listed there. Ends
+// itself with wxID_CANCEL when nothing needs an update; stays open with the
+// request to start the updater, or with what went wrong.
+class CChkUpdateDlg : public ChkUpdateDlg
+{
+public:
+    explicit CChkUpdateDlg(wxWindow* parent);
+    ~CChkUpdateDlg() override;
+
+    void OnTimer(wxTimerEvent& event);
+    // Decides from the manifest as just fetched.
+    void TestXML();
+
+    wxString m_baseUrl;
+    wxString m_manifestName;
+    wxTimer* m_timer;
+    wxMemoryBuffer m_manifest;
+
+    static constexpr int kTimerId = 9768;
+
+private:
+    wxString ManifestUrl() const;
+    wxString ProgramFile(const wxString& name) const;
+    void KeepCopy() const;
+    void ShowStatus(const wxString& text, bool log);
+    bool NeedsUpdate(const wxXmlNode& root) const;
+
+    CUpdateCheckServer m_server;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif
