@@ -93,18 +93,8 @@ protected:
 
     wxString WriteBytes(const wxString& name, const std::string& bytes) const
     {
-        const wxString path = m_dir + "/" + name;
-        wxFFile file(path, "wb");
-        file.Write(bytes.data(), bytes.size());
-        return path;
-    }
-
-    std::string ReadBytes(const wxString& path) const
-    {
-        wxFFile file(path, "rb");
-        std::string bytes(static_cast<size_t>(file.Length()), '\0');
-        file.Read(&bytes[0], bytes.size());
-        return bytes;
+        testsupport::WriteFileBytes(m_dir + "/" + name, bytes);
+        return m_dir + "/" + name;
     }
 
     wxString m_dir;
@@ -114,7 +104,7 @@ TEST_F(ValuesCsvFile, WritesUtf8WithoutByteOrderMarkAndReadsItBack)
 {
     const wxString path = m_dir + "/out.csv";
     ASSERT_EQ(CValuesCsv::Write(path, {{wxString::FromUTF8("31.12.2035"), "7.25"}}), CValuesCsv::WRITE_OK);
-    const std::string bytes = ReadBytes(path);
+    const std::string bytes = testsupport::ReadFileBytes(path);
     EXPECT_EQ(bytes.rfind("\"Date\"", 0), 0u) << "no byte-order mark";
     wxString text;
     ASSERT_TRUE(CValuesCsv::ReadText(path, &text));
@@ -188,13 +178,13 @@ TEST_F(ValuesCsvFile, FailedReplaceIsReportedAndLeavesTheTargetAlone)
     wxLogNull quiet;
     EXPECT_EQ(CValuesCsv::Write(target, {{"a", "1.00"}}), CValuesCsv::WRITE_FAILED);
     EXPECT_TRUE(wxFileName::DirExists(target));
-    EXPECT_EQ(ReadBytes(target + "/inside.txt"), "keep");
+    EXPECT_EQ(testsupport::ReadFileBytes(target + "/inside.txt"), "keep");
 }
 
 TEST_F(ValuesCsvFile, ReplacingAnExistingFileWritesTheNewText)
 {
     const wxString path = WriteBytes("old.csv", "old content that is longer than the new one ...........");
     ASSERT_EQ(CValuesCsv::Write(path, {}), CValuesCsv::WRITE_OK);
-    EXPECT_EQ(ReadBytes(path), std::string(kHeader.utf8_str()) + std::string(wxString(wxTextFile::GetEOL()).utf8_str()));
+    EXPECT_EQ(testsupport::ReadFileBytes(path), std::string(kHeader.utf8_str()) + std::string(wxString(wxTextFile::GetEOL()).utf8_str()));
 }
 }
