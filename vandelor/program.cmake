@@ -17,6 +17,7 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/ButtonPanel2.cpp
   ${VANDELOR_APP_SRC}/GridEditMenu.cpp
   ${VANDELOR_APP_SRC}/GridCellText.cpp
+  ${VANDELOR_APP_SRC}/ValuesCsv.cpp
   ${VANDELOR_APP_SRC}/WindowFont.cpp
   ${VANDELOR_APP_SRC}/SettingsFile.cpp
   ${VANDELOR_APP_SRC}/WindowSize.cpp

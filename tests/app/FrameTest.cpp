@@ -521,10 +521,12 @@ TEST_F(MainFrame, PageControlsAreNotGreyedOut)
 {
     CBasePanel* notebook = m_frame->m_basePanel;
     EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_importButton));
-    EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_exportButton));
+    EXPECT_FALSE(TakesInput(notebook->m_valuesPanel->m_exportButton)) << "no values to export yet";
     EXPECT_TRUE(TakesInput(notebook->m_projectPanel->m_projectTab->m_titleText));
     EXPECT_TRUE(TakesInput(notebook->m_projectPanel->m_projectTab->m_chartChoice));
+    m_frame->m_project->AddLine("2024-01-01", 5.0);
     notebook->ReloadPages();
+    EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_exportButton));
     EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_importButton));
     notebook->RebuildPages();
     EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_importButton));

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
@@ -43,5 +44,22 @@ void RemoveDirTree(const wxString& dir)
 {
     if (!dir.empty() && wxDirExists(dir))
         wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+}
+
+void WriteFileBytes(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    file.Write(bytes.data(), bytes.size());
+}
+
+std::string ReadFileBytes(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return std::string();
+    std::string bytes(static_cast<size_t>(file.Length()), '\0');
+    if (!bytes.empty())
+        file.Read(&bytes[0], bytes.size());
+    return bytes;
 }
 }

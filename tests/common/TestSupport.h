@@ -2,6 +2,7 @@
 #define VANDELOR_TESTSUPPORT_H
 
 #include <functional>
+#include <string>
 #include <wx/string.h>
 
 // Helpers shared by the GUI tests.
@@ -17,6 +18,10 @@ void PumpEvents();
 // A fresh, empty folder below the system temporary folder; removed by the caller.
 wxString MakeTempDir(const wxString& prefix);
 void RemoveDirTree(const wxString& dir);
+
+// A file's bytes written or read as they are; empty when it cannot be read.
+void WriteFileBytes(const wxString& path, const std::string& bytes);
+std::string ReadFileBytes(const wxString& path);
 }
 
 #endif

@@ -27,4 +27,22 @@ bool ClipboardHasText()
     wxClipboardLocker lock;
     return !!lock && wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
 }
+
+bool ReadClipboardText(wxString* text)
+{
+    wxClipboardLocker lock;
+    if (!lock || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
+        return false;
+    wxTextDataObject data;
+    if (!wxTheClipboard->GetData(data))
+        return false;
+    *text = data.GetText();
+    return true;
+}
+
+bool PutClipboardText(const wxString& text)
+{
+    wxClipboardLocker lock;
+    return !!lock && wxTheClipboard->SetData(new wxTextDataObject(text));
+}
 }

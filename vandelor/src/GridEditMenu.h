@@ -1,6 +1,8 @@
 #ifndef VANDELOR_GRIDEDITMENU_H
 #define VANDELOR_GRIDEDITMENU_H
 
+class wxString;
+
 // Edit-menu state shared by the two grid pages (Values and Events).
 namespace GridEditMenu
 {
@@ -10,6 +12,11 @@ void EnableCopyCut(bool hasSelection);
 void EnablePaste(bool canPaste);
 // Whether the clipboard holds text that a grid could take.
 bool ClipboardHasText();
+// The clipboard's plain text; false (and text untouched) when the clipboard
+// cannot be opened or offers no text.
+bool ReadClipboardText(wxString* text);
+// Hands the text to the clipboard; false when the clipboard did not take it.
+bool PutClipboardText(const wxString& text);
 }
 
 #endif

@@ -1,47 +1,322 @@
 #include "InsertValuesPanel.h"
 
 #include "Project.h"
+#include "ValuesCsv.h"
 #include "vandelorApp.h"
+#include "vandelorFrame.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+#include <wx/wupdlock.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+const int kDateCol = 0;
+const int kValueCol = 1;
+const int kTypeCol = 2;
+
+// The value as the grid shows it, so the project keeps what the user sees.
+double ShownValue(double value)
+{
+    double shown = value;
+    GridCellText::ParseNumber(GridCellText::FormatNumber(value, 2), &shown);
+    return shown;
+}
+
+wxString ValueText(double value)
+{
+    return GridCellText::FormatNumber(value, 2);
+}
+
+// The text CProject::AddLine reads; empty for an unset date (AddLine then
+// takes today).
+wxString ModelDateText(const wxDateTime& date)
+{
+    return date.IsValid() ? date.Format("%Y-%m-%d") : wxString();
+}
+
+void SetFrameModified()
+{
+    if (vandelorFrame* frame = wxGetApp().GetMainFrame())
+        frame->SetModified(true);
+}
+
+void SetFontOfChildren(wxWindow* window, const wxFont& font, int depth)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        child->SetFont(font);
+        if (depth > 1)
+            SetFontOfChildren(child, font, depth - 1);
+    }
+}
+
+// Contiguous runs of sorted rows, last run first, as (first row, count).
+std::vector<std::pair<int, int>> RunsFromTheEnd(const std::vector<int>& sortedRows)
+{
+    std::vector<std::pair<int, int>> runs;
+    size_t end = sortedRows.size();
+    while (end > 0)
+    {
+        size_t begin = end - 1;
+        while (begin > 0 && sortedRows[begin - 1] == sortedRows[begin] - 1)
+            --begin;
+        runs.emplace_back(sortedRows[begin], static_cast<int>(end - begin));
+        end = begin;
+    }
+    return runs;
+}
+}
 
 CInsertValuesPanel::CInsertValuesPanel(wxWindow* parent)
     : CGridPage<InsertValuesPanel>(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxTAB_TRAVERSAL),
       m_valuesChanged(false)
 {
-    m_project = wxGetApp().GetMainProject();
+    m_canPaste = ClipboardHasValues();
     SetName("CInsertValuesPanel");
-    m_valuesGrid->SetFont(wxGetApp().GetWindowFont());
+    m_project = wxGetApp().GetMainProject();
+    if (!m_project)
+        return;
+    SetCaption();
+    SetFonts();
+    SetupColumns();
     FillGrid();
+    SetFontOfChildren(this, wxGetApp().GetWindowFont(), 2);
+
+    Bind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateCopy, this, wxID_COPY);
+    Bind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateCut, this, wxID_CUT);
+    Bind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdatePaste, this, wxID_PASTE);
+    Bind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateUndo, this, wxID_UNDO);
+    Bind(wxEVT_MENU, &CInsertValuesPanel::OnSelectAll, this, wxID_SELECTALL);
+    Bind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateSelectAll, this, wxID_SELECTALL);
+}
+
+CInsertValuesPanel::~CInsertValuesPanel()
+{
+    Disable();
+    if (!m_project)
+        return;
+    Unbind(wxEVT_MENU, &CInsertValuesPanel::OnSelectAll, this, wxID_SELECTALL);
+    Unbind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateSelectAll, this, wxID_SELECTALL);
+    Unbind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateCopy, this, wxID_COPY);
+    Unbind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateCut, this, wxID_CUT);
+    Unbind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdatePaste, this, wxID_PASTE);
+    Unbind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateUndo, this, wxID_UNDO);
+}
+
+void CInsertValuesPanel::SetCaption()
+{
+    switch (m_project->Steps)
+    {
+    case STEP_DAILY:
+        m_captionText->SetLabel(_("Daily Values"));
+        break;
+    case STEP_WEEKLY:
+        m_captionText->SetLabel(_("Weekly Values"));
+        break;
+    case STEP_MONTHLY:
+        m_captionText->SetLabel(_("Monthly Values"));
+        break;
+    case STEP_QUARTERLY:
+        m_captionText->SetLabel(_("Quarter Values"));
+        break;
+    case STEP_YEARLY:
+        m_captionText->SetLabel(_("Yearly Values"));
+        break;
+    default:
+        m_captionText->SetLabel(_("Insert Steps"));
+        break;
+    }
+    Layout();
+}
+
+void CInsertValuesPanel::SetFonts()
+{
+    const wxFont font = wxGetApp().GetWindowFont();
+    m_valuesGrid->SetLabelFont(font);
+    m_valuesGrid->SetDefaultCellFont(font);
+}
+
+int CInsertValuesPanel::RowHeight(int pointSize)
+{
+    return static_cast<int>(2.2 * pointSize);
+}
+
+// Attributes and heights go by column and by default, once, rather than per
+// row: set per row they make filling a long grid quadratic.
+void CInsertValuesPanel::SetupColumns()
+{
+    auto* fixed = new wxGridCellAttr;
+    fixed->SetBackgroundColour(m_valuesGrid->GetLabelBackgroundColour());
+    fixed->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    fixed->SetReadOnly(true);
+    fixed->IncRef();
+    m_valuesGrid->SetColAttr(kDateCol, fixed);
+    m_valuesGrid->SetColAttr(kTypeCol, fixed);
+
+    auto* value = new wxGridCellAttr;
+    value->SetRenderer(new wxGridCellFloatRenderer(1, 2, wxGRID_FLOAT_FORMAT_FIXED));
+    m_valuesGrid->SetColAttr(kValueCol, value);
+}
+
+bool CInsertValuesPanel::SetupRow(int row)
+{
+    if (row < 0 || row >= m_valuesGrid->GetNumberRows())
+        return false;
+    const int height = RowHeight(m_valuesGrid->GetDefaultCellFont().GetPointSize());
+    if (m_valuesGrid->GetRowSize(row) != height)
+        m_valuesGrid->SetRowSize(row, height);
+    return true;
 }
 
 void CInsertValuesPanel::FillGrid()
 {
     if (!m_project)
         return;
+    SetCaption();
+    SetFonts();
+    wxGridUpdateLocker batch(m_valuesGrid);
+    m_valuesGrid->ClearSelection();
     if (m_valuesGrid->GetNumberRows() > 0)
         m_valuesGrid->DeleteRows(0, m_valuesGrid->GetNumberRows());
-    const size_t count = m_project->Values.GetCount();
-    m_valuesGrid->AppendRows(static_cast<int>(count));
-    for (size_t i = 0; i < count; ++i)
+    m_valuesGrid->SetDefaultRowSize(RowHeight(m_valuesGrid->GetDefaultCellFont().GetPointSize()), true);
+    const int count = static_cast<int>(m_project->Values.GetCount());
+    m_valuesGrid->AppendRows(count);
+    for (int row = 0; row < count; ++row)
     {
-        const CProjectLines& line = m_project->Values[i];
-        const int row = static_cast<int>(i);
-        m_valuesGrid->SetCellValue(row, 0, GridCellText::FormatDate(line.Date));
-        m_valuesGrid->SetCellValue(row, 1, wxString::Format("%.2f", line.Value));
-        m_valuesGrid->SetCellValue(row, 2, m_project->Unit);
+        const CProjectLines& line = m_project->Values[row];
+        m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(line.Date));
+        m_valuesGrid->SetCellValue(row, kValueCol, ValueText(line.Value));
+        m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
     }
     AppendEntryRow();
     m_valuesChanged = true;
+    m_hasSelection = false;
 }
 
-void CInsertValuesPanel::AppendEntryRow()
+wxDateTime CInsertValuesPanel::EntryDate() const
+{
+    const ArrayOfCProjectLines& values = m_project->Values;
+    return values.IsEmpty() ? m_project->StartDate : m_project->DateAfterStep(values.Last().Date);
+}
+
+bool CInsertValuesPanel::AppendEntryRow()
 {
     m_valuesGrid->AppendRows(1);
-    const int row = m_valuesGrid->GetNumberRows() - 1;
-    const ArrayOfCProjectLines& values = m_project->Values;
-    const wxDateTime next = values.IsEmpty() ? m_project->StartDate
-                                             : m_project->DateAfterStep(values.Last().Date);
-    m_valuesGrid->SetCellValue(row, 0, GridCellText::FormatDate(next));
-    m_valuesGrid->SetCellValue(row, 2, m_project->Unit);
+    const int row = EntryRow();
+    SetupRow(row);
+    if (!m_project)
+        return false;
+    m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(EntryDate()));
+    m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
+    m_valuesGrid->SetGridCursor(row, kValueCol);
+    if (m_valuesGrid->GetGridCursorRow() == row)
+        m_valuesGrid->MakeCellVisible(row, kValueCol);
+    UpdateExportButton();
+    return true;
+}
+
+void CInsertValuesPanel::UpdateExportButton()
+{
+    m_exportButton->Enable(m_valuesGrid->GetNumberRows() > 1);
+}
+
+void CInsertValuesPanel::MarkChanged()
+{
+    SetFrameModified();
+    m_valuesChanged = true;
+}
+
+void CInsertValuesPanel::AppendValues(const std::vector<double>& values)
+{
+    if (!m_project || values.empty())
+        return;
+    wxGridUpdateLocker batch(m_valuesGrid);
+    if (m_valuesGrid->GetNumberRows() == 0)
+        AppendEntryRow();
+    // The entry row becomes the first new value row; a new one follows the last.
+    const int first = EntryRow();
+    m_valuesGrid->AppendRows(static_cast<int>(values.size()) - 1);
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        const double stored = ShownValue(values[i]);
+        m_project->AddLine(ModelDateText(EntryDate()), stored, 0);
+        const int row = first + static_cast<int>(i);
+        m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(m_project->Values.Last().Date));
+        m_valuesGrid->SetCellValue(row, kValueCol, ValueText(stored));
+        m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
+    }
+    AppendEntryRow();
+}
+
+void CInsertValuesPanel::RenumberDates()
+{
+    if (!m_project || !m_project->StartDate.IsValid())
+        return;
+    wxGridUpdateLocker batch(m_valuesGrid);
+    wxDateTime date = m_project->StartDate;
+    const int count = static_cast<int>(m_project->Values.GetCount());
+    for (int i = 0; i < count; ++i)
+    {
+        m_project->Values[i].Date = date;
+        if (i < m_valuesGrid->GetNumberRows())
+            m_valuesGrid->SetCellValue(i, kDateCol, GridCellText::FormatDate(date));
+        date = m_project->DateAfterStep(date);
+    }
+    if (count < m_valuesGrid->GetNumberRows())
+        m_valuesGrid->SetCellValue(count, kDateCol, GridCellText::FormatDate(date));
+}
+
+std::vector<int> CInsertValuesPanel::SelectedValueRows() const
+{
+    const wxArrayInt selected = m_valuesGrid->GetSelectedRows();
+    const int valueRows = m_project ? static_cast<int>(m_project->Values.GetCount()) : 0;
+    std::vector<int> rows;
+    rows.reserve(selected.size());
+    for (int row : selected)
+    {
+        if (row >= 0 && row < valueRows && row < EntryRow())
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CInsertValuesPanel::DeleteSelectedRows()
+{
+    if (!m_project)
+        return;
+    const std::vector<int> rows = SelectedValueRows();
+    if (rows.empty())
+        return;
+    wxWindowUpdateLocker noRedraw(this);
+    wxBusyCursor busy;
+    {
+        wxGridUpdateLocker batch(m_valuesGrid);
+        m_valuesGrid->ClearSelection();
+        for (const auto& run : RunsFromTheEnd(rows))
+        {
+            m_valuesGrid->DeleteRows(run.first, run.second);
+            m_project->Values.RemoveAt(run.first, run.second);
+        }
+        m_hasSelection = false;
+        if (m_valuesGrid->GetNumberRows() == 0)
+            AppendEntryRow();
+        RenumberDates();
+    }
+    MarkChanged();
+    UpdateExportButton();
+    m_valuesGrid->SetGridCursor(0, kTypeCol);
+    if (m_valuesGrid->GetGridCursorRow() == 0)
+        m_valuesGrid->MakeCellVisible(0, kTypeCol);
+    UpdateCopyCutMenu();
 }
 
 bool CInsertValuesPanel::RecalcIfChanged()
@@ -56,11 +331,397 @@ bool CInsertValuesPanel::RecalcIfChanged()
     return changed;
 }
 
-void CInsertValuesPanel::UpdatePasteState()
+// --- editing --------------------------------------------------------------
+
+void CInsertValuesPanel::OnCellChanged(wxGridEvent& event)
 {
-    m_canPaste = GridEditMenu::ClipboardHasText();
+    event.Skip();
+    const int row = event.GetRow();
+    if (!m_project || event.GetCol() != kValueCol || row < 0 || row > EntryRow())
+        return;
+    const wxString text = m_valuesGrid->GetCellValue(row, kValueCol);
+    if (row < EntryRow() && row < static_cast<int>(m_project->Values.GetCount()))
+        EditValueRow(row, text);
+    else if (row == EntryRow())
+        EditEntryRow(text);
 }
 
-void CInsertValuesPanel::CopySelection() {}
-void CInsertValuesPanel::CutSelection() {}
-void CInsertValuesPanel::PasteFromClipboard() {}
+namespace
+{
+void RefuseNumber(wxWindow* parent, const wxString& text)
+{
+    wxMessageBox(wxString::Format(_("\"%s\" is not a number. Nothing was stored."), text), _("Error"),
+                 wxOK | wxICON_ERROR, parent);
+}
+}
+
+void CInsertValuesPanel::EditValueRow(int row, const wxString& text)
+{
+    CProjectLines& line = m_project->Values[row];
+    if (wxString(text).Trim(true).Trim(false).empty())
+    {
+        line.Value = 0;
+        line.Inserted = false;
+        m_valuesGrid->SetCellValue(row, kValueCol, ValueText(line.Value));
+        MarkChanged();
+        return;
+    }
+    double value = 0;
+    if (!GridCellText::ParseNumber(text, &value))
+    {
+        m_valuesGrid->SetCellValue(row, kValueCol, ValueText(line.Value));
+        RefuseNumber(this, text);
+        return;
+    }
+    line.Value = ShownValue(value);
+    line.Inserted = true;
+    m_valuesGrid->SetCellValue(row, kValueCol, ValueText(line.Value));
+    MarkChanged();
+}
+
+void CInsertValuesPanel::EditEntryRow(const wxString& text)
+{
+    if (wxString(text).Trim(true).Trim(false).empty())
+        return;
+    double value = 0;
+    if (!GridCellText::ParseNumber(text, &value))
+    {
+        m_valuesGrid->SetCellValue(EntryRow(), kValueCol, wxString());
+        RefuseNumber(this, text);
+        return;
+    }
+    AppendValues({value});
+    MarkChanged();
+}
+
+// --- deleting and selecting ------------------------------------------------
+
+void CInsertValuesPanel::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() != WXK_DELETE || !m_hasSelection)
+    {
+        event.Skip();
+        return;
+    }
+    if (!m_project || SelectedValueRows().empty())
+        return;
+    if (wxMessageBox(_("delete selected lines?"), _("Question"), wxOK | wxCANCEL, this) != wxOK)
+        return;
+    DeleteSelectedRows();
+}
+
+void CInsertValuesPanel::OnCellLeftClick(wxGridEvent& event)
+{
+    m_hasSelection = false;
+    m_selTopLeft = wxGridCellCoords(-1, -1);
+    m_selBottomRight = wxGridCellCoords(-1, -1);
+    UpdateCopyCutMenu();
+    event.Skip();
+}
+
+void CInsertValuesPanel::OnLabelLeftClick(wxGridEvent& event)
+{
+    m_selTopLeft = wxGridCellCoords(event.GetRow(), 0);
+    m_selBottomRight = wxGridCellCoords(-1, -1);
+    m_hasSelection = true;
+    UpdateCopyCutMenu();
+    event.Skip();
+}
+
+void CInsertValuesPanel::OnRangeSelect(wxGridRangeSelectEvent& event)
+{
+    if (vandelorFrame* frame = wxGetApp().GetMainFrame())
+        frame->EnableEditMenuItem(wxID_COPY, event.Selecting());
+    if (!m_hasSelection)
+        m_selTopLeft = event.GetTopLeftCoords();
+    m_selBottomRight = event.GetBottomRightCoords();
+    event.Skip();
+    m_valuesGrid->SetFocus();
+}
+
+void CInsertValuesPanel::OnSelectAll(wxCommandEvent&)
+{
+    const int last = m_valuesGrid->GetNumberRows() - 1;
+    if (last < 0)
+        return;
+    m_valuesGrid->SetSelectionMode(wxGrid::wxGridSelectRows);
+    m_selTopLeft = wxGridCellCoords(0, 0);
+    m_selBottomRight = wxGridCellCoords(last, kTypeCol);
+    m_hasSelection = true;
+    m_valuesGrid->SelectBlock(0, 0, last, kTypeCol, true);
+    UpdateCopyCutMenu();
+}
+
+// --- context menu and menu states -------------------------------------------
+
+wxMenu* CInsertValuesPanel::NewContextMenu() const
+{
+    auto* menu = new wxMenu(_("Values"));
+    menu->Append(wxID_COPY, _("Copy"), _("copy selected"));
+    menu->Append(wxID_CUT, _("Cut"), _("copy and cut selected"));
+    menu->AppendSeparator();
+    menu->Append(wxID_PASTE, _("Paste"), _("paste selected"));
+    menu->Append(wxID_SELECTALL, _("Select all"), _("mark all lines"));
+    menu->AppendSeparator();
+    menu->Append(wxID_UNDO, _("&Undo") + "\tCtrl+Z", _("Undo Changes"));
+    return menu;
+}
+
+void CInsertValuesPanel::OnCellRightClick(wxGridEvent& event)
+{
+    event.Skip();
+    std::unique_ptr<wxMenu> menu(NewContextMenu());
+    PopupMenu(menu.get());
+}
+
+void CInsertValuesPanel::OnRightClick(wxMouseEvent&)
+{
+    wxGridEvent none;
+    OnCellRightClick(none);
+}
+
+void CInsertValuesPanel::OnUpdateCopy(wxUpdateUIEvent& event)
+{
+    event.Enable(m_hasSelection);
+}
+
+void CInsertValuesPanel::OnUpdateCut(wxUpdateUIEvent& event)
+{
+    event.Enable(m_hasSelection);
+}
+
+void CInsertValuesPanel::OnUpdatePaste(wxUpdateUIEvent& event)
+{
+    event.Enable(m_canPaste);
+}
+
+void CInsertValuesPanel::OnUpdateUndo(wxUpdateUIEvent& event)
+{
+    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    event.Enable(frame && frame->m_modified);
+}
+
+void CInsertValuesPanel::OnUpdateSelectAll(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+}
+
+void CInsertValuesPanel::ColumnWidths(int gridWidth, int widths[3])
+{
+    // A window narrower than the margin gets empty columns, not negative ones.
+    const int width = std::max(0, gridWidth - 25);
+    widths[kDateCol] = static_cast<int>(0.2 * width);
+    widths[kValueCol] = static_cast<int>(0.2 * width);
+    widths[kTypeCol] = static_cast<int>(0.3 * width);
+}
+
+void CInsertValuesPanel::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    int widths[3];
+    ColumnWidths(m_valuesGrid->GetSize().x, widths);
+    for (int col = 0; col < 3; ++col)
+        m_valuesGrid->SetColSize(col, widths[col]);
+    m_valuesGrid->Refresh();
+}
+
+// --- clipboard --------------------------------------------------------------
+
+bool CInsertValuesPanel::ValueOfLine(const wxString& line, double* value)
+{
+    const wxArrayString fields = GridCellText::SplitFields(line);
+    if (fields.empty())
+        return false;
+    return GridCellText::ParseNumber(fields.size() == 1 ? fields[0] : fields[1], value);
+}
+
+bool CInsertValuesPanel::ClipboardHasValues()
+{
+    wxString text;
+    if (!GridEditMenu::ReadClipboardText(&text))
+        return false;
+    const wxArrayString lines = GridCellText::SplitLines(text);
+    if (lines.empty())
+        return false;
+    const wxArrayString fields = GridCellText::SplitFields(lines[0]);
+    wxDateTime date;
+    if (fields.size() >= 2 && !GridCellText::ParseDate(fields[0], &date))
+        return false;
+    double value = 0;
+    return ValueOfLine(lines[0], &value);
+}
+
+void CInsertValuesPanel::UpdatePasteState()
+{
+    m_canPaste = ClipboardHasValues();
+}
+
+bool CInsertValuesPanel::PutSelectionOnClipboard()
+{
+    const std::vector<int> rows = SelectedValueRows();
+    if (rows.empty())
+        return false;
+    wxString text;
+    for (int row : rows)
+    {
+        if (!text.empty())
+            text += "\n";
+        text += m_valuesGrid->GetCellValue(row, kDateCol) + "\t" + m_valuesGrid->GetCellValue(row, kValueCol);
+    }
+    if (!GridEditMenu::PutClipboardText(text))
+    {
+        wxMessageBox(_("The clipboard could not take the selected lines."), _("Error"), wxOK | wxICON_ERROR,
+                     this);
+        return false;
+    }
+    m_canPaste = true;
+    UpdateCopyCutMenu();
+    UpdatePasteMenu();
+    return true;
+}
+
+void CInsertValuesPanel::CopySelection()
+{
+    if (m_hasSelection)
+        PutSelectionOnClipboard();
+}
+
+void CInsertValuesPanel::CutSelection()
+{
+    // Deleted only once the clipboard holds the lines, so nothing is lost.
+    if (m_hasSelection && PutSelectionOnClipboard())
+        DeleteSelectedRows();
+}
+
+void CInsertValuesPanel::PasteFromClipboard()
+{
+    wxString text;
+    if (GridEditMenu::ReadClipboardText(&text))
+        InsertText(text);
+}
+
+bool CInsertValuesPanel::InsertLine(wxString line)
+{
+    double value = 0;
+    if (!m_project || !ValueOfLine(line, &value))
+        return false;
+    AppendValues({value});
+    return true;
+}
+
+void CInsertValuesPanel::InsertText(wxString text)
+{
+    if (!m_project)
+        return;
+    // Every line is checked before the first one goes in.
+    std::vector<double> values;
+    int skipped = 0;
+    for (const wxString& line : GridCellText::SplitLines(text))
+    {
+        double value = 0;
+        if (ValueOfLine(line, &value))
+            values.push_back(value);
+        else
+            ++skipped;
+    }
+    if (!values.empty())
+    {
+        wxWindowUpdateLocker noRedraw(this);
+        wxBusyCursor busy;
+        AppendValues(values);
+        MarkChanged();
+    }
+    if (skipped > 0)
+        wxMessageBox(wxString::Format(_("%d lines pasted, %d lines skipped: they hold no number."),
+                                      static_cast<int>(values.size()), skipped),
+                     _("Info"), wxOK | wxICON_INFORMATION, this);
+}
+
+// --- CSV --------------------------------------------------------------------
+
+namespace
+{
+wxString ChosenPath(const wxFileDialog& dialog)
+{
+    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+}
+
+wxString StopText(const CValuesCsv::Reading& reading)
+{
+    switch (reading.stop)
+    {
+    case CValuesCsv::STOP_EMPTY_LINE:
+        return wxString::Format(_("Reading stopped at the empty line %d."), static_cast<int>(reading.stopLine));
+    case CValuesCsv::STOP_NOT_A_NUMBER:
+        return wxString::Format(_("Reading stopped at line %d: \"%s\" is not a number."),
+                                static_cast<int>(reading.stopLine), reading.stopText);
+    case CValuesCsv::STOP_END_OF_FILE:
+        break;
+    }
+    return _("The whole file was read.");
+}
+}
+
+void CInsertValuesPanel::OnExportData(wxCommandEvent&)
+{
+    if (!m_project)
+        return;
+    wxFileDialog dialog(this, _("Save data file"), wxString(), m_project->Title + ".csv", "data files (*.csv)|*.csv",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString path = ChosenPath(dialog);
+    std::vector<CValuesCsv::Row> rows;
+    rows.reserve(static_cast<size_t>(std::max(0, EntryRow())));
+    for (int row = 0; row < EntryRow(); ++row)
+        rows.emplace_back(m_valuesGrid->GetCellValue(row, kDateCol), m_valuesGrid->GetCellValue(row, kValueCol));
+
+    switch (CValuesCsv::Write(path, rows))
+    {
+    case CValuesCsv::WRITE_CANNOT_OPEN:
+        wxMessageBox(_("Error opening file ") + path, wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+        break;
+    case CValuesCsv::WRITE_FAILED:
+        wxMessageBox(wxString::Format(_("Error writing file %s. The file was left as it was."), path), _("Error"),
+                     wxOK | wxCENTRE | wxICON_ERROR);
+        break;
+    case CValuesCsv::WRITE_OK:
+        wxMessageBox(_("File ") + path + _(" successful saved"), _("Info"), wxOK | wxCENTRE);
+        break;
+    }
+}
+
+void CInsertValuesPanel::OnImportData(wxCommandEvent&)
+{
+    if (!m_project)
+        return;
+    wxFileDialog dialog(this, _("load data file"), wxString(), m_project->Title + ".csv", "data files (*.csv)|*.csv",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString path = ChosenPath(dialog);
+    CValuesCsv::Reading reading;
+    bool readable = false;
+    {
+        wxBusyCursor busy;
+        wxString text;
+        readable = CValuesCsv::ReadText(path, &text);
+        if (readable)
+            reading = CValuesCsv::Parse(text);
+    }
+    if (!readable || !reading.hasHeader)
+    {
+        wxMessageBox(_("Error data file"), wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+        return;
+    }
+    if (!reading.values.empty())
+    {
+        wxWindowUpdateLocker noRedraw(this);
+        wxBusyCursor busy;
+        AppendValues(reading.values);
+        MarkChanged();
+    }
+    wxMessageBox(wxString::Format(_("%d values imported."), static_cast<int>(reading.values.size())) + "\n" +
+                     StopText(reading),
+                 _("Info"), wxOK | wxCENTRE | (reading.stop == CValuesCsv::STOP_NOT_A_NUMBER ? wxICON_WARNING : 0));
+}

@@ -4,24 +4,84 @@
 #include "GUIFrame.h"
 #include "GridPage.h"
 
+#include <vector>
+
+class wxMenu;
+
 // The Values page: the base values in a grid of date, value and unit, ending
-// with an entry row for the next value.
+// with an entry row for the next value. Every edit goes straight into the
+// project; leaving the page recalculates.
 class CInsertValuesPanel : public CGridPage<InsertValuesPanel>
 {
 public:
     explicit CInsertValuesPanel(wxWindow* parent);
+    ~CInsertValuesPanel() override;
 
     void FillGrid();
+    bool SetupRow(int row);
+    bool AppendEntryRow();
+    void RenumberDates();
+    void DeleteSelectedRows();
     bool RecalcIfChanged();
+
+    // Clipboard exchange of value rows.
+    bool ClipboardHasValues();
     void UpdatePasteState() override;
     void CopySelection() override;
     void CutSelection() override;
     void PasteFromClipboard() override;
+    // One line of clipboard text as a new base value; false when it holds none.
+    bool InsertLine(wxString line);
+    // Every line of a text; lines that hold no value are skipped and counted.
+    void InsertText(wxString text);
+
+    // The page's context menu; the caller owns it.
+    wxMenu* NewContextMenu() const;
+
+    // The value a clipboard line holds: its only field, or its second one.
+    static bool ValueOfLine(const wxString& line, double* value);
+    // Column widths for a grid of the given window width.
+    static void ColumnWidths(int gridWidth, int widths[3]);
+    // Row height for a cell font of the given point size.
+    static int RowHeight(int pointSize);
 
     bool m_valuesChanged;
 
+protected:
+    void OnKeyDown(wxKeyEvent& event) override;
+    void OnRightClick(wxMouseEvent& event) override;
+    void OnCellChanged(wxGridEvent& event) override;
+    void OnCellLeftClick(wxGridEvent& event) override;
+    void OnCellRightClick(wxGridEvent& event) override;
+    void OnLabelLeftClick(wxGridEvent& event) override;
+    void OnRangeSelect(wxGridRangeSelectEvent& event) override;
+    void OnSize(wxSizeEvent& event) override;
+    void OnImportData(wxCommandEvent& event) override;
+    void OnExportData(wxCommandEvent& event) override;
+
+    void OnSelectAll(wxCommandEvent& event);
+    void OnUpdateCopy(wxUpdateUIEvent& event);
+    void OnUpdateCut(wxUpdateUIEvent& event);
+    void OnUpdatePaste(wxUpdateUIEvent& event);
+    void OnUpdateUndo(wxUpdateUIEvent& event);
+    void OnUpdateSelectAll(wxUpdateUIEvent& event);
+
 private:
-    void AppendEntryRow();
+    void SetCaption();
+    void SetFonts();
+    void SetupColumns();
+    wxDateTime EntryDate() const;
+    int EntryRow() const { return m_valuesGrid->GetNumberRows() - 1; }
+    void UpdateExportButton();
+    void MarkChanged();
+    void EditValueRow(int row, const wxString& text);
+    void EditEntryRow(const wxString& text);
+    // Appends base values after the last one, at the next step dates, and
+    // their rows in one go; the entry row follows them.
+    void AppendValues(const std::vector<double>& values);
+    // Selected value rows, sorted, each once; the entry row is never one.
+    std::vector<int> SelectedValueRows() const;
+    bool PutSelectionOnClipboard();
 };
 
 #endif

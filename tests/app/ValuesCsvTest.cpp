@@ -1,0 +1,190 @@
+// The CSV file of base values without any window: the text written, the
+// header rule, where reading stops, decoding, and writing through a
+// temporary file that leaves the old file intact on failure.
+#include "ValuesCsv.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/textfile.h>
+
+namespace
+{
+const wxString kHeader = "\"Date\";\"Value\";";
+
+TEST(ValuesCsvWrite, HeaderThenOneQuotedLinePerRowEachEndedByTheLineEnd)
+{
+    const wxString eol = wxTextFile::GetEOL();
+    EXPECT_EQ(CValuesCsv::FileText({}), kHeader + eol);
+    EXPECT_EQ(CValuesCsv::FileText({{"01/31/2031", "12.50"}, {"02/28/2031", "-3.00"}}),
+              kHeader + eol + "\"01/31/2031\";\"12.50\";" + eol + "\"02/28/2031\";\"-3.00\";" + eol);
+}
+
+struct ParseCase
+{
+    const char* name;
+    const char* text;
+    bool hasHeader;
+    std::vector<double> values;
+    CValuesCsv::StopReason stop;
+    size_t stopLine;
+};
+
+class ValuesCsvParse : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(ValuesCsvParse, FindsHeaderValuesAndStop)
+{
+    const ParseCase& c = GetParam();
+    const CValuesCsv::Reading reading = CValuesCsv::Parse(wxString::FromUTF8(c.text));
+    EXPECT_EQ(reading.hasHeader, c.hasHeader);
+    EXPECT_EQ(reading.values, c.values);
+    EXPECT_EQ(reading.stop, c.stop);
+    EXPECT_EQ(reading.stopLine, c.stopLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValuesCsvParse,
+    ::testing::Values(
+        ParseCase{"WrittenFile", "\"Date\";\"Value\";\n\"01/01/2031\";\"1.50\";\n\"02/01/2031\";\"2.25\";\n", true,
+                  {1.5, 2.25}, CValuesCsv::STOP_END_OF_FILE, 0},
+        ParseCase{"NoHeader", "\"01/01/2031\";\"1.50\";\n", false, {1.5}, CValuesCsv::STOP_END_OF_FILE, 0},
+        ParseCase{"HeaderCaseMatters", "\"date\";\"value\";\n\"x\";\"1\";\n", false, {},
+                  CValuesCsv::STOP_NOT_A_NUMBER, 1},
+        ParseCase{"DataBeforeHeader", "\"a\";\"7\";\n\"Date\";\"Value\";\n\"b\";\"8\";", true, {7, 8},
+                  CValuesCsv::STOP_END_OF_FILE, 0},
+        ParseCase{"EmptyLineStops", "\"Date\";\"Value\";\r\n\"a\";\"1\";\r\n\r\n\"b\";\"2\";\r\n", true, {1},
+                  CValuesCsv::STOP_EMPTY_LINE, 3},
+        ParseCase{"HeaderThenEmptyLine", "\"Date\";\"Value\";\n\n\"a\";\"1\";\n", true, {},
+                  CValuesCsv::STOP_EMPTY_LINE, 2},
+        ParseCase{"OldMacLineEnds", "\"Date\";\"Value\";\r\"a\";\"4\";\r\"b\";\"5\";\r", true, {4, 5},
+                  CValuesCsv::STOP_END_OF_FILE, 0},
+        ParseCase{"SecondFieldCountsFurtherIgnored", "\"Date\";\"Value\";\n\"a\";\"3\";\"99\";\n", true, {3},
+                  CValuesCsv::STOP_END_OF_FILE, 0},
+        ParseCase{"QuotesInsideTheValueDropped", "\"Date\";\"Value\";\n\"a\";\"1\"2\"\";\n", true, {12},
+                  CValuesCsv::STOP_END_OF_FILE, 0},
+        ParseCase{"DecimalComma", "\"Date\";\"Value\";\n\"a\";\"1250,50\";\n", true, {1250.5},
+                  CValuesCsv::STOP_END_OF_FILE, 0},
+        ParseCase{"NoNumberStopsThere", "\"Date\";\"Value\";\n\"a\";\"1\";\n\"b\";\"12abc\";\n\"c\";\"3\";\n", true,
+                  {1}, CValuesCsv::STOP_NOT_A_NUMBER, 3},
+        ParseCase{"LineWithoutValueFieldStops", "\"Date\";\"Value\";\n\"a\"\n", true, {},
+                  CValuesCsv::STOP_NOT_A_NUMBER, 2},
+        ParseCase{"EmptyFieldBetweenSemicolonsCounts", "\"Date\";\"Value\";\n;\"5\";\n", true, {5},
+                  CValuesCsv::STOP_END_OF_FILE, 0}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+TEST(ValuesCsvParseStop, KeepsTheTextThatIsNoNumber)
+{
+    const CValuesCsv::Reading reading = CValuesCsv::Parse(kHeader + "\n\"a\";\"n/a\";\n");
+    EXPECT_EQ(reading.stop, CValuesCsv::STOP_NOT_A_NUMBER);
+    EXPECT_EQ(reading.stopText, "n/a");
+}
+
+class ValuesCsvFile : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_dir = testsupport::MakeTempDir("vandelor-csv"); }
+    void TearDown() override { testsupport::RemoveDirTree(m_dir); }
+
+    wxString WriteBytes(const wxString& name, const std::string& bytes) const
+    {
+        testsupport::WriteFileBytes(m_dir + "/" + name, bytes);
+        return m_dir + "/" + name;
+    }
+
+    wxString m_dir;
+};
+
+TEST_F(ValuesCsvFile, WritesUtf8WithoutByteOrderMarkAndReadsItBack)
+{
+    const wxString path = m_dir + "/out.csv";
+    ASSERT_EQ(CValuesCsv::Write(path, {{wxString::FromUTF8("31.12.2035"), "7.25"}}), CValuesCsv::WRITE_OK);
+    const std::string bytes = testsupport::ReadFileBytes(path);
+    EXPECT_EQ(bytes.rfind("\"Date\"", 0), 0u) << "no byte-order mark";
+    wxString text;
+    ASSERT_TRUE(CValuesCsv::ReadText(path, &text));
+    const CValuesCsv::Reading reading = CValuesCsv::Parse(text);
+    EXPECT_TRUE(reading.hasHeader);
+    EXPECT_EQ(reading.values, std::vector<double>{7.25});
+}
+
+struct EncodingCase
+{
+    const char* name;
+    std::string bytes;
+};
+
+class ValuesCsvEncoding : public ValuesCsvFile, public ::testing::WithParamInterface<EncodingCase>
+{
+};
+
+TEST_P(ValuesCsvEncoding, ByteOrderMarksAndLatin1AreDecoded)
+{
+    const wxString path = WriteBytes("in.csv", GetParam().bytes);
+    wxString text;
+    ASSERT_TRUE(CValuesCsv::ReadText(path, &text));
+    const CValuesCsv::Reading reading = CValuesCsv::Parse(text);
+    EXPECT_TRUE(reading.hasHeader) << text;
+    EXPECT_EQ(reading.values, std::vector<double>{2.5});
+}
+
+std::string Utf16le(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii)
+    {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+const std::string kAscii = "\"Date\";\"Value\";\r\n\"x\";\"2.5\";\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Encodings, ValuesCsvEncoding,
+                         ::testing::Values(EncodingCase{"Plain", kAscii},
+                                           EncodingCase{"Utf8Bom", "\xEF\xBB\xBF" + kAscii},
+                                           EncodingCase{"Utf16Bom", Utf16le(kAscii)},
+                                           EncodingCase{"Latin1Date",
+                                                        "\"Date\";\"Value\";\n\"M\xE4rz\";\"2.5\";\n"}),
+                         [](const ::testing::TestParamInfo<EncodingCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ValuesCsvFile, MissingFileCannotBeRead)
+{
+    wxString text = "untouched";
+    EXPECT_FALSE(CValuesCsv::ReadText(m_dir + "/missing.csv", &text));
+}
+
+TEST_F(ValuesCsvFile, FolderThatDoesNotExistCannotBeOpened)
+{
+    wxLogNull quiet;
+    EXPECT_EQ(CValuesCsv::Write(m_dir + "/no/such/dir/out.csv", {}), CValuesCsv::WRITE_CANNOT_OPEN);
+}
+
+TEST_F(ValuesCsvFile, FailedReplaceIsReportedAndLeavesTheTargetAlone)
+{
+    // A folder in the target's place: the temporary file is written, but it
+    // cannot take the folder's place.
+    const wxString target = m_dir + "/taken.csv";
+    ASSERT_TRUE(wxFileName::Mkdir(target));
+    WriteBytes("taken.csv/inside.txt", "keep");
+    wxLogNull quiet;
+    EXPECT_EQ(CValuesCsv::Write(target, {{"a", "1.00"}}), CValuesCsv::WRITE_FAILED);
+    EXPECT_TRUE(wxFileName::DirExists(target));
+    EXPECT_EQ(testsupport::ReadFileBytes(target + "/inside.txt"), "keep");
+}
+
+TEST_F(ValuesCsvFile, ReplacingAnExistingFileWritesTheNewText)
+{
+    const wxString path = WriteBytes("old.csv", "old content that is longer than the new one ...........");
+    ASSERT_EQ(CValuesCsv::Write(path, {}), CValuesCsv::WRITE_OK);
+    EXPECT_EQ(testsupport::ReadFileBytes(path), std::string(kHeader.utf8_str()) + std::string(wxString(wxTextFile::GetEOL()).utf8_str()));
+}
+}

@@ -1,0 +1,144 @@
+// Values rows through the clipboard: Copy and Cut of the selected rows, Paste
+// within the program and from plain text of another program, the paste test.
+#include "ValuesPageFixture.h"
+
+#include "BasePanel.h"
+#include "GridEditMenu.h"
+#include "InsertValuesPanel.h"
+#include "Project.h"
+#include "vandelorFrame.h"
+
+#include <wx/grid.h>
+#include <wx/menu.h>
+
+namespace
+{
+const wxDateTime::Month Jan = wxDateTime::Jan;
+
+wxString ClipboardText()
+{
+    wxString text;
+    EXPECT_TRUE(GridEditMenu::ReadClipboardText(&text));
+    return text;
+}
+
+using ValuesClipboardTest = ValuesPageTest;
+
+TEST_F(ValuesClipboardTest, CopyPlacesTheSelectedRowsSortedAsDateTabValue)
+{
+    Fill(STEP_MONTHLY, wxDateTime(1, Jan, 2031), {1, 2, 3.5, 4});
+    ASSERT_TRUE(GridEditMenu::PutClipboardText("old"));
+    ClickRowLabels({3, 0, 2});
+    m_page->CopySelection();
+    EXPECT_EQ(ClipboardText(), "01/01/2031\t1.00\n03/01/2031\t3.50\n04/01/2031\t4.00");
+    EXPECT_TRUE(m_page->m_canPaste);
+    EXPECT_TRUE(m_frame->GetMenuBar()->IsEnabled(wxID_PASTE));
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 2, 3.5, 4})) << "copy changes nothing";
+    EXPECT_FALSE(Modified());
+}
+
+TEST_F(ValuesClipboardTest, CopyWithoutSelectionLeavesTheClipboardAlone)
+{
+    Fill(STEP_MONTHLY, wxDateTime(1, Jan, 2031), {1, 2});
+    ASSERT_TRUE(GridEditMenu::PutClipboardText("old"));
+    m_page->m_canPaste = false;
+    m_page->CopySelection();
+    EXPECT_EQ(ClipboardText(), "old");
+    EXPECT_FALSE(m_page->m_canPaste);
+}
+
+TEST_F(ValuesClipboardTest, SelectAllCopiesTheValuesButNotTheEntryRow)
+{
+    Fill(STEP_YEARLY, wxDateTime(1, Jan, 2035), {7, 8});
+    wxCommandEvent selectAll(wxEVT_MENU, wxID_SELECTALL);
+    m_page->ProcessWindowEvent(selectAll);
+    m_page->CopySelection();
+    EXPECT_EQ(ClipboardText(), "01/01/2035\t7.00\n01/01/2036\t8.00");
+}
+
+TEST_F(ValuesClipboardTest, CutTakesTheSameRowsItDeletesWithoutAsking)
+{
+    Fill(STEP_DAILY, wxDateTime(30, wxDateTime::Dec, 2030), {1, 2, 3, 4});
+    ClickRowLabels({2, 1});
+    m_page->CutSelection();
+    EXPECT_EQ(ClipboardText(), "12/31/2030\t2.00\n01/01/2031\t3.00");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 4}));
+    EXPECT_EQ(ProjectDates(), (std::vector<wxString>{"2030-12-30", "2030-12-31"}));
+    EXPECT_TRUE(Modified());
+}
+
+TEST_F(ValuesClipboardTest, PasteWithinTheProgramTakesTheNextStepDates)
+{
+    Fill(STEP_MONTHLY, wxDateTime(1, Jan, 2031), {1, 2, 3});
+    ClickRowLabels({0, 1});
+    m_page->CopySelection();
+    m_page->PasteFromClipboard();
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 2, 3, 1, 2}));
+    EXPECT_EQ(ProjectDates().back(), "2031-05-01") << "the copied dates are not used";
+    EXPECT_EQ(Column(0).back(), "06/01/2031");
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"1.00", "2.00", "3.00", "1.00", "2.00", ""}));
+    EXPECT_EQ(m_grid->GetGridCursorRow(), 5);
+    EXPECT_TRUE(Modified());
+    EXPECT_TRUE(m_page->m_valuesChanged);
+    EXPECT_TRUE(m_page->m_exportButton->IsEnabled());
+}
+
+TEST_F(ValuesClipboardTest, PlainTextOfAnotherProgramWithCarriageReturns)
+{
+    Fill(STEP_WEEKLY, wxDateTime(27, wxDateTime::Dec, 2049), {});
+    ASSERT_TRUE(GridEditMenu::PutClipboardText("12.5\r\n13\r\n\r\n2050-01-01\t1,25\r\n"));
+    m_page->UpdatePasteState();
+    EXPECT_TRUE(m_page->m_canPaste);
+    m_page->PasteFromClipboard();
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{12.5, 13, 1.25}));
+    EXPECT_EQ(ProjectDates(), (std::vector<wxString>{"2049-12-27", "2050-01-03", "2050-01-10"}));
+}
+
+TEST_F(ValuesClipboardTest, LinesWithoutANumberAreSkippedAndCounted)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {9});
+    ASSERT_TRUE(GridEditMenu::PutClipboardText("1\nabc\n01/05/2031\t\n \n2\tx\n3.5"));
+    auto seen = std::make_shared<ExpectMessage::Seen>();
+    wxTEST_DIALOG(m_page->PasteFromClipboard(), ExpectMessage(wxID_OK, seen));
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{9, 1, 3.5}));
+    EXPECT_EQ(seen->message, "2 lines pasted, 4 lines skipped: they hold no number.");
+    EXPECT_EQ(seen->caption, "Info");
+}
+
+TEST_F(ValuesClipboardTest, TextWithoutAnyValueInsertsNothingAndMarksNothing)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {9});
+    ASSERT_TRUE(GridEditMenu::PutClipboardText("Date\tValue\nfoo"));
+    wxTEST_DIALOG(m_page->PasteFromClipboard(), ExpectMessage(wxID_OK));
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{9}));
+    EXPECT_EQ(m_grid->GetNumberRows(), 2);
+    EXPECT_FALSE(Modified());
+}
+
+struct OfferCase
+{
+    const char* text;
+    bool offered;
+};
+
+class ValuesPasteOffer : public ValuesPageTest, public ::testing::WithParamInterface<OfferCase>
+{
+};
+
+TEST_P(ValuesPasteOffer, OfferedWhenTheFirstLineIsAValueRow)
+{
+    ASSERT_TRUE(GridEditMenu::PutClipboardText(GetParam().text));
+    EXPECT_EQ(m_page->ClipboardHasValues(), GetParam().offered) << GetParam().text;
+    m_frame->m_basePanel->SelectPage("CResultPanel");
+    m_frame->m_basePanel->SelectPage("CInsertValuesPanel");
+    EXPECT_EQ(m_page->m_canPaste, GetParam().offered) << "entering the page asks again";
+    EXPECT_EQ(m_frame->GetMenuBar()->IsEnabled(wxID_PASTE), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValuesPasteOffer,
+                         ::testing::Values(OfferCase{"12", true}, OfferCase{"\n\n12\nabc", true},
+                                           OfferCase{"01/02/2031\t5.00", true},
+                                           OfferCase{"01/02/2031\t5.00\t9", true}, OfferCase{"abc\t1", false},
+                                           OfferCase{"abc", false},
+                                           OfferCase{"", false}, OfferCase{"\t\n", false}));
+}

@@ -1,0 +1,153 @@
+// The Values page's "Import Data" and "Export Data" buttons: the file written,
+// the round trip, refused files, where an import stops, and a failed export.
+#include "ValuesPageFixture.h"
+
+#include "InsertValuesPanel.h"
+#include "Project.h"
+#include "TestSupport.h"
+#include "vandelorFrame.h"
+
+#include <wx/button.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+
+namespace
+{
+const wxDateTime::Month Jan = wxDateTime::Jan;
+
+class ValuesCsvPageTest : public ValuesPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ValuesPageTest::SetUp();
+        m_dir = testsupport::MakeTempDir("vandelor-values-csv");
+    }
+    void TearDown() override { testsupport::RemoveDirTree(m_dir); }
+
+    void Click(wxButton* button)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+
+    // Export through the button; returns what the user was told.
+    ExpectMessage::Seen Export(const wxString& path)
+    {
+        auto seen = std::make_shared<ExpectMessage::Seen>();
+        wxTEST_DIALOG(Click(m_page->m_exportButton), wxExpectModal<wxFileDialog>(path),
+                      ExpectMessage(wxID_OK, seen));
+        return *seen;
+    }
+
+    ExpectMessage::Seen Import(const wxString& path)
+    {
+        auto seen = std::make_shared<ExpectMessage::Seen>();
+        wxTEST_DIALOG(Click(m_page->m_importButton), wxExpectModal<wxFileDialog>(path),
+                      ExpectMessage(wxID_OK, seen));
+        return *seen;
+    }
+
+    wxString WriteFile(const wxString& name, const std::string& bytes) const
+    {
+        testsupport::WriteFileBytes(m_dir + "/" + name, bytes);
+        return m_dir + "/" + name;
+    }
+
+    wxString m_dir;
+};
+
+TEST_F(ValuesCsvPageTest, ExportWritesTheRowsWithFourDigitYearsAndImportAppendsThem)
+{
+    Fill(STEP_MONTHLY, wxDateTime(1, wxDateTime::Nov, 2031), {1250, 7.5, -3});
+    const wxString path = m_dir + "/sales.csv";
+    const ExpectMessage::Seen told = Export(path);
+    EXPECT_EQ(told.message, "File " + path + " successful saved");
+    EXPECT_EQ(told.caption, "Info");
+    EXPECT_EQ(testsupport::ReadFileBytes(path), "\"Date\";\"Value\";\n\"11/01/2031\";\"1250.00\";\n\"12/01/2031\";\"7.50\";\n"
+                              "\"01/01/2032\";\"-3.00\";\n");
+    EXPECT_FALSE(Modified()) << "export changes nothing";
+
+    const ExpectMessage::Seen imported = Import(path);
+    EXPECT_EQ(imported.message, "3 values imported.\nThe whole file was read.");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1250, 7.5, -3, 1250, 7.5, -3}));
+    EXPECT_EQ(ProjectDates().back(), "2032-04-01");
+    EXPECT_EQ(m_grid->GetCellValue(6, 0), "05/01/2032");
+    EXPECT_EQ(m_grid->GetCellValue(5, 1), "-3.00");
+    EXPECT_TRUE(Modified());
+    EXPECT_TRUE(m_page->m_valuesChanged);
+}
+
+TEST_F(ValuesCsvPageTest, ExportOfTheEntryRowAloneWritesTheHeader)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
+    const wxString path = m_dir + "/empty.csv";
+    Export(path);
+    EXPECT_EQ(testsupport::ReadFileBytes(path), "\"Date\";\"Value\";\n");
+}
+
+TEST_F(ValuesCsvPageTest, FailedExportIsReportedAndTheOldFileStays)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {1});
+    const wxString taken = m_dir + "/taken.csv";
+    ASSERT_TRUE(wxFileName::Mkdir(taken));
+    const ExpectMessage::Seen told = Export(taken);
+    EXPECT_TRUE(told.message.StartsWith("Error writing file " + taken)) << told.message;
+    EXPECT_FALSE(told.message.Contains("successful"));
+    EXPECT_TRUE(wxFileName::DirExists(taken));
+
+    const ExpectMessage::Seen unopened = Export(m_dir + "/missing/out.csv");
+    EXPECT_EQ(unopened.message, "Error opening file " + m_dir + "/missing/out.csv");
+}
+
+TEST_F(ValuesCsvPageTest, FileWithoutHeaderIsRefusedAndChangesNothing)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {4});
+    const wxString path = WriteFile("plain.csv", "\"01/01/2031\";\"5\";\n\"01/02/2031\";\"6\";\n");
+    const ExpectMessage::Seen told = Import(path);
+    EXPECT_EQ(told.message, "Error data file");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
+    EXPECT_EQ(m_grid->GetNumberRows(), 2);
+    EXPECT_FALSE(Modified());
+}
+
+TEST_F(ValuesCsvPageTest, ImportStopsAtTheFirstEmptyLineAndSaysSo)
+{
+    Fill(STEP_YEARLY, wxDateTime(1, Jan, 2029), {});
+    const wxString path = WriteFile("gap.csv", "\"Date\";\"Value\";\r\n\"x\";\"1\";\r\n\"y\";\"2\";\r\n\r\n\"z\";\"3\";\r\n");
+    const ExpectMessage::Seen told = Import(path);
+    EXPECT_EQ(told.message, "2 values imported.\nReading stopped at the empty line 4.");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 2}));
+    EXPECT_EQ(ProjectDates(), (std::vector<wxString>{"2029-01-01", "2030-01-01"}));
+    EXPECT_EQ(m_grid->GetCellValue(2, 0), "01/01/2031");
+}
+
+TEST_F(ValuesCsvPageTest, HeaderFollowedByAnEmptyLineImportsNothingAndMarksNothing)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {4});
+    const ExpectMessage::Seen told = Import(WriteFile("none.csv", "\"Date\";\"Value\";\n\n\"x\";\"1\";\n"));
+    EXPECT_EQ(told.message, "0 values imported.\nReading stopped at the empty line 2.");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
+    EXPECT_FALSE(Modified());
+}
+
+TEST_F(ValuesCsvPageTest, ImportStopsAtAValueThatIsNoNumber)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
+    const ExpectMessage::Seen told =
+        Import(WriteFile("bad.csv", "\"Date\";\"Value\";\n\"x\";\"1.5\";\n\"y\";\"n/a\";\n\"z\";\"3\";\n"));
+    EXPECT_EQ(told.message, "1 values imported.\nReading stopped at line 3: \"n/a\" is not a number.");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1.5}));
+    EXPECT_TRUE(Modified());
+}
+
+TEST_F(ValuesCsvPageTest, ByteOrderMarkIsReadLikeAFileWithoutOne)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
+    Import(WriteFile("bom.csv", "\xEF\xBB\xBF\"Date\";\"Value\";\n\"x\";\"8.25\";\n"));
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{8.25}));
+}
+}

@@ -1,0 +1,122 @@
+#include "ValuesCsv.h"
+
+#include "GridCellText.h"
+
+#include <wx/convauto.h>
+#include <wx/file.h>
+#include <wx/textfile.h>
+#include <wx/tokenzr.h>
+#include <wx/wfstream.h>
+
+wxString CValuesCsv::HeaderLine()
+{
+    return "\"Date\";\"Value\";";
+}
+
+wxString CValuesCsv::DataLine(const Row& row)
+{
+    return "\"" + row.first + "\";\"" + row.second + "\";";
+}
+
+wxString CValuesCsv::FileText(const std::vector<Row>& rows)
+{
+    const wxString lineEnd = wxTextFile::GetEOL();
+    wxString text = HeaderLine() + lineEnd;
+    for (const Row& row : rows)
+        text += DataLine(row) + lineEnd;
+    return text;
+}
+
+CValuesCsv::WriteResult CValuesCsv::Write(const wxString& path, const std::vector<Row>& rows)
+{
+    wxTempFileOutputStream out(path);
+    if (!out.IsOk())
+        return WRITE_CANNOT_OPEN;
+    // The buffer lives no longer than the string it came from.
+    const wxString text = FileText(rows);
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    out.Write(bytes.data(), bytes.length());
+    if (!out.IsOk() || out.LastWrite() != bytes.length())
+    {
+        out.Discard();
+        return WRITE_FAILED;
+    }
+    return out.Commit() ? WRITE_OK : WRITE_FAILED;
+}
+
+std::vector<wxString> CValuesCsv::SplitFileLines(const wxString& text)
+{
+    std::vector<wxString> lines;
+    wxString line;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        const wxUniChar c = *it;
+        if (c != '\n' && c != '\r')
+        {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && it + 1 != text.end() && *(it + 1) == '\n')
+            ++it;
+        lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
+{
+    Reading reading;
+    const std::vector<wxString> lines = SplitFileLines(text);
+    for (size_t index = 0; index < lines.size(); ++index)
+    {
+        const wxString& line = lines[index];
+        if (line.empty())
+        {
+            reading.stop = STOP_EMPTY_LINE;
+            reading.stopLine = index + 1;
+            return reading;
+        }
+        if (line == HeaderLine())
+        {
+            reading.hasHeader = true;
+            continue;
+        }
+        const wxArrayString fields = wxStringTokenize(line, ";", wxTOKEN_RET_EMPTY);
+        wxString valueText = fields.GetCount() > 1 ? fields[1] : wxString();
+        valueText.Replace("\"", wxString());
+        double value = 0;
+        if (!GridCellText::ParseNumber(valueText, &value))
+        {
+            reading.stop = STOP_NOT_A_NUMBER;
+            reading.stopLine = index + 1;
+            reading.stopText = valueText;
+            return reading;
+        }
+        reading.values.push_back(value);
+    }
+    return reading;
+}
+
+bool CValuesCsv::ReadText(const wxString& path, wxString* text)
+{
+    wxFile file;
+    if (!wxFile::Exists(path) || !file.Open(path))
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    wxCharBuffer bytes(static_cast<size_t>(length));
+    if (file.Read(bytes.data(), static_cast<size_t>(length)) != length)
+        return false;
+    if (length == 0)
+    {
+        text->clear();
+        return true;
+    }
+    wxConvAuto automatic;
+    *text = wxString(bytes.data(), automatic, static_cast<size_t>(length));
+    return true;
+}

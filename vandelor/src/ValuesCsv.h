@@ -1,0 +1,66 @@
+#ifndef VANDELOR_VALUESCSV_H
+#define VANDELOR_VALUESCSV_H
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include <wx/string.h>
+
+// The CSV file of base values: a header line, then one quoted date and value
+// per line, each field followed by ";". Writes and reads the text without any
+// window, so the page only chooses the file and reports the outcome.
+class CValuesCsv
+{
+public:
+    // One exported row: the Date and Value cell texts.
+    using Row = std::pair<wxString, wxString>;
+
+    enum WriteResult
+    {
+        WRITE_OK,
+        WRITE_CANNOT_OPEN,
+        WRITE_FAILED
+    };
+
+    // Why reading ended.
+    enum StopReason
+    {
+        STOP_END_OF_FILE,
+        STOP_EMPTY_LINE,
+        STOP_NOT_A_NUMBER
+    };
+
+    // What reading a file found: whether the header occurred, the values
+    // before the stop, and where and why reading stopped (line numbers from 1).
+    struct Reading
+    {
+        bool hasHeader = false;
+        std::vector<double> values;
+        StopReason stop = STOP_END_OF_FILE;
+        size_t stopLine = 0;
+        wxString stopText;
+    };
+
+    // "Date";"Value";
+    static wxString HeaderLine();
+    static wxString DataLine(const Row& row);
+    // The whole file text, every line ended by the platform's line end.
+    static wxString FileText(const std::vector<Row>& rows);
+    // Writes through a temporary file beside the path, which replaces the old
+    // file only once everything is written; on failure the old file stays.
+    static WriteResult Write(const wxString& path, const std::vector<Row>& rows);
+
+    // Lines up to the first empty line, the header noted wherever it stands.
+    // A data line whose second field, without its quotes, is no number ends
+    // the reading there.
+    static Reading Parse(const wxString& text);
+    // The file's text, decoded by its byte-order mark, else as UTF-8, else as
+    // Latin-1; false when the file cannot be read.
+    static bool ReadText(const wxString& path, wxString* text);
+
+private:
+    static std::vector<wxString> SplitFileLines(const wxString& text);
+};
+
+#endif
