@@ -358,6 +358,39 @@ TEST_F(EventsPageRows, DeleteRemovesTheSelectedRowsWhateverTheirOrder)
     EXPECT_FALSE(m_frame->GetMenuBar()->FindItem(wxID_COPY)->IsEnabled());
 }
 
+TEST_F(EventsPage, DeletingManyScatteredRowsKeepsRowsAndEventsTogether)
+{
+    for (int i = 0; i < 40; ++i)
+        AddEvent(Day(1, wxDateTime::Jan, 2026), Day(31, wxDateTime::Dec, 2026), EVERY_WEEK, i,
+                 i, wxString::Format("event %d", i));
+    Reload();
+    m_grid->SetCellValue(40, 7, "typed, not yet an event");
+    std::vector<wxString> expected;
+    for (int i = 0; i < 40; ++i)
+    {
+        if (i % 3 == 1)
+            ClickRowLabel(i, true);
+        else
+            expected.push_back(wxString::Format("event %d", i));
+    }
+    ClickRowLabel(40, true);  // the entry row is never deleted
+    m_page->DeleteSelectedRows();
+    ASSERT_EQ(Project().Events.GetCount(), expected.size());
+    ASSERT_EQ(m_grid->GetNumberRows(), static_cast<int>(expected.size()) + 1);
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        const int row = static_cast<int>(i);
+        const CEventLines& event = Project().Events[i];
+        EXPECT_EQ(event.Title, expected[i]);
+        EXPECT_EQ(m_grid->GetCellValue(row, 7), expected[i]);
+        EXPECT_EQ(m_grid->GetCellValue(row, 5), wxString::Format("Week %d", event.When + 1));
+        EXPECT_EQ(m_grid->GetCellValue(row, 1), " ");
+    }
+    EXPECT_EQ(EditorChoices(0, 5).size(), 52u) << "each row keeps its Every list";
+    EXPECT_EQ(m_grid->GetCellValue(static_cast<int>(expected.size()), 7), "typed, not yet an event");
+    EXPECT_TRUE(Modified());
+}
+
 TEST_F(EventsPageRows, CancelledOrUnselectedDeleteKeepsEverything)
 {
     PressKey(WXK_DELETE);  // no row label clicked: no question

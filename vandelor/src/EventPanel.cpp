@@ -477,12 +477,13 @@ void CEventPanel::OnRightClick(wxMouseEvent&)
     OnCellRightClick(cellEvent);
 }
 
+// The menu opens at the mouse pointer: a grid event's position is relative to
+// one of the grid's inner windows, not to this page.
 void CEventPanel::OnCellRightClick(wxGridEvent& event)
 {
     event.Skip();
     std::unique_ptr<wxMenu> menu(CreateContextMenu());
-    const wxPoint at = event.GetPosition() == wxPoint(-1, -1) ? wxDefaultPosition : event.GetPosition();
-    PopupMenu(menu.get(), at);
+    PopupMenu(menu.get());
 }
 
 void CEventPanel::OnKeyDown(wxKeyEvent& event)
@@ -516,27 +517,71 @@ void CEventPanel::DeleteSelectedRows()
     wxWindowUpdateLocker freeze(this);
     if (m_eventsGrid->GetSelectedRows().IsEmpty())
         return;
-    const std::vector<int> rows = SelectedEventRows();
     {
         wxGridUpdateLocker batch(m_eventsGrid);
-        // From the bottom up, each run of neighbouring rows in one call.
-        for (size_t last = rows.size(); last > 0;)
-        {
-            size_t first = last - 1;
-            while (first > 0 && rows[first - 1] == rows[first] - 1)
-                --first;
-            const int count = static_cast<int>(last - first);
-            m_eventsGrid->DeleteRows(rows[first], count);
-            if (m_project)
-                m_project->Events.RemoveAt(rows[first], count);
-            last = first;
-        }
+        RemoveRows(SelectedEventRows());
         m_eventsGrid->ClearSelection();
     }
     m_hasSelection = false;
     MarkChanged();
     m_eventsGrid->GoToCell(0, COL_REACT);
     UpdateCopyCutMenu();
+}
+
+// Each run of neighbouring rows goes in one call, from the bottom up. As every
+// call moves all rows below it, many scattered rows instead rebuild the grid
+// once from the rows that stay.
+void CEventPanel::RemoveRows(const std::vector<int>& rows)
+{
+    std::vector<std::pair<int, int>> runs;  // first row, count; ascending
+    for (int row : rows)
+    {
+        if (!runs.empty() && runs.back().first + runs.back().second == row)
+            ++runs.back().second;
+        else
+            runs.emplace_back(row, 1);
+    }
+    const size_t kMostSeparateCalls = 8;
+    if (runs.size() <= kMostSeparateCalls)
+    {
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        {
+            m_eventsGrid->DeleteRows(run->first, run->second);
+            if (m_project)
+                m_project->Events.RemoveAt(run->first, run->second);
+        }
+        return;
+    }
+
+    std::vector<bool> removed(m_eventsGrid->GetNumberRows(), false);
+    for (int row : rows)
+        removed[row] = true;
+    std::vector<std::vector<wxString>> kept;
+    ArrayOfCEventLines keptEvents;
+    for (int row = 0; row < m_eventsGrid->GetNumberRows(); ++row)
+    {
+        if (removed[row])
+            continue;
+        std::vector<wxString> texts;
+        for (int col = 0; col < COLUMN_COUNT; ++col)
+            texts.push_back(m_eventsGrid->GetCellValue(row, col));
+        kept.push_back(std::move(texts));
+        if (m_project && static_cast<size_t>(row) < m_project->Events.GetCount())
+            keptEvents.Add(m_project->Events[row]);
+    }
+    if (m_project)
+        m_project->Events = keptEvents;
+    m_eventsGrid->DeleteRows(0, m_eventsGrid->GetNumberRows());
+    m_eventsGrid->AppendRows(static_cast<int>(kept.size()));
+    for (size_t i = 0; i < kept.size(); ++i)
+    {
+        const int row = static_cast<int>(i);
+        for (int col = 0; col < COLUMN_COUNT; ++col)
+            if (col != COL_EVERY)
+                m_eventsGrid->SetCellValue(row, col, kept[i][col]);
+        SetEveryEditor(row);
+        m_eventsGrid->SetCellValue(row, COL_EVERY, kept[i][COL_EVERY]);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -63,6 +63,7 @@ private:
     void MarkChanged();
     int EntryRow() const;
     std::vector<int> SelectedEventRows() const;
+    void RemoveRows(const std::vector<int>& rows);
     wxString RowsText(const std::vector<int>& rows) const;
     bool CopyRows(const std::vector<int>& rows);
     bool ReadEventRow(const wxString& line, CEventLines* event) const;
