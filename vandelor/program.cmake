@@ -13,6 +13,8 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/NewProjectPanel2.cpp
   ${VANDELOR_APP_SRC}/InsertValuesPanel.cpp
   ${VANDELOR_APP_SRC}/EventPanel.cpp
+  ${VANDELOR_APP_SRC}/GridButton.cpp
+  ${VANDELOR_APP_SRC}/GetDateDlg.cpp
   ${VANDELOR_APP_SRC}/ButtonPanel.cpp
   ${VANDELOR_APP_SRC}/ButtonPanel2.cpp
   ${VANDELOR_APP_SRC}/GridEditMenu.cpp

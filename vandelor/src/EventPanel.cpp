@@ -1,16 +1,182 @@
 #include "EventPanel.h"
 
+#include "GetDateDlg.h"
+#include "GridButton.h"
 #include "Project.h"
 #include "vandelorApp.h"
+#include "vandelorFrame.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dcclient.h>
+#include <wx/msgdlg.h>
+#include <wx/settings.h>
+#include <wx/wupdlock.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace
+{
+enum Column
+{
+    COL_BEGIN = 0,
+    COL_BEGIN_BUTTON = 1,
+    COL_END = 2,
+    COL_END_BUTTON = 3,
+    COL_REACT = 4,
+    COL_EVERY = 5,
+    COL_PERCENT = 6,
+    COL_REASON = 7,
+    COLUMN_COUNT = 8
+};
+
+const wxGridCellCoords kNoCell(-1, -1);
+
+wxString PercentText(double percent)
+{
+    return GridCellText::FormatNumber(percent, 1);
+}
+
+// The clipboard's plain text; empty when it cannot be opened or holds none.
+wxString ReadClipboardText()
+{
+    wxClipboardLocker lock;
+    if (!lock || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
+        return wxString();
+    wxTextDataObject data;
+    return wxTheClipboard->GetData(data) ? data.GetText() : wxString();
+}
+
+// Identifies an event for the duplicate check: its dates and recurrence slot.
+wxString EventKey(const CEventLines& event)
+{
+    return wxString::Format("%s|%s|%d|%d", GridCellText::FormatDate(event.Start),
+                            GridCellText::FormatDate(event.End), event.What, event.When);
+}
+
+void SetModifiedOnFrame()
+{
+    if (vandelorFrame* frame = wxGetApp().GetMainFrame())
+        frame->SetModified(true);
+}
+}
 
 CEventPanel::CEventPanel(wxWindow* parent)
     : CGridPage<EventPanel>(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxTAB_TRAVERSAL),
       m_changed(false)
 {
-    m_project = wxGetApp().GetMainProject();
     SetName("CEventPanel");
-    m_eventsGrid->SetFont(wxGetApp().GetWindowFont());
+    m_project = wxGetApp().GetMainProject();
+    m_canPaste = ClipboardHasEvents();
     FillGrid();
+    m_eventsGrid->AutoSize();
+    BindUpdateHandlers(true);
+}
+
+CEventPanel::~CEventPanel()
+{
+    Disable();
+    BindUpdateHandlers(false);
+}
+
+void CEventPanel::BindUpdateHandlers(bool bind)
+{
+    const struct
+    {
+        int id;
+        void (CEventPanel::*handler)(wxUpdateUIEvent&);
+    } handlers[] = {{wxID_COPY, &CEventPanel::OnUpdateCopy},
+                    {wxID_CUT, &CEventPanel::OnUpdateCut},
+                    {wxID_PASTE, &CEventPanel::OnUpdatePaste},
+                    {wxID_UNDO, &CEventPanel::OnUpdateUndo}};
+    for (const auto& h : handlers)
+    {
+        if (bind)
+            Bind(wxEVT_UPDATE_UI, h.handler, this, h.id);
+        else
+            Unbind(wxEVT_UPDATE_UI, h.handler, this, h.id);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Filling
+
+void CEventPanel::FillGrid()
+{
+    if (!m_project)
+        return;
+    wxGridUpdateLocker batch(m_eventsGrid);
+    if (m_eventsGrid->GetNumberRows() > 0)
+        m_eventsGrid->DeleteRows(0, m_eventsGrid->GetNumberRows());
+    const wxFont font = wxGetApp().GetWindowFont();
+    m_eventsGrid->SetLabelFont(font);
+    m_eventsGrid->SetDefaultCellFont(font);
+
+    m_reactChoices.Clear();
+    m_reactChoices.Add(wxString());
+    static const int kFirstKindByStep[] = {EVERY_DAY, EVERY_WEEK, EVERY_MONTH, EVERY_YEAR,
+                                           EVERY_YEAR};
+    if (m_project->Steps >= STEP_DAILY && m_project->Steps <= STEP_YEARLY)
+        for (int kind = kFirstKindByStep[m_project->Steps]; kind <= EVERY_YEAR; ++kind)
+            m_reactChoices.Add(ReactText(kind));
+    SetupColumns();
+
+    const ArrayOfCEventLines& events = m_project->Events;
+    m_eventsGrid->AppendRows(static_cast<int>(events.GetCount()));
+    for (size_t i = 0; i < events.GetCount(); ++i)
+    {
+        SetupRow(static_cast<int>(i));
+        FillRow(static_cast<int>(i), events[i]);
+    }
+    AppendEntryRow();
+}
+
+// Renderers, editors, read-only flags and colours are the same in every row,
+// so they live in column attributes: set once, not once per row.
+void CEventPanel::SetupColumns()
+{
+    const wxColour labelBackground = m_eventsGrid->GetLabelBackgroundColour();
+    const wxColour buttonFace = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    for (int col : {COL_BEGIN, COL_END})
+    {
+        auto* attr = new wxGridCellAttr;
+        // Read and written in the grid's own date form, so years keep four digits.
+        const wxString format = GridCellText::DateFormat();
+        attr->SetRenderer(new wxGridCellDateTimeRenderer(format, format));
+        attr->SetReadOnly();
+        attr->SetBackgroundColour(labelBackground);
+        m_eventsGrid->SetColAttr(col, attr);
+    }
+    for (int col : {COL_BEGIN_BUTTON, COL_END_BUTTON})
+    {
+        auto* attr = new wxGridCellAttr;
+        attr->SetRenderer(new CGridButton(m_eventsGrid));
+        attr->SetReadOnly();
+        attr->SetBackgroundColour(buttonFace);
+        m_eventsGrid->SetColAttr(col, attr);
+    }
+    auto* percent = new wxGridCellAttr;
+    percent->SetRenderer(new wxGridCellFloatRenderer(-1, 1, wxGRID_FLOAT_FORMAT_FIXED));
+    // A text editor, so that a text which is no number reaches OnCellChanged
+    // and is refused there with a message instead of silently.
+    percent->SetEditor(new wxGridCellTextEditor);
+    m_eventsGrid->SetColAttr(COL_PERCENT, percent);
+    auto* react = new wxGridCellAttr;
+    react->SetEditor(new wxGridCellChoiceEditor(m_reactChoices, false));
+    m_eventsGrid->SetColAttr(COL_REACT, react);
+}
+
+bool CEventPanel::SetupRow(int row)
+{
+    if (row < 0 || row >= m_eventsGrid->GetNumberRows())
+        return false;
+    m_eventsGrid->SetCellValue(row, COL_BEGIN_BUTTON, " ");
+    m_eventsGrid->SetCellValue(row, COL_END_BUTTON, " ");
+    const int height = static_cast<int>(m_eventsGrid->GetDefaultCellFont().GetPointSize() * 2.2);
+    // Resets rows the user dragged to another height as well.
+    m_eventsGrid->SetDefaultRowSize(height, true);
+    return true;
 }
 
 void CEventPanel::FillRow(int row, const CEventLines& event)
@@ -18,27 +184,83 @@ void CEventPanel::FillRow(int row, const CEventLines& event)
     wxString react;
     wxString every;
     m_project->GetEventTexts(&event, react, every);
-    m_eventsGrid->SetCellValue(row, 0, GridCellText::FormatDate(event.Start));
-    m_eventsGrid->SetCellValue(row, 1, " ");
-    m_eventsGrid->SetCellValue(row, 2, GridCellText::FormatDate(event.End));
-    m_eventsGrid->SetCellValue(row, 3, " ");
-    m_eventsGrid->SetCellValue(row, 4, react);
-    m_eventsGrid->SetCellValue(row, 5, every);
-    m_eventsGrid->SetCellValue(row, 6, wxString::Format("%.1f", event.TrendBase));
-    m_eventsGrid->SetCellValue(row, 7, event.Title);
+    m_eventsGrid->SetCellValue(row, COL_BEGIN, GridCellText::FormatDate(event.Start));
+    m_eventsGrid->SetCellValue(row, COL_END, GridCellText::FormatDate(event.End));
+    m_eventsGrid->SetCellValue(row, COL_REACT, react);
+    SetEveryEditor(row);
+    m_eventsGrid->SetCellValue(row, COL_EVERY, every);
+    m_eventsGrid->SetCellValue(row, COL_PERCENT, PercentText(event.TrendBase));
+    m_eventsGrid->SetCellValue(row, COL_REASON, event.Title);
 }
 
-void CEventPanel::FillGrid()
+bool CEventPanel::AppendEntryRow()
+{
+    m_eventsGrid->AppendRows(1);
+    const int row = EntryRow();
+    SetupRow(row);
+    if (!m_project)
+        return false;
+    CEventLines entry;
+    wxDateTime start = m_project->Calculated.IsEmpty() ? wxDateTime::Today()
+                                                       : m_project->Calculated.Last().Date;
+    start.SetMonth(wxDateTime::Jan);
+    start.SetDay(1);
+    wxDateSpan span;
+    switch (m_project->Steps)
+    {
+    case STEP_DAILY: span = wxDateSpan::Days(7); break;
+    case STEP_WEEKLY: span = wxDateSpan::Months(1); break;
+    case STEP_MONTHLY: span = wxDateSpan::Months(3); break;
+    case STEP_QUARTERLY: span = wxDateSpan::Years(1); break;
+    case STEP_YEARLY: span = wxDateSpan::Years(3); break;
+    }
+    wxDateTime end = start + span;
+    end.SetMonth(wxDateTime::Dec);
+    end.SetDay(31);
+
+    m_eventsGrid->SetCellValue(row, COL_BEGIN, GridCellText::FormatDate(start));
+    m_eventsGrid->SetCellValue(row, COL_END, GridCellText::FormatDate(end));
+    m_eventsGrid->SetCellValue(row, COL_REACT, m_reactChoices.IsEmpty() ? wxString() : m_reactChoices[0]);
+    SetEveryEditor(row);
+    m_eventsGrid->SetCellValue(row, COL_PERCENT, PercentText(entry.TrendBase));
+    m_eventsGrid->SetCellValue(row, COL_REASON, entry.Title);
+    m_eventsGrid->SetGridCursor(row, COL_REACT);
+    return true;
+}
+
+wxString CEventPanel::ReactText(int kind) const
+{
+    CEventLines event;
+    event.What = kind;
+    wxString react;
+    wxString every;
+    m_project->GetEventTexts(&event, react, every);
+    return react;
+}
+
+const wxArrayString* CEventPanel::EveryChoices(const wxString& react) const
+{
+    const wxArrayString* lists[] = {&m_project->WeekdayNames, &m_project->WeekNames,
+                                    &m_project->MonthNames, &m_project->YearNames};
+    for (int kind = EVERY_DAY; kind <= EVERY_YEAR; ++kind)
+        if (react == ReactText(kind))
+            return lists[kind];
+    return nullptr;
+}
+
+void CEventPanel::SetEveryEditor(int row)
 {
     if (!m_project)
         return;
-    if (m_eventsGrid->GetNumberRows() > 0)
-        m_eventsGrid->DeleteRows(0, m_eventsGrid->GetNumberRows());
-    const ArrayOfCEventLines& events = m_project->Events;
-    m_eventsGrid->AppendRows(static_cast<int>(events.GetCount()) + 1);
-    for (size_t i = 0; i < events.GetCount(); ++i)
-        FillRow(static_cast<int>(i), events[i]);
-    FillRow(m_eventsGrid->GetNumberRows() - 1, CEventLines());
+    const wxArrayString* list = EveryChoices(m_eventsGrid->GetCellValue(row, COL_REACT));
+    const wxArrayString choices = list ? *list : wxArrayString();
+    m_eventsGrid->SetCellEditor(row, COL_EVERY, new wxGridCellChoiceEditor(choices, false));
+    m_eventsGrid->SetCellValue(row, COL_EVERY, choices.IsEmpty() ? wxString() : choices[0]);
+}
+
+int CEventPanel::EntryRow() const
+{
+    return m_eventsGrid->GetNumberRows() - 1;
 }
 
 bool CEventPanel::RecalcIfChanged()
@@ -53,11 +275,460 @@ bool CEventPanel::RecalcIfChanged()
     return true;
 }
 
-void CEventPanel::UpdatePasteState()
+void CEventPanel::OnSize(wxSizeEvent& event)
 {
-    m_canPaste = GridEditMenu::ClipboardHasText();
+    event.Skip();
+    if (!m_eventsGrid || !m_eventsGrid->IsShown())
+        return;
+    const int width = event.GetSize().GetWidth() - 80;
+    wxClientDC dc(this);
+    const int dateWidth = dc.GetTextExtent("99.99.999999").GetWidth();
+    m_eventsGrid->SetColSize(COL_BEGIN, dateWidth);
+    m_eventsGrid->SetColSize(COL_END, dateWidth);
+    const int percentWidth = dc.GetTextExtent("99999999").GetWidth();
+    m_eventsGrid->SetColSize(COL_PERCENT, percentWidth);
+    const int textWidth = (width - 2 * dateWidth - 50 - percentWidth) / 3;
+    if (textWidth > 0)
+        for (int col : {COL_REACT, COL_EVERY, COL_REASON})
+            m_eventsGrid->SetColSize(col, textWidth);
 }
 
-void CEventPanel::CopySelection() {}
-void CEventPanel::CutSelection() {}
-void CEventPanel::PasteFromClipboard() {}
+// ---------------------------------------------------------------------------
+// Edit-menu state
+
+void CEventPanel::OnUpdateCopy(wxUpdateUIEvent& event)
+{
+    event.Enable(m_hasSelection);
+}
+
+void CEventPanel::OnUpdateCut(wxUpdateUIEvent& event)
+{
+    event.Enable(m_hasSelection);
+}
+
+void CEventPanel::OnUpdatePaste(wxUpdateUIEvent& event)
+{
+    event.Enable(m_canPaste);
+}
+
+void CEventPanel::OnUpdateUndo(wxUpdateUIEvent& event)
+{
+    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    event.Enable(frame && frame->m_modified);
+}
+
+// ---------------------------------------------------------------------------
+// Editing
+
+void CEventPanel::MarkChanged()
+{
+    SetModifiedOnFrame();
+    m_changed = true;
+}
+
+void CEventPanel::OnCellChanged(wxGridEvent& event)
+{
+    const int row = event.GetRow();
+    const int col = event.GetCol();
+    event.Skip();
+    if (col == COL_PERCENT && !AcceptPercentage(row, event.GetString()))
+        return;
+    if (col == COL_REACT)
+    {
+        wxGridCellEditor* every = m_eventsGrid->GetCellEditor(row, COL_EVERY);
+        if (every->IsCreated())
+            every->Destroy();
+        every->DecRef();
+        SetEveryEditor(row);
+    }
+    m_changed = true;
+    if (!m_project || m_eventsGrid->GetCellValue(row, COL_REACT).empty() ||
+        m_eventsGrid->GetCellValue(row, COL_EVERY).empty())
+        return;
+    MarkChanged();
+    const bool entryRow = row == EntryRow();
+    if (entryRow)
+        m_project->Events.Add(CEventLines());
+    WriteEventFromRow(row);
+    if (entryRow)
+        AppendEntryRow();
+}
+
+// A percentage must be a number; an emptied cell stands for 0. Anything else
+// is refused with a message and the cell gets its old text back.
+bool CEventPanel::AcceptPercentage(int row, const wxString& oldText)
+{
+    const wxString text = m_eventsGrid->GetCellValue(row, COL_PERCENT);
+    double percent = 0;
+    if (!text.Strip(wxString::both).empty() && !GridCellText::ParseNumber(text, &percent))
+    {
+        m_eventsGrid->SetCellValue(row, COL_PERCENT, oldText);
+        wxMessageBox(wxString::Format(_("\"%s\" is not a number.\n\nThe percentage was not changed."),
+                                      text),
+                     _("Error"), wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    m_eventsGrid->SetCellValue(row, COL_PERCENT, PercentText(percent));
+    return true;
+}
+
+// The whole grid row into its event; cells were checked as they were filled.
+void CEventPanel::WriteEventFromRow(int row)
+{
+    CEventLines& event = m_project->Events[row];
+    GridCellText::ParseDate(m_eventsGrid->GetCellValue(row, COL_BEGIN), &event.Start);
+    GridCellText::ParseDate(m_eventsGrid->GetCellValue(row, COL_END), &event.End);
+    m_project->SetEventFromTexts(&event, m_eventsGrid->GetCellValue(row, COL_REACT),
+                                 m_eventsGrid->GetCellValue(row, COL_EVERY));
+    double percent = 0;
+    if (GridCellText::ParseNumber(m_eventsGrid->GetCellValue(row, COL_PERCENT), &percent))
+        event.TrendBase = percent;
+    else
+        event.TrendBase = 0;
+    event.Title = m_eventsGrid->GetCellValue(row, COL_REASON);
+}
+
+void CEventPanel::OnCellLeftClick(wxGridEvent& event)
+{
+    event.Skip();
+    m_hasSelection = false;
+    const int col = event.GetCol();
+    if ((col == COL_BEGIN_BUTTON || col == COL_END_BUTTON) && event.GetRow() >= 0 &&
+        !PickDate(event.GetRow(), col))
+        return;
+    ClearSelection();
+}
+
+// The date dialog for one button; false when the user cancelled it.
+bool CEventPanel::PickDate(int row, int column)
+{
+    wxDateTime begin;
+    wxDateTime end;
+    GridCellText::ParseDate(m_eventsGrid->GetCellValue(row, COL_BEGIN), &begin);
+    GridCellText::ParseDate(m_eventsGrid->GetCellValue(row, COL_END), &end);
+    const bool isBegin = column == COL_BEGIN_BUTTON;
+    CGetDateDlg dialog(this, isBegin ? begin : end);
+    if (dialog.ShowModal() == wxID_CANCEL)
+        return false;
+    wxDateTime chosen = dialog.m_date;
+    // A bound that is no date does not clamp.
+    if (isBegin && end.IsValid() && chosen.IsLaterThan(end))
+        chosen = end;
+    if (!isBegin && begin.IsValid() && chosen.IsEarlierThan(begin))
+        chosen = begin;
+    const int dateColumn = isBegin ? COL_BEGIN : COL_END;
+    m_eventsGrid->SetCellValue(row, dateColumn, GridCellText::FormatDate(chosen));
+    SetEventDate(row, dateColumn, chosen);
+    MarkChanged();
+    m_eventsGrid->SetGridCursor(row, COL_REACT);
+    return true;
+}
+
+void CEventPanel::SetEventDate(unsigned int row, int column, wxDateTime date)
+{
+    if (!m_project || row >= m_project->Events.GetCount())
+        return;
+    if (column == COL_BEGIN)
+        m_project->Events[row].Start = date;
+    else if (column == COL_END)
+        m_project->Events[row].End = date;
+}
+
+void CEventPanel::ClearSelection()
+{
+    m_hasSelection = false;
+    UpdateCopyCutMenu();
+    m_selTopLeft = kNoCell;
+    m_selBottomRight = kNoCell;
+}
+
+void CEventPanel::OnLabelLeftClick(wxGridEvent& event)
+{
+    event.Skip();
+    m_hasSelection = true;
+    m_selTopLeft = wxGridCellCoords(event.GetRow(), 0);
+    m_selBottomRight =
+        wxGridCellCoords(static_cast<int>(m_eventsGrid->GetSelectedRows().GetCount()), COLUMN_COUNT - 1);
+    UpdateCopyCutMenu();
+}
+
+void CEventPanel::OnRangeSelect(wxGridRangeSelectEvent& event)
+{
+    event.Skip();
+    m_selBottomRight = wxGridCellCoords(event.GetBottomRow(), COLUMN_COUNT - 1);
+    m_eventsGrid->SetFocus();
+}
+
+wxMenu* CEventPanel::CreateContextMenu()
+{
+    auto* menu = new wxMenu(_("Values"));
+    menu->Append(wxID_COPY, _("Copy"), _("copy selected"));
+    menu->Append(wxID_CUT, _("Cut"), _("copy and cut selected"));
+    menu->AppendSeparator();
+    menu->Append(wxID_PASTE, _("Paste"), _("paste selected"));
+    menu->Append(wxID_UNDO, _("&Undo") + "\tCtrl+Z", _("Undo Changes"));
+    return menu;
+}
+
+void CEventPanel::OnRightClick(wxMouseEvent&)
+{
+    wxGridEvent cellEvent(m_eventsGrid->GetId(), wxEVT_GRID_CELL_RIGHT_CLICK, m_eventsGrid, -1, -1,
+                          -1, -1);
+    OnCellRightClick(cellEvent);
+}
+
+// The menu opens at the mouse pointer: a grid event's position is relative to
+// one of the grid's inner windows, not to this page.
+void CEventPanel::OnCellRightClick(wxGridEvent& event)
+{
+    event.Skip();
+    std::unique_ptr<wxMenu> menu(CreateContextMenu());
+    PopupMenu(menu.get());
+}
+
+void CEventPanel::OnKeyDown(wxKeyEvent& event)
+{
+    if (!m_hasSelection || event.GetKeyCode() != WXK_DELETE)
+    {
+        event.Skip();
+        return;
+    }
+    if (!m_project || m_eventsGrid->GetSelectedRows().IsEmpty())
+        return;
+    if (wxMessageBox(_("delete selected lines?"), _("Question"), wxOK | wxCANCEL, this) != wxCANCEL)
+        DeleteSelectedRows();
+}
+
+// The rows selected whole, each once, in ascending order, without the entry row.
+std::vector<int> CEventPanel::SelectedEventRows() const
+{
+    const wxArrayInt selected = m_eventsGrid->GetSelectedRows();
+    std::vector<int> rows;
+    for (int row : selected)
+        if (row >= 0 && row < EntryRow())
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CEventPanel::DeleteSelectedRows()
+{
+    wxWindowUpdateLocker freeze(this);
+    if (m_eventsGrid->GetSelectedRows().IsEmpty())
+        return;
+    {
+        wxGridUpdateLocker batch(m_eventsGrid);
+        RemoveRows(SelectedEventRows());
+        m_eventsGrid->ClearSelection();
+    }
+    m_hasSelection = false;
+    MarkChanged();
+    m_eventsGrid->GoToCell(0, COL_REACT);
+    UpdateCopyCutMenu();
+}
+
+// Each run of neighbouring rows goes in one call, from the bottom up. As every
+// call moves all rows below it, many scattered rows instead rebuild the grid
+// once from the rows that stay.
+void CEventPanel::RemoveRows(const std::vector<int>& rows)
+{
+    std::vector<std::pair<int, int>> runs;  // first row, count; ascending
+    for (int row : rows)
+    {
+        if (!runs.empty() && runs.back().first + runs.back().second == row)
+            ++runs.back().second;
+        else
+            runs.emplace_back(row, 1);
+    }
+    const size_t kMostSeparateCalls = 8;
+    if (runs.size() <= kMostSeparateCalls)
+    {
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        {
+            m_eventsGrid->DeleteRows(run->first, run->second);
+            if (m_project)
+                m_project->Events.RemoveAt(run->first, run->second);
+        }
+        return;
+    }
+
+    std::vector<bool> removed(m_eventsGrid->GetNumberRows(), false);
+    for (int row : rows)
+        removed[row] = true;
+    std::vector<std::vector<wxString>> kept;
+    ArrayOfCEventLines keptEvents;
+    for (int row = 0; row < m_eventsGrid->GetNumberRows(); ++row)
+    {
+        if (removed[row])
+            continue;
+        std::vector<wxString> texts;
+        for (int col = 0; col < COLUMN_COUNT; ++col)
+            texts.push_back(m_eventsGrid->GetCellValue(row, col));
+        kept.push_back(std::move(texts));
+        if (m_project && static_cast<size_t>(row) < m_project->Events.GetCount())
+            keptEvents.Add(m_project->Events[row]);
+    }
+    if (m_project)
+        m_project->Events = keptEvents;
+    m_eventsGrid->DeleteRows(0, m_eventsGrid->GetNumberRows());
+    m_eventsGrid->AppendRows(static_cast<int>(kept.size()));
+    for (size_t i = 0; i < kept.size(); ++i)
+    {
+        const int row = static_cast<int>(i);
+        for (int col = 0; col < COLUMN_COUNT; ++col)
+            if (col != COL_EVERY)
+                m_eventsGrid->SetCellValue(row, col, kept[i][col]);
+        SetEveryEditor(row);
+        m_eventsGrid->SetCellValue(row, COL_EVERY, kept[i][COL_EVERY]);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Clipboard
+
+// One line of event-row text: eight fields, both dates, a known recurrence
+// and slot, a number as percentage.
+bool CEventPanel::ReadEventRow(const wxString& line, CEventLines* event) const
+{
+    const wxArrayString fields = GridCellText::SplitFields(line);
+    if (fields.GetCount() != COLUMN_COUNT || !m_project)
+        return false;
+    CEventLines read;
+    const wxArrayString* slots = EveryChoices(fields[COL_REACT]);
+    if (!GridCellText::ParseDate(fields[COL_BEGIN], &read.Start) ||
+        !GridCellText::ParseDate(fields[COL_END], &read.End) || !slots ||
+        slots->Index(fields[COL_EVERY]) == wxNOT_FOUND ||
+        !GridCellText::ParseNumber(fields[COL_PERCENT], &read.TrendBase))
+        return false;
+    m_project->SetEventFromTexts(&read, fields[COL_REACT], fields[COL_EVERY]);
+    read.Title = fields[COL_REASON];
+    *event = read;
+    return true;
+}
+
+bool CEventPanel::ClipboardHasEvents()
+{
+    const wxArrayString lines = GridCellText::SplitLines(ReadClipboardText());
+    CEventLines event;
+    return !lines.IsEmpty() && ReadEventRow(lines[0], &event);
+}
+
+void CEventPanel::UpdatePasteState()
+{
+    m_canPaste = ClipboardHasEvents();
+}
+
+wxString CEventPanel::RowsText(const std::vector<int>& rows) const
+{
+    wxString text;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        if (i > 0)
+            text += "\n";
+        for (int col = 0; col < COLUMN_COUNT; ++col)
+        {
+            if (col > 0)
+                text += "\t";
+            text += m_eventsGrid->GetCellValue(rows[i], col);
+        }
+    }
+    return text;
+}
+
+// Whether the clipboard took the rows.
+bool CEventPanel::CopyRows(const std::vector<int>& rows)
+{
+    bool copied = false;
+    {
+        wxClipboardLocker lock;
+        if (!!lock)
+            copied = wxTheClipboard->SetData(new wxTextDataObject(RowsText(rows)));
+    }
+    m_canPaste = true;
+    UpdateCopyCutMenu();
+    UpdatePasteMenu();
+    return copied;
+}
+
+void CEventPanel::CopySelection()
+{
+    if (!m_hasSelection)
+        return;
+    const std::vector<int> rows = SelectedEventRows();
+    if (!rows.empty())
+        CopyRows(rows);
+}
+
+void CEventPanel::CutSelection()
+{
+    if (!m_hasSelection)
+        return;
+    const std::vector<int> rows = SelectedEventRows();
+    // Deleted only once they are safe on the clipboard.
+    if (!rows.empty() && CopyRows(rows))
+        DeleteSelectedRows();
+}
+
+void CEventPanel::PasteFromClipboard()
+{
+    if (!ClipboardHasEvents())
+        return;
+    InsertText(ReadClipboardText());
+}
+
+void CEventPanel::InsertLine(wxString line)
+{
+    InsertText(line);
+}
+
+// Every line is checked before any is inserted; lines that are no event rows
+// are counted and reported once, duplicates each with their own message.
+void CEventPanel::InsertText(wxString text)
+{
+    if (!m_project)
+        return;
+    std::set<wxString> present;
+    for (size_t i = 0; i < m_project->Events.GetCount(); ++i)
+        present.insert(EventKey(m_project->Events[i]));
+
+    std::vector<CEventLines> accepted;
+    int notEvents = 0;
+    for (const wxString& line : GridCellText::SplitLines(text))
+    {
+        CEventLines event;
+        if (!ReadEventRow(line, &event))
+        {
+            ++notEvents;
+            continue;
+        }
+        if (!present.insert(EventKey(event)).second)
+        {
+            wxMessageBox(wxString::Format(_("Event \"%s\" already present\n\ninsert cancelled"),
+                                          event.Title),
+                         _("Error"), wxOK | wxCENTRE);
+            continue;
+        }
+        accepted.push_back(event);
+    }
+
+    if (!accepted.empty())
+    {
+        wxWindowUpdateLocker freeze(this);
+        wxGridUpdateLocker batch(m_eventsGrid);
+        for (const CEventLines& event : accepted)
+        {
+            const int row = EntryRow();
+            m_project->Events.Add(event);
+            FillRow(row, event);
+            AppendEntryRow();
+        }
+        MarkChanged();
+    }
+    if (notEvents > 0)
+        wxMessageBox(wxString::Format(wxPLURAL("%d pasted line is not an event row and was skipped.",
+                                               "%d pasted lines are not event rows and were skipped.",
+                                               notEvents),
+                                      notEvents),
+                     _("Info"), wxOK | wxICON_INFORMATION, this);
+}

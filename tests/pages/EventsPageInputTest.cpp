@@ -1,0 +1,101 @@
+// The Events page under the real pointer and keyboard: a click on a date
+// button, row-label clicks and the Delete key.
+#include "EventsPageFixture.h"
+
+#include "BasePanel.h"
+#include "TestSupport.h"
+#include "vandelorFrame.h"
+
+#include <wx/uiaction.h>
+
+namespace
+{
+class EventsPageInputTest : public EventsPage
+{
+protected:
+    void SetUp() override
+    {
+        EventsPage::SetUp();
+        for (int i = 0; i < 4; ++i)
+            AddEvent(Day(1, wxDateTime::Jan, 2031), Day(31, wxDateTime::Dec, 2032), EVERY_MONTH, i, 5,
+                     wxString::Format("event %d", i));
+        Reload();
+        m_frame->SetSize(wxRect(0, 0, 1100, 650));
+        m_frame->Show();
+        m_frame->Raise();
+        ASSERT_TRUE(testsupport::WaitFor([&] { return m_grid->IsShownOnScreen(); }));
+        testsupport::PumpEvents();
+        m_frame->SetModified(false);
+    }
+
+    wxPoint CellCentre(int row, int col) const
+    {
+        const wxRect rect = m_grid->CellToRect(row, col);
+        wxPoint centre = m_grid->CalcScrolledPosition(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2));
+        return m_grid->GetGridWindow()->ClientToScreen(centre);
+    }
+
+    wxPoint RowLabelCentre(int row) const
+    {
+        const wxRect rect = m_grid->CellToRect(row, 0);
+        const wxPoint inside(m_grid->GetRowLabelSize() / 2,
+                             m_grid->CalcScrolledPosition(wxPoint(0, rect.y + rect.height / 2)).y);
+        return m_grid->GetGridRowLabelWindow()->ClientToScreen(inside);
+    }
+
+    void Click(const wxPoint& at, int modifiers = wxMOD_NONE)
+    {
+        m_mouse.MouseMove(at);
+        testsupport::PumpEvents();
+        if (modifiers & wxMOD_CONTROL)
+            m_mouse.KeyDown(WXK_CONTROL);
+        m_mouse.MouseClick();
+        if (modifiers & wxMOD_CONTROL)
+            m_mouse.KeyUp(WXK_CONTROL);
+        testsupport::PumpEvents();
+    }
+
+    wxUIActionSimulator m_mouse;
+};
+
+TEST_F(EventsPageInputTest, ClickOnTheEndButtonOpensTheDialogOnTheEndDate)
+{
+    bool asked = false;
+    wxDateTime offered;
+    wxTEST_DIALOG(
+        {
+            Click(CellCentre(2, 3));
+            testsupport::WaitFor([&] { return asked; });
+        },
+        DateDialogAnswer([&](CGetDateDlg* dialog) {
+            asked = true;
+            offered = dialog->m_date;
+            return PickDayAndPressOk(dialog, Day(15, wxDateTime::Aug, 2032));
+        }));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(offered, Day(31, wxDateTime::Dec, 2032));
+    EXPECT_EQ(Project().Events[2].End, Day(15, wxDateTime::Aug, 2032));
+    EXPECT_EQ(m_grid->GetCellValue(2, 2), Us(15, wxDateTime::Aug, 2032));
+    EXPECT_TRUE(Modified());
+}
+
+TEST_F(EventsPageInputTest, LabelClicksAndDeleteRemoveTheClickedRows)
+{
+    Click(RowLabelCentre(3));
+    Click(RowLabelCentre(1), wxMOD_CONTROL);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return m_grid->GetSelectedRows().GetCount() == 2; }));
+    EXPECT_TRUE(m_page->m_hasSelection);
+    std::vector<wxString> asked;
+    wxTEST_DIALOG(
+        {
+            m_mouse.Char(WXK_DELETE);
+            testsupport::WaitFor([&] { return !asked.empty(); });
+        },
+        MessageAnswer(wxID_OK, &asked));
+    EXPECT_EQ(asked, std::vector<wxString>{"Question|delete selected lines?"});
+    ASSERT_EQ(Project().Events.GetCount(), 2u);
+    EXPECT_EQ(Project().Events[0].Title, "event 0");
+    EXPECT_EQ(Project().Events[1].Title, "event 2");
+    EXPECT_EQ(m_grid->GetNumberRows(), 3);
+}
+}
