@@ -1,6 +1,7 @@
 // Cost of painting a line chart and a bar chart of 1,000 and 10,000 points
 // into a memory DC, beside the bare cost of drawing the same lines and
-// rectangles with no chart logic; the ratios are printed after the run.
+// rectangles with no chart logic, and of the paint one scroll step causes;
+// the ratios are printed after the run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/region.h>
 
 #include "BarChartGeometry.h"
 #include "LineChartGeometry.h"
@@ -22,6 +24,11 @@
 namespace
 {
 const wxSize kPicture(1600, 1000);
+// A scroll to the right by this many pixels uncovers a strip as wide at the
+// right edge, and only that strip is painted.
+const int kScrollStep = 40;
+// Where the scrolled paints start: well inside a chart of 10,000 points.
+const int kScrolledTo = 200000;
 
 class BenchApp : public wxApp
 {
@@ -130,16 +137,72 @@ void PaintBare(benchmark::State& state, int chartType)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The paint a scroll step causes: the chart scrolled on by one step, drawn
+// into the uncovered strip only, as the canvas's paint handler does it.
+// With bare set, the series shapes alone are drawn into the same strip.
+void PaintScrollStep(benchmark::State& state, int chartType, bool bare)
+{
+    CMyChartCtrl& chart = g_host->Fill(chartType, static_cast<int>(state.range(0)));
+    wxBitmap bitmap(kPicture);
+    wxMemoryDC dc(bitmap);
+    chart.m_chartWindow->CalcLayout(nullptr);
+    chart.m_chartWindow->DrawChart(&dc, false, 0, 65535);   // leaves the final plot and the user scale
+    const wxRect plot = chart.m_chartWindow->GetPlotRect();
+    const chartgeo::IndexRange range{0, chart.GetMaxX()};
+    const auto lines = chartgeo::ComputeLineChart(plot, range, chart.m_series, chart.m_min, chart.m_max, 1, false);
+    const auto bars = chartgeo::ComputeBars(plot, range, chart.m_series, chart.m_min, chart.m_max, false);
+    const wxRegion strip(kPicture.x - kScrollStep, 0, kScrollStep, kPicture.y);
+    int scrolledTo = kScrolledTo;
+    for (auto _ : state)
+    {
+        scrolledTo += kScrollStep;
+        dc.DestroyClippingRegion();
+        dc.SetDeviceOrigin(-scrolledTo, 0);
+        dc.SetDeviceClippingRegion(strip);
+        if (!bare)
+        {
+            chart.m_chartWindow->CalcLayout(nullptr);
+            chart.m_chartWindow->DrawChart(&dc, false, 0, 65535);
+            continue;
+        }
+        dc.SetPen(wxPen(*wxRED, 5));
+        dc.SetBrush(*wxBLUE_BRUSH);
+        if (chartType == CHART_BAR)
+        {
+            for (const chartgeo::BarShape& bar : bars)
+                dc.DrawRectangle(bar.front);
+            continue;
+        }
+        for (const chartgeo::LineSeriesShapes& series : lines.series)
+        {
+            for (const chartgeo::Segment& line : series.lines)
+                dc.DrawLine(line.from, line.to);
+            for (const wxRect& square : series.squares)
+                dc.DrawRectangle(square);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_LineChart(benchmark::State& state) { PaintChart(state, CHART_LINE); }
 void BM_LineBare(benchmark::State& state) { PaintBare(state, CHART_LINE); }
 void BM_BarChart(benchmark::State& state) { PaintChart(state, CHART_BAR); }
 void BM_BarBare(benchmark::State& state) { PaintBare(state, CHART_BAR); }
+
+void BM_LineScroll(benchmark::State& state) { PaintScrollStep(state, CHART_LINE, false); }
+void BM_LineScrollBare(benchmark::State& state) { PaintScrollStep(state, CHART_LINE, true); }
+void BM_BarScroll(benchmark::State& state) { PaintScrollStep(state, CHART_BAR, false); }
+void BM_BarScrollBare(benchmark::State& state) { PaintScrollStep(state, CHART_BAR, true); }
 
 BENCHMARK(BM_Layout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineChart)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineBare)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarChart)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarBare)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineScroll)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineScrollBare)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarScroll)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarScrollBare)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then chart time over bare time per chart and size.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -156,17 +219,26 @@ public:
     void PrintRatios() const
     {
         for (const char* kind : {"Line", "Bar"})
+        {
             for (const char* points : {"1000", "10000"})
-            {
-                const auto chart = m_times.find(std::string("BM_") + kind + "Chart/" + points);
-                const auto bare = m_times.find(std::string("BM_") + kind + "Bare/" + points);
-                if (chart != m_times.end() && bare != m_times.end() && bare->second > 0)
-                    std::printf("%-5s chart, %5s points: %.1f x the bare drawing\n", kind, points,
-                                chart->second / bare->second);
-            }
+                PrintRatio(std::string(kind) + " chart", std::string("BM_") + kind + "Chart/" + points,
+                           std::string("BM_") + kind + "Bare/" + points, points);
+            PrintRatio(std::string(kind) + " scroll", std::string("BM_") + kind + "Scroll/10000",
+                       std::string("BM_") + kind + "ScrollBare/10000", "10000");
+        }
     }
 
 private:
+    void PrintRatio(const std::string& what, const std::string& chartRun, const std::string& bareRun,
+                    const char* points) const
+    {
+        const auto chart = m_times.find(chartRun);
+        const auto bare = m_times.find(bareRun);
+        if (chart != m_times.end() && bare != m_times.end() && bare->second > 0)
+            std::printf("%-12s %5s points: %.1f x the bare drawing\n", what.c_str(), points,
+                        chart->second / bare->second);
+    }
+
     std::map<std::string, double> m_times;
 };
 }

@@ -16,9 +16,8 @@ LabelBox ValueTitle(const wxString& title, int plotX, int lineY, const TextMeasu
 }
 
 // Even indices label the upper row, odd ones the row one and a half text heights lower.
-LabelBox XLabel(const wxString& label, unsigned index, int tickX, int bottom, const TextMeasure& measure)
+LabelBox XLabel(const wxString& label, unsigned index, int tickX, int bottom, const wxSize& extent)
 {
-    const wxSize extent = measure(label);
     const int drop = index % 2 == 1 ? Trunc(1.5 * extent.y) : 0;
     const wxRect rect(tickX - extent.x / 2, bottom + extent.y + drop, extent.x, 20);
     return LabelBox{label, rect, wxALIGN_CENTRE};
@@ -28,6 +27,14 @@ LabelBox XLabel(const wxString& label, unsigned index, int tickX, int bottom, co
 AxesShapes ComputeAxes(const wxRect& plot, const IndexRange& range, double userScaleX,
                        const wxString (&valueTitles)[12], const LabelOf& labelOf,
                        const TextMeasure& measure)
+{
+    const XLabels labels{labelOf, [&](unsigned index) { return measure(labelOf(index)); }, 0};
+    return ComputeAxes(plot, range, userScaleX, valueTitles, labels, measure, VisibleSpan());
+}
+
+AxesShapes ComputeAxes(const wxRect& plot, const IndexRange& range, double userScaleX,
+                       const wxString (&valueTitles)[12], const XLabels& labels, const TextMeasure& measure,
+                       const VisibleSpan& span)
 {
     AxesShapes shapes;
     const int bottom = plot.y + plot.height - 1;
@@ -48,11 +55,18 @@ AxesShapes ComputeAxes(const wxRect& plot, const IndexRange& range, double userS
     auto tickAt = [&](int tickX) {
         shapes.ticks.push_back({wxPoint(tickX, bottom - 20), wxPoint(tickX, bottom + 20)});
     };
-    for (unsigned i = range.from; i < range.to; ++i)
+    const int tickReach = shapes.penWidth + kDrawSlack;
+    const IndexRange tickRange = VisibleIndices(plot.x, cell, range, span, tickReach, tickReach);
+    const int labelReach = labels.widest / 2 + 1 + kDrawSlack;
+    const IndexRange labelRange = VisibleIndices(plot.x, cell, range, span, labelReach, labelReach);
+    const auto tickXOf = [&](unsigned i) { return plot.x + static_cast<int>(i - range.from + 1) * cell; };
+    for (unsigned i = tickRange.from; i < tickRange.to; ++i)
+        tickAt(tickXOf(i));
+    for (unsigned i = labelRange.from; i < labelRange.to; ++i)
     {
-        const int tickX = plot.x + static_cast<int>(i - range.from + 1) * cell;
-        tickAt(tickX);
-        shapes.xLabels.push_back(XLabel(labelOf(i), i, tickX, bottom, measure));
+        const LabelBox label = XLabel(labels.text(i), i, tickXOf(i), bottom, labels.extent(i));
+        if (span.Meets(label.rect.x - kDrawSlack, label.rect.GetRight() + kDrawSlack))
+            shapes.xLabels.push_back(label);
     }
     if (range.from == 0 && range.to == 0)
         tickAt(plot.x + cell);

@@ -22,7 +22,22 @@ struct AxesShapes
 
 using LabelOf = std::function<wxString(unsigned index)>;
 
-// measure gives extents in the label font.
+// The X labels as the axes painter asks for them: text and extent per index,
+// and the width of the widest, which bounds how far a label reaches.
+struct XLabels
+{
+    LabelOf text;
+    std::function<wxSize(unsigned index)> extent;
+    int widest = 0;
+};
+
+// measure gives extents in the label font. Ticks and labels wholly beside
+// span are left out, and their labels are not measured.
+AxesShapes ComputeAxes(const wxRect& plot, const IndexRange& range, double userScaleX,
+                       const wxString (&valueTitles)[12], const XLabels& labels, const TextMeasure& measure,
+                       const VisibleSpan& span);
+
+// Every tick and label, each label measured with measure.
 AxesShapes ComputeAxes(const wxRect& plot, const IndexRange& range, double userScaleX,
                        const wxString (&valueTitles)[12], const LabelOf& labelOf,
                        const TextMeasure& measure);

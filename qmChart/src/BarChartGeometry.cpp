@@ -1,5 +1,7 @@
 #include "BarChartGeometry.h"
 
+#include <cstdlib>
+
 namespace chartgeo
 {
 namespace
@@ -18,16 +20,19 @@ void AddDepth(BarShape& bar, int barWidth)
 }
 
 std::vector<BarShape> ComputeBars(const wxRect& plot, const IndexRange& range, const SeriesSet& series,
-                                  double min, double max, bool withDepth)
+                                  double min, double max, bool withDepth, const VisibleSpan& span)
 {
     const ValueAxis axis(plot);
     const int cell = CellWidth(plot.width, range);
     const int barWidth = Trunc(cell * 0.25);
+    // The three bars of an index with their depth stay within three bar widths of its place.
+    const int reach = 3 * std::abs(barWidth) + 5 + kDrawSlack;
+    const IndexRange visible = VisibleIndices(plot.x, cell, range, span, reach, reach);
     std::vector<BarShape> bars;
     for (int s = 0; s < 3; ++s)
     {
         const ArrayOfCChartPoints& points = series[s];
-        for (unsigned i = range.from; i < range.to && i < points.GetCount(); ++i)
+        for (unsigned i = visible.from; i < visible.to && i < points.GetCount(); ++i)
         {
             const double percent = ValueAxis::Percent(points[i].m_value, min, max);
             int top = axis.YOfPercent(percent);

@@ -20,8 +20,9 @@ struct BarShape
 };
 
 // Bars of series 0, then 1, then 2, each in index order.
+// Bars wholly beside span are left out.
 std::vector<BarShape> ComputeBars(const wxRect& plot, const IndexRange& range, const SeriesSet& series,
-                                  double min, double max, bool withDepth);
+                                  double min, double max, bool withDepth, const VisibleSpan& span = VisibleSpan());
 }
 
 #endif

@@ -1,5 +1,6 @@
 #include "ChartGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace chartgeo
@@ -34,6 +35,51 @@ std::optional<IndexRange> ClampRange(unsigned pointCount, unsigned from, unsigne
     if (to < from)
         return std::nullopt;
     return IndexRange{from, to};
+}
+
+const wxString& XLabelOf(const SeriesSet& series, unsigned index)
+{
+    static const wxString noLabel("X-val");
+    for (const ArrayOfCChartPoints& points : series)
+    {
+        if (points.GetCount() > index && !points[index].m_label.empty())
+            return points[index].m_label;
+    }
+    return noLabel;
+}
+
+namespace
+{
+long long FloorDiv(long long a, long long b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+long long CeilDiv(long long a, long long b)
+{
+    return -FloorDiv(-a, b);
+}
+}
+
+IndexRange VisibleIndices(int plotX, int cell, const IndexRange& range, const VisibleSpan& span, int reachLeft,
+                          int reachRight)
+{
+    const long long count = range.Count();
+    long long first = 0;
+    long long last = count - 1;
+    if (cell > 0)
+    {
+        // place(k) + reachRight >= left and place(k) - reachLeft <= right
+        first = std::max(first, CeilDiv(static_cast<long long>(span.left) - reachRight - plotX, cell) - 1);
+        last = std::min(last, FloorDiv(static_cast<long long>(span.right) + reachLeft - plotX, cell) - 1);
+    }
+    else if (cell == 0 && !span.Meets(plotX - reachLeft, plotX + reachRight))
+    {
+        last = -1;
+    }
+    if (last < first)
+        return IndexRange{range.from, range.from};
+    return IndexRange{range.from + static_cast<unsigned>(first), range.from + static_cast<unsigned>(last) + 1};
 }
 
 int CellWidth(int plotWidth, const IndexRange& range)

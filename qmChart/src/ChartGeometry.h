@@ -65,6 +65,23 @@ struct IndexRange
     unsigned Count() const { return to - from; }
 };
 
+// The X label of an index: the first non-empty label at that index in
+// series 0, 1 and 2, else "X-val".
+const wxString& XLabelOf(const SeriesSet& series, unsigned index);
+
+// Room for pens and antialiased edges when deciding whether a shape meets
+// the visible part.
+const int kDrawSlack = 20;
+
+// The part of the X extent a device context shows, in logical units.
+// Painters leave out what lies wholly beside it; by default everything shows.
+struct VisibleSpan
+{
+    int left = -kCoordinateLimit;
+    int right = kCoordinateLimit;
+    bool Meets(int from, int to) const { return to >= left && from <= right; }
+};
+
 // The end index the screen and the picture hand the painters: every point.
 const unsigned kAllPoints = 65535;
 
@@ -74,6 +91,12 @@ std::optional<IndexRange> ClampRange(unsigned pointCount, unsigned from, unsigne
 
 // Width of one X cell: the range has one cell more than it has indices.
 int CellWidth(int plotWidth, const IndexRange& range);
+
+// The indices of range whose place plotX + (k + 1) x cell, widened by
+// reachLeft to the left and reachRight to the right, meets span; an empty
+// range at range.from when none does.
+IndexRange VisibleIndices(int plotX, int cell, const IndexRange& range, const VisibleSpan& span, int reachLeft,
+                          int reachRight);
 
 // The plot-width step every painter of a line or bar chart runs first.
 int WidenPlot(int plotX, int plotWidth, int logicalDeviceWidth, bool printing);

@@ -22,12 +22,17 @@ struct LineChartShapes
     std::array<LineSeriesShapes, 3> series;
 };
 
+// Lines and squares wholly beside span are left out; percent texts reach
+// an unknown width to the right, so with them every point is drawn.
 LineChartShapes ComputeLineChart(const wxRect& plot, const IndexRange& range, const SeriesSet& series,
-                                 double min, double max, double userScaleX, bool withPercent);
+                                 double min, double max, double userScaleX, bool withPercent,
+                                 const VisibleSpan& span = VisibleSpan());
 
 // Bands of the marked points from..to, the end included: a marked first point
 // of the next printout page shows at the right end of this one too.
-std::vector<wxRect> ComputeMarkBands(const wxRect& plot, const IndexRange& range, const SeriesSet& series);
+// Bands wholly beside span are left out.
+std::vector<wxRect> ComputeMarkBands(const wxRect& plot, const IndexRange& range, const SeriesSet& series,
+                                     const VisibleSpan& span = VisibleSpan());
 }
 
 #endif

@@ -127,13 +127,7 @@ unsigned int CMyChartCtrl::GetMaxX()
 
 wxString CMyChartCtrl::GetLabelX(int index)
 {
-    const size_t position = static_cast<unsigned>(index);
-    for (const auto& series : m_series)
-    {
-        if (series.GetCount() > position && !series[position].m_label.empty())
-            return series[position].m_label;
-    }
-    return "X-val";
+    return chartgeo::XLabelOf(m_series, static_cast<unsigned>(index));
 }
 
 void CMyChartCtrl::DoPaint(wxDC* dc, bool printing, unsigned int from, unsigned int to)

@@ -28,9 +28,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-// Room for antialiased edges when deciding whether a text is visible.
-const int kTextSlack = 20;
-
 // A copy of font at factor times its size; never below one point, since a
 // low printer resolution can make the factor 0.
 wxFont ScaledFont(const wxFont& font, int factor)
@@ -50,6 +47,14 @@ int TextScale(wxDC& dc, bool printing, double pageFactor)
 TextMeasure MeasureOn(wxDC& dc)
 {
     return [&dc](const wxString& text) { return dc.GetTextExtent(text); };
+}
+
+// The X extent the device context shows, in logical units.
+VisibleSpan VisibleSpanOf(wxDC& dc)
+{
+    wxRect box;
+    dc.GetClippingBox(box);
+    return VisibleSpan{box.x, box.GetRight()};
 }
 
 int LogicalWidthOf(wxDC& dc)
@@ -173,8 +178,8 @@ void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
         input.titleExtent.y = std::max(input.titleExtent.y, extent.y);
     }
     input.pointCount = m_owner->GetMaxX();
-    for (unsigned i = 0; i < input.pointCount; ++i)
-        input.labelWidth = std::max(input.labelWidth, dc.GetTextExtent(m_owner->GetLabelX(i)).x);
+    m_layoutLabels.Use(m_owner->m_series, input.pointCount, TextMeasureKey::Of(dc));
+    input.labelWidth = m_layoutLabels.Widest(MeasureOn(dc));
     input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
     m_plotRect = AxisPlotRect(input);
 
@@ -248,7 +253,7 @@ bool CMyChartWindow::DrawMarks(wxDC* dc, bool printing, unsigned from, unsigned 
     const wxColour& colour = m_owner->m_markColour;
     dc->SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
     dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
-    for (const wxRect& band : ComputeMarkBands(m_plotRect, IndexRange{from, to}, m_owner->m_series))
+    for (const wxRect& band : ComputeMarkBands(m_plotRect, IndexRange{from, to}, m_owner->m_series, VisibleSpanOf(*dc)))
         dc->DrawRectangle(band);
     // The brush stays: the legend box is filled with it.
     dc->SetPen(wxNullPen);
@@ -263,9 +268,13 @@ bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned t
     // Titles and labels are measured in the font they are drawn with.
     dc->SetFont(ScaledFont(m_owner->m_labelFont, textScale));
     dc->SetTextForeground(m_owner->m_fontColour);
-    const AxesShapes axes = ComputeAxes(
-        m_plotRect, IndexRange{from, to}, UserScaleX(*dc), m_owner->m_yTitles,
-        [this](unsigned index) { return m_owner->GetLabelX(static_cast<int>(index)); }, MeasureOn(*dc));
+    const TextMeasure measure = MeasureOn(*dc);
+    m_axesLabels.Use(m_owner->m_series, m_owner->GetMaxX(), TextMeasureKey::Of(*dc));
+    const XLabels labels{[this](unsigned index) { return m_axesLabels.Label(index); },
+                         [this, &measure](unsigned index) { return m_axesLabels.Extent(index, measure); },
+                         m_axesLabels.Widest(measure)};
+    const AxesShapes axes = ComputeAxes(m_plotRect, IndexRange{from, to}, UserScaleX(*dc), m_owner->m_yTitles,
+                                        labels, measure, VisibleSpanOf(*dc));
 
     const wxColour& grid = m_owner->m_gridColour;
     dc->SetPen(wxPen(grid, axes.penWidth, wxPENSTYLE_DOT));
@@ -282,13 +291,8 @@ bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned t
     dc->SetPen(wxPen(grid, axes.penWidth, wxPENSTYLE_SHORT_DASH));
     for (const Segment& tick : axes.ticks)
         DrawSegment(*dc, tick);
-    // Drawing text is the dearest part of a long chart: labels wholly beside
-    // the visible part are left out.
-    wxRect visible;
-    dc->GetClippingBox(visible);
     for (const LabelBox& label : axes.xLabels)
-        if (label.rect.GetRight() + kTextSlack >= visible.x && label.rect.x - kTextSlack <= visible.GetRight())
-            DrawLabelBox(*dc, label);
+        DrawLabelBox(*dc, label);
 
     DrawLegend(dc);
 
@@ -325,7 +329,7 @@ bool CMyChartWindow::DrawLineChart(wxDC* dc, bool printing, unsigned from, unsig
     const wxFont textFont = ScaledFont(m_owner->m_labelFont, textScale);
     const LineChartShapes chart =
         ComputeLineChart(m_plotRect, IndexRange{from, to}, m_owner->m_series, m_owner->m_min, m_owner->m_max,
-                         UserScaleX(*dc), m_owner->m_chartType == CHART_LINE_PERCENT);
+                         UserScaleX(*dc), m_owner->m_chartType == CHART_LINE_PERCENT, VisibleSpanOf(*dc));
 
     for (int s = 0; s < 3; ++s)
     {
@@ -369,7 +373,8 @@ bool CMyChartWindow::DrawBars(wxDC* dc, bool printing, unsigned from, unsigned t
     if (!PrepareRange(dc, printing, from, to))
         return true;
     const std::vector<BarShape> bars =
-        ComputeBars(m_plotRect, IndexRange{from, to}, m_owner->m_series, m_owner->m_min, m_owner->m_max, withDepth);
+        ComputeBars(m_plotRect, IndexRange{from, to}, m_owner->m_series, m_owner->m_min, m_owner->m_max, withDepth,
+                    VisibleSpanOf(*dc));
     int penSeries = -1;
     for (const BarShape& bar : bars)
     {

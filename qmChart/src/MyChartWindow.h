@@ -4,6 +4,8 @@
 #include <wx/gdicmn.h>
 #include <wx/window.h>
 
+#include "LabelExtentCache.h"
+
 class wxDC;
 class CMyChartCtrl;
 
@@ -23,10 +25,15 @@ public:
     void DrawChart(wxDC* dc, bool printing, unsigned from, unsigned to);
 
     const wxRect& GetPlotRect() const { return m_plotRect; }
+    // How many X labels the layout and the axes painter have measured so far.
+    unsigned long MeasuredLabels() const { return m_layoutLabels.Measured() + m_axesLabels.Measured(); }
 
 private:
     CMyChartCtrl* m_owner;
     wxRect m_plotRect;
+    // The X labels in the layout's font and in the axes painter's font.
+    CLabelExtentCache m_layoutLabels;
+    CLabelExtentCache m_axesLabels;
 
 public:
     double m_zoom;

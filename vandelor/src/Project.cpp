@@ -104,10 +104,18 @@ bool StepSpan(int steps, wxDateSpan& span)
 }
 
 // The attribute text as ISO-8859-1 bytes; a text that does not convert is empty.
+// Converted by hand: the library's converter costs an allocation per value.
 std::string NarrowText(const wxString& text)
 {
-    const wxScopedCharBuffer narrow = text.mb_str(wxConvISO8859_1);
-    return narrow ? std::string(narrow.data(), narrow.length()) : std::string();
+    std::string narrow;
+    narrow.reserve(text.length());
+    for (const wxUniChar ch : text)
+    {
+        if (ch.GetValue() > 0xFF)
+            return std::string();
+        narrow += static_cast<char>(ch.GetValue());
+    }
+    return narrow;
 }
 
 const char* SkipLeadingSpace(const char* p)
@@ -161,14 +169,53 @@ double ParseReal(const wxString& text)
     return value;
 }
 
+// Names of the elements and attributes of every value and event, made once:
+// a narrow literal would be converted again for every element.
+const wxString kLineElement("line");
+const wxString kEventElement("event");
+const wxString kDateAttribute("Date");
+const wxString kValueAttribute("Value");
+const wxString kInsertedAttribute("Inserted");
+const wxString kTrueText("1");
+const wxString kFalseText("0");
+const wxString kStartAttribute("Start");
+const wxString kEndAttribute("End");
+const wxString kWhatAttribute("What");
+const wxString kWhenAttribute("When");
+const wxString kTrendBaseAttribute("TrendBase");
+const wxString kTitleAttribute("Title");
+
+bool IsElement(const wxXmlNode& node, const wxString& name)
+{
+    return node.GetType() == wxXML_ELEMENT_NODE && node.GetName() == name;
+}
+
+// The attribute's text, or absent when the element has no such attribute;
+// unlike wxXmlNode::GetAttribute it copies nothing.
+const wxString& AttributeOr(const wxXmlNode& node, const wxString& name, const wxString& absent)
+{
+    for (const wxXmlAttribute* attribute = node.GetAttributes(); attribute; attribute = attribute->GetNext())
+    {
+        if (attribute->GetName() == name)
+            return attribute->GetValue();
+    }
+    return absent;
+}
+
+const wxString& AttributeOrEmpty(const wxXmlNode& node, const wxString& name)
+{
+    static const wxString empty;
+    return AttributeOr(node, name, empty);
+}
+
 int ReadInt(const wxXmlNode& node, const wxString& name, const wxString& absent)
 {
-    return ParseInt(node.GetAttribute(name, absent));
+    return ParseInt(AttributeOr(node, name, absent));
 }
 
 double ReadReal(const wxXmlNode& node, const wxString& name)
 {
-    return ParseReal(node.GetAttribute(name, wxString()));
+    return ParseReal(AttributeOrEmpty(node, name));
 }
 
 bool IsHexDigits(const wxString& text)
@@ -232,15 +279,32 @@ void ReadFreeDate(const wxString& text, wxDateTime& date)
         date = parsed.GetDateOnly();
 }
 
+// Writes text into into, reusing its storage: a large file formats two
+// values per line, and a fresh string for each costs an allocation.
+void AssignAscii(wxString& into, const char* text, size_t length)
+{
+    wchar_t wide[400];
+    length = std::min(length, sizeof(wide) / sizeof(wide[0]));
+    std::copy(text, text + length, wide);
+    into.assign(wide, length);
+}
+
 // The date as "%Y-%m-%d" in local time; wxDateTime::Format would give the
 // same text at several times the cost, which large files feel.
-wxString FormatDate(const wxDateTime& date)
+const wxString& FormatDate(const wxDateTime& date, wxString& into)
 {
     const wxDateTime::Tm tm = date.GetTm();
     char text[32];
     const int length =
         std::snprintf(text, sizeof(text), "%04d-%02d-%02d", tm.year, tm.mon + 1, tm.mday);
-    return wxString::FromAscii(text, length);
+    AssignAscii(into, text, static_cast<size_t>(length));
+    return into;
+}
+
+wxString FormatDate(const wxDateTime& date)
+{
+    wxString text;
+    return FormatDate(date, text);
 }
 
 wxString FormatInt(int value)
@@ -250,12 +314,19 @@ wxString FormatInt(int value)
 
 // Fixed-point text with a point whatever the process locale, so a file
 // loads under every language setting.
-wxString FormatReal(double value, int decimals)
+const wxString& FormatReal(double value, int decimals, wxString& into)
 {
     char text[400];
     const std::to_chars_result result = std::to_chars(
         text, text + sizeof(text) - 1, value, std::chars_format::fixed, decimals);
-    return wxString::FromAscii(text, result.ptr - text);
+    AssignAscii(into, text, static_cast<size_t>(result.ptr - text));
+    return into;
+}
+
+wxString FormatReal(double value, int decimals)
+{
+    wxString text;
+    return FormatReal(value, decimals, text);
 }
 
 wxXmlNode* AppendElement(wxXmlNode& parent, wxXmlNode* last, const wxString& name)
@@ -655,24 +726,25 @@ bool CProject::Save(wxString path)
     WriteProjectAttributes(*project);
 
     wxXmlNode* last = nullptr;
+    wxString text;
     for (size_t i = 0; i < Values.GetCount(); ++i)
     {
         const CProjectLines& value = Values[i];
-        last = AppendElement(*project, last, "line");
-        last->AddAttribute("Date", FormatDate(value.Date));
-        last->AddAttribute("Value", FormatReal(value.Value, 2));
-        last->AddAttribute("Inserted", value.Inserted ? "1" : "0");
+        last = AppendElement(*project, last, kLineElement);
+        last->AddAttribute(kDateAttribute, FormatDate(value.Date, text));
+        last->AddAttribute(kValueAttribute, FormatReal(value.Value, 2, text));
+        last->AddAttribute(kInsertedAttribute, value.Inserted ? kTrueText : kFalseText);
     }
     for (size_t i = 0; i < Events.GetCount(); ++i)
     {
         const CEventLines& event = Events[i];
-        last = AppendElement(*project, last, "event");
-        last->AddAttribute("Start", FormatDate(event.Start));
-        last->AddAttribute("End", FormatDate(event.End));
-        last->AddAttribute("What", FormatInt(event.What));
-        last->AddAttribute("When", FormatInt(event.When));
-        last->AddAttribute("TrendBase", FormatReal(event.TrendBase, 1));
-        last->AddAttribute("Title", event.Title);
+        last = AppendElement(*project, last, kEventElement);
+        last->AddAttribute(kStartAttribute, FormatDate(event.Start));
+        last->AddAttribute(kEndAttribute, FormatDate(event.End));
+        last->AddAttribute(kWhatAttribute, FormatInt(event.What));
+        last->AddAttribute(kWhenAttribute, FormatInt(event.When));
+        last->AddAttribute(kTrendBaseAttribute, FormatReal(event.TrendBase, 1));
+        last->AddAttribute(kTitleAttribute, event.Title);
     }
 
     if (CProjectHost* host = CProjectHost::Get())
@@ -753,8 +825,8 @@ void CProject::ReadLines(const wxXmlNode& node)
 {
     for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "line")
-            AddLine(child->GetAttribute("Date", wxString()), ReadReal(*child, "Value"));
+        if (IsElement(*child, kLineElement))
+            AddLine(AttributeOrEmpty(*child, kDateAttribute), ReadReal(*child, kValueAttribute));
     }
 }
 
@@ -765,14 +837,14 @@ void CProject::ReadEvents(const wxXmlNode& node)
     CEventLines event;
     for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != "event")
+        if (!IsElement(*child, kEventElement))
             continue;
-        ReadFreeDate(child->GetAttribute("Start", wxString()), event.Start);
-        ReadFreeDate(child->GetAttribute("End", wxString()), event.End);
-        event.What = ReadInt(*child, "What", wxString());
-        event.When = ReadInt(*child, "When", wxString());
-        event.TrendBase = ReadReal(*child, "TrendBase");
-        event.Title = child->GetAttribute("Title", _("new event"));
+        ReadFreeDate(AttributeOrEmpty(*child, kStartAttribute), event.Start);
+        ReadFreeDate(AttributeOrEmpty(*child, kEndAttribute), event.End);
+        event.What = ReadInt(*child, kWhatAttribute, wxString());
+        event.When = ReadInt(*child, kWhenAttribute, wxString());
+        event.TrendBase = ReadReal(*child, kTrendBaseAttribute);
+        event.Title = AttributeOr(*child, kTitleAttribute, _("new event"));
         Events.Add(event);
     }
 }
