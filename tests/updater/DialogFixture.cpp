@@ -32,12 +32,13 @@ void UpdaterDialogTest::TearDown()
     testsupport::RemoveDirTree(m_serverRoot);
 }
 
-void UpdaterDialogTest::UseServerPort(unsigned short port, const wxString& extraSettings)
+void UpdaterDialogTest::UseServerPort(unsigned short port, const wxString& extraSettings,
+                                      const wxString& retrySettings)
 {
     m_settings.reset();
-    m_settings.reset(new SettingsFile(wxString::Format(
-        "Server=127.0.0.1:%d\nPublicKey=%s\nConnectTries=2\nRetryWaitMs=10\nTimeout=5\n", port,
-        m_key.PublicKeyHex()) + extraSettings));
+    m_settings.reset(new SettingsFile(
+        wxString::Format("Server=127.0.0.1:%d\nPublicKey=%s\nTimeout=5\n", port, m_key.PublicKeyBase64()) +
+        retrySettings + extraSettings));
 }
 
 void UpdaterDialogTest::UseHostileServer(const wxString& extraSettings)
@@ -149,4 +150,10 @@ void UpdaterDialogTest::Toggle(wxCheckBox* check)
 void UpdaterDialogTest::PressStartUpdate()
 {
     Press(m_dialog->m_startButton);
+}
+
+void UpdaterDialogTest::StartUpdate()
+{
+    PressStartUpdate();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return m_dialog->m_quitButton->IsEnabled(); }, 20000));
 }

@@ -65,7 +65,8 @@ protected:
     void TearDown() override;
 
     // Settings lines for a server at the given port, with extra lines after them.
-    void UseServerPort(unsigned short port, const wxString& extraSettings = wxString());
+    void UseServerPort(unsigned short port, const wxString& extraSettings = wxString(),
+                       const wxString& retrySettings = "ConnectTries=2\nRetryWaitMs=10\n");
     // Serves the same folder through a HostileHttpServer from now on.
     void UseHostileServer(const wxString& extraSettings = wxString());
 
@@ -90,6 +91,8 @@ protected:
     void Press(wxButton* button);
     void Toggle(wxCheckBox* check);
     void PressStartUpdate();
+    // Presses Start Update and waits until the download has ended.
+    void StartUpdate();
 
     wxString m_programDir;
     wxString m_serverRoot;

@@ -20,12 +20,6 @@ const char* const kStubCopy = "#!/bin/sh\necho \"$0\" > started.txt\n";
 
 class Download : public UpdaterDialogTest
 {
-protected:
-    void StartUpdate()
-    {
-        PressStartUpdate();
-        ASSERT_TRUE(testsupport::WaitFor([&] { return m_dialog->m_quitButton->IsEnabled(); }, 20000));
-    }
 };
 }
 

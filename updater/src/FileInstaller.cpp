@@ -150,7 +150,7 @@ bool CFileInstaller::Write(const void* data, size_t size)
     return true;
 }
 
-bool CFileInstaller::Commit(bool program, const wxDateTime& stamp)
+bool CFileInstaller::Commit(bool executable, const wxDateTime& stamp)
 {
     bool exists = false;
     mode_t existing = 0;
@@ -164,7 +164,7 @@ bool CFileInstaller::Commit(bool program, const wxDateTime& stamp)
     }
     // Only a verified program may be executable; nothing gets set-id bits.
     mode_t mode = exists ? (existing & 0666) : (0666 & ~CurrentUmask());
-    if (program)
+    if (executable)
         mode |= (mode & 0444) >> 2;
     int error = 0;
     if (fchmod(m_fd, mode) != 0 || fsync(m_fd) != 0)
@@ -201,9 +201,9 @@ void CFileInstaller::Discard()
 }
 
 bool CFileInstaller::Install(const wxString& appDir, const std::string& target, const wxMemoryBuffer& content,
-                             bool program)
+                             bool executable)
 {
     CFileInstaller installer(appDir, target);
     return installer.Open() && installer.Write(content.GetData(), content.GetDataLen()) &&
-           installer.Commit(program);
+           installer.Commit(executable);
 }

@@ -24,15 +24,15 @@ public:
     bool Write(const void* data, size_t size);
     // The temporary file, open for reading back.
     int Descriptor() const { return m_fd; }
-    // program: a verified program file, which gets the execute bits; a valid
-    // stamp becomes the file's modification time.
-    bool Commit(bool program, const wxDateTime& stamp = wxDefaultDateTime);
+    // executable: a verified program that runs, which gets the execute bits;
+    // a valid stamp becomes the file's modification time.
+    bool Commit(bool executable, const wxDateTime& stamp = wxDefaultDateTime);
     // Removes the temporary file; the target stays as it was.
     void Discard();
 
     // The whole content at once.
     static bool Install(const wxString& appDir, const std::string& target, const wxMemoryBuffer& content,
-                        bool program);
+                        bool executable);
 
 private:
     bool TargetIsReplaceable(bool& exists, mode_t& mode) const;

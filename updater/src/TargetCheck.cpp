@@ -86,17 +86,21 @@ bool CTargetCheck::IsReserved(const wxString& target)
            name == updaterfiles::kScript;
 }
 
-bool CTargetCheck::IsProgramFile(const wxString& target, const wxString& appDir)
+bool CTargetCheck::IsExecutable(const wxString& target, const wxString& appDir)
 {
     const wxString name = Normalised(target);
     const wxString base = wxFileName(name).GetFullName();
-    if (base.IsSameAs(updaterfiles::kProgram, false) || base.IsSameAs(updaterfiles::kNewCopy, false) ||
-        base.IsSameAs(updaterfiles::kTempCopy, false) || base.IsSameAs(updaterfiles::kMainProgram, false))
-        return true;
-    static const wxRegEx programSuffix("\\.(exe|dll|so(\\.[0-9]+)*|mo)$", wxRE_ICASE);
-    if (programSuffix.Matches(base))
-        return true;
-    return IsExecutableFile(appDir + name);
+    for (const char* program : {updaterfiles::kProgram, updaterfiles::kNewCopy, updaterfiles::kTempCopy,
+                                updaterfiles::kMainProgram})
+        if (base.IsSameAs(program, false))
+            return true;
+    return base.Lower().EndsWith(".exe") || IsExecutableFile(appDir + name);
+}
+
+bool CTargetCheck::IsProgramFile(const wxString& target, const wxString& appDir)
+{
+    static const wxRegEx trustedSuffix("\\.(dll|so(\\.[0-9]+)*|mo)$", wxRE_ICASE);
+    return IsExecutable(target, appDir) || trustedSuffix.Matches(wxFileName(Normalised(target)).GetFullName());
 }
 
 bool CTargetCheck::FileSystemName(const wxString& target, std::string& bytes)

@@ -18,6 +18,8 @@ public:
     // Files a program loads and trusts: executables, shared libraries and
     // message catalogues of the installation (existing executables below appDir too).
     static bool IsProgramFile(const wxString& target, const wxString& appDir);
+    // Program files that run: they alone are given the execute bits.
+    static bool IsExecutable(const wxString& target, const wxString& appDir);
     // The bytes the file system receives for the normalised target: false for
     // control, private-use or unconvertible characters, and for bytes that
     // would name anything but a plain path inside the program directory.

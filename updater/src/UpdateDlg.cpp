@@ -519,7 +519,8 @@ bool CUpdateDlg::DownloadEntry(CListe& entry)
         return false;
     }
     // A program file carries its signed date, so a later replay of an older one is refused.
-    return installer.Commit(programFile, programFile ? entry.m_date : wxDefaultDateTime);
+    const bool executable = programFile && CTargetCheck::IsExecutable(signedName, m_appDir);
+    return installer.Commit(executable, programFile ? entry.m_date : wxDefaultDateTime);
 }
 
 void CUpdateDlg::OnStartUpdate(wxCommandEvent&)

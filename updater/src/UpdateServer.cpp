@@ -74,10 +74,14 @@ CUpdateServer::Result CUpdateServer::Fetch(const wxString& source, wxULongLong_t
 {
     wxHTTP http;
     Prepare(http, m_timeoutSeconds);
-    wxLogNull quiet;
-    if (!http.Connect(m_host, m_port))
-        return Failed;
-    std::unique_ptr<wxInputStream> in(http.GetInputStream(updaterfiles::kServerFolder + source));
+    std::unique_ptr<wxInputStream> in;
+    {
+        // The network's own messages stay quiet; the receiver's reach the log.
+        wxLogNull quiet;
+        if (!http.Connect(m_host, m_port))
+            return Failed;
+        in.reset(http.GetInputStream(updaterfiles::kServerFolder + source));
+    }
     if (!in || http.GetResponse() != 200)
         return Failed;
     wxULongLong_t length = 0;
