@@ -32,12 +32,21 @@ void UpdaterDialogTest::TearDown()
     testsupport::RemoveDirTree(m_serverRoot);
 }
 
-void UpdaterDialogTest::UseServerPort(unsigned short port)
+void UpdaterDialogTest::UseServerPort(unsigned short port, const wxString& extraSettings,
+                                      const wxString& retrySettings)
 {
     m_settings.reset();
-    m_settings.reset(new SettingsFile(wxString::Format(
-        "Server=127.0.0.1:%d\nPublicKey=%s\nConnectTries=2\nRetryWaitMs=10\nTimeout=5\n", port,
-        m_key.PublicKeyHex())));
+    m_settings.reset(new SettingsFile(
+        wxString::Format("Server=127.0.0.1:%d\nPublicKey=%s\nTimeout=5\n", port, m_key.PublicKeyBase64()) +
+        retrySettings + extraSettings));
+}
+
+void UpdaterDialogTest::UseHostileServer(const wxString& extraSettings)
+{
+    m_server.reset();
+    m_server.reset(new HostileHttpServer(m_serverRoot));
+    ASSERT_TRUE(m_server->IsAnswering());
+    UseServerPort(m_server->Port(), extraSettings);
 }
 
 void UpdaterDialogTest::WriteLocalList(const std::vector<wxString>& listNames)
@@ -60,9 +69,10 @@ void UpdaterDialogTest::ServeFile(const wxString& source, const wxString& conten
     WriteFile(m_serverRoot + "/Updates/" + source, content);
 }
 
-void UpdaterDialogTest::ServeSigned(const wxString& source, const wxString& content)
+void UpdaterDialogTest::ServeSigned(const wxString& source, const wxString& target, const wxString& date,
+                                     const wxString& content)
 {
-    m_key.WriteSigned(m_serverRoot + "/Updates/" + source, Bytes(content));
+    m_key.WriteSigned(m_serverRoot + "/Updates/" + source, target, date, Bytes(content));
 }
 
 void UpdaterDialogTest::Install(const wxString& target, const wxString& content, const wxDateTime& modified)
@@ -140,4 +150,10 @@ void UpdaterDialogTest::Toggle(wxCheckBox* check)
 void UpdaterDialogTest::PressStartUpdate()
 {
     Press(m_dialog->m_startButton);
+}
+
+void UpdaterDialogTest::StartUpdate()
+{
+    PressStartUpdate();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return m_dialog->m_quitButton->IsEnabled(); }, 20000));
 }

@@ -64,14 +64,19 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Settings lines for a server at the given port.
-    void UseServerPort(unsigned short port);
+    // Settings lines for a server at the given port, with extra lines after them.
+    void UseServerPort(unsigned short port, const wxString& extraSettings = wxString(),
+                       const wxString& retrySettings = "ConnectTries=2\nRetryWaitMs=10\n");
+    // Serves the same folder through a HostileHttpServer from now on.
+    void UseHostileServer(const wxString& extraSettings = wxString());
 
     // The installed local list naming the update lists "lists/<x>.xml" as Tavrosel_<x>.xml.
     void WriteLocalList(const std::vector<wxString>& listNames);
     void ServeList(const wxString& name, const std::initializer_list<updatertest::ListEntry>& entries);
     void ServeFile(const wxString& source, const wxString& content);
-    void ServeSigned(const wxString& source, const wxString& content);
+    // Signed for the target and the date as the list names them.
+    void ServeSigned(const wxString& source, const wxString& target, const wxString& date,
+                     const wxString& content);
     void Install(const wxString& target, const wxString& content, const wxDateTime& modified);
 
     // Creates and shows the dialog; its start-up check runs while it is shown.
@@ -86,10 +91,12 @@ protected:
     void Press(wxButton* button);
     void Toggle(wxCheckBox* check);
     void PressStartUpdate();
+    // Presses Start Update and waits until the download has ended.
+    void StartUpdate();
 
     wxString m_programDir;
     wxString m_serverRoot;
-    std::unique_ptr<updatertest::LocalHttpServer> m_server;
+    std::unique_ptr<updatertest::LoopbackServer> m_server;
     updatertest::SigningKey m_key;
     std::unique_ptr<updatertest::SettingsFile> m_settings;
     TestableUpdateDlg* m_dialog = nullptr;

@@ -20,12 +20,6 @@ const char* const kStubCopy = "#!/bin/sh\necho \"$0\" > started.txt\n";
 
 class Download : public UpdaterDialogTest
 {
-protected:
-    void StartUpdate()
-    {
-        PressStartUpdate();
-        ASSERT_TRUE(testsupport::WaitFor([&] { return m_dialog->m_quitButton->IsEnabled(); }, 20000));
-    }
 };
 }
 
@@ -130,11 +124,11 @@ TEST_F(Download, ProgramFilesAreInstalledOnlyWithAValidSignature)
                     {"bin/libqmChart.so", "libqmChart.so", "20240301"},
                     {"bin/tool", "tool", "20240301"},
                     {"bin/libgood.so", "libgood.so", "20240301"}});
-    ServeSigned("bin/vandelor", "other content");
+    ServeSigned("bin/vandelor", "vandelor", "20240301", "other content");
     ServeFile("bin/vandelor", "tampered program");      // the signature no longer fits
     ServeFile("bin/libqmChart.so", "unsigned library");  // no signature at all
-    ServeSigned("bin/tool", "tool with signature");
-    ServeSigned("bin/libgood.so", "signed library");
+    ServeSigned("bin/tool", "tool", "20240301", "tool with signature");
+    ServeSigned("bin/libgood.so", "libgood.so", "20240301", "signed library");
     WriteFile(m_serverRoot + "/Updates/bin/tool.sig", "short");  // a broken signature file
     Install("vandelor", "installed program", kOld);
     Install("libqmChart.so", "installed library", kOld);
@@ -158,7 +152,7 @@ TEST_F(Download, ASignedNewUpdaterIsInstalledOverTheFollowingStarts)
 {
     WriteLocalList({"a"});
     ServeList("a", {{"bin/Updater", "Updater", "20240301"}});
-    ServeSigned("bin/Updater", kStubCopy);
+    ServeSigned("bin/Updater", "Updater", "20240301", kStubCopy);
     Install("Updater", "old updater", kOld);
     MakeExecutable(m_programDir + "Updater");
     OpenDialog();
@@ -188,7 +182,7 @@ TEST_F(Download, ANewUpdaterNamedWithADotFolderWaitsBesideTheRunningOne)
 {
     WriteLocalList({"a"});
     ServeList("a", {{"bin/Updater", "./Updater", "20240301"}});
-    ServeSigned("bin/Updater", kStubCopy);
+    ServeSigned("bin/Updater", "Updater", "20240301", kStubCopy);
     Install("Updater", "old updater", kOld);
     OpenDialog();
     StartUpdate();

@@ -65,7 +65,7 @@ TEST(UpdaterLanguage, EveryTextOfTheUpdaterHasAGermanEntry)
 {
     const wxString dir = testsupport::MakeTempDir("updater-pot");
     const wxString command = wxString::Format(
-        "sh -c \"xgettext --from-code=UTF-8 -k_ -o '%s/updater.pot' '%s'/updater/src/*.cpp && "
+        "sh -c \"xgettext --from-code=UTF-8 -k_ -kwxTRANSLATE -o '%s/updater.pot' '%s'/updater/src/*.cpp && "
         "msgcmp '%s/updater/locale/de.po' '%s/updater.pot'\"",
         dir, VANDELOR_SOURCE_DIR, VANDELOR_SOURCE_DIR, dir);
     wxArrayString output;

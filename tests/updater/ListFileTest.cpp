@@ -91,15 +91,60 @@ TEST_F(ListDir, WrongRootAndNonXmlAreTold)
     EXPECT_TRUE(entries.empty());
 }
 
-TEST(ListeArray, FirstSourceIsFoundWithLetterCase)
+wxString Nested(int depth)
 {
-    ArrayOfCListe list;
-    CListe entry;
-    entry.m_source = "Data/File.txt";
-    list.Add(entry);
-    EXPECT_TRUE(IsSourceInList(list, "Data/File.txt"));
-    EXPECT_FALSE(IsSourceInList(list, "data/file.txt"));
-    EXPECT_FALSE(IsSourceInList(ArrayOfCListe(), "Data/File.txt"));
+    wxString text = "<?xml version=\"1.0\"?>";
+    for (int i = 0; i < depth; ++i)
+        text += "<Update>";
+    for (int i = 0; i < depth; ++i)
+        text += "</Update>";
+    return text;
+}
+
+bool HasListShape(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return CListFile::HasListShape(bytes.data(), bytes.length());
+}
+
+TEST(ListFileShape, OnlyWhatAnUpdateListCanBeIsParsed)
+{
+    const wxString list = "<?xml version=\"1.0\"?>\n<!-- <a><b><c> -->\n<Update>\n"
+                          "  <File source=\"a>b\" target='c<!--' date=\"20240101\"/>\n"
+                          "  <Note><![CDATA[<x><y><z>]]></Note>\n</Update>\n";
+    struct Case
+    {
+        const char* name;
+        wxString text;
+        bool shaped;
+    } const cases[] = {
+        {"list", list, true},
+        {"eight levels", Nested(8), true},
+        {"nine levels", Nested(9), false},
+        {"a million levels", Nested(1000000), false},
+        {"unclosed levels", "<Update>" + wxString('<', 1) + "a><a><a><a><a><a><a><a>", false},
+        {"closing first", "</a></a><Update/>", false},
+        {"document type", "<!DOCTYPE Update [<!ENTITY a \"aaaa\">]><Update>&a;</Update>", false},
+        {"empty", "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shaped, HasListShape(c.text)) << c.name;
+
+    wxString many = "<Update>";
+    for (size_t i = 0; i < CListFile::kMaxElements; ++i)
+        many += "<F/>";
+    EXPECT_FALSE(HasListShape(many + "</Update>"));
+    EXPECT_FALSE(CListFile::HasListShape(many.c_str().AsChar(), CListFile::kMaxBytes + 1));
+}
+
+TEST_F(ListDir, ADeepListIsRefusedBeforeItIsParsed)
+{
+    WriteFile(m_dir + "deep.xml", Nested(1000000));
+    std::vector<CListe> entries;
+    EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + "deep.xml", "File", entries));
+    WriteFile(m_dir + "large.xml", "<Update>" + wxString(' ', CListFile::kMaxBytes) + "</Update>");
+    EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + "large.xml", "File", entries));
+    EXPECT_TRUE(entries.empty());
 }
 
 // One row per situation of the comparison with the installed file.

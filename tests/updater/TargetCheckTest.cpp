@@ -1,6 +1,8 @@
 // Which names from a server list may be written, and which are program files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "TargetCheck.h"
 #include "TestSupport.h"
 #include "UpdaterTestSupport.h"
@@ -76,4 +78,50 @@ TEST(TargetCheck, TheUpdaterItselfUnderEverySpellingOfItsPath)
                        {"bin/Updater", false},  {"Updater/x", false},     {"", false}};
     for (const Case& c : cases)
         EXPECT_EQ(c.updater, CTargetCheck::IsUpdaterItself(c.target)) << c.target;
+}
+
+// The name is checked as the file system receives it.
+TEST(TargetCheck, NamesWithCharactersTheFileSystemWouldReceiveOtherwiseAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        wxString target;
+        bool writable;
+        const char* bytes;
+    } const cases[] = {
+        {"plain", "data.txt", true, "data.txt"},
+        {"folder", "sub\\data.txt", true, "sub/data.txt"},
+        {"umlaut", wxString::FromUTF8("grün.txt"), true, "gr\xc3\xbcn.txt"},
+        {"private use dots", wxString(wxUniChar(0xF72E)) + wxUniChar(0xF72E) + wxUniChar(0xF72F) + "x.so", false, ""},
+        {"private use plane", wxString("a") + wxUniChar(0xF0041), false, ""},
+        {"lone surrogate", wxString("a") + wxUniChar(0xDC2E) + "b", false, ""},
+        {"replacement character", wxString("a") + wxUniChar(0xFFFD), false, ""},
+        {"newline", "a\nb.txt", false, ""},
+        {"tab", "a\tb.txt", false, ""},
+        {"delete", wxString("a") + wxUniChar(0x7F), false, ""},
+        {"C1 control", wxString("a") + wxUniChar(0x85) + "b", false, ""},
+        {"nul", wxString("a") + wxUniChar(0) + "/../../b", false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        std::string bytes;
+        EXPECT_EQ(c.writable, CTargetCheck::FileSystemName(c.target, bytes)) << c.name;
+        EXPECT_EQ(c.bytes, bytes) << c.name;
+        EXPECT_EQ(c.writable, CTargetCheck::MayWriteFile(c.target)) << c.name;
+    }
+}
+
+TEST(TargetCheck, CataloguesAndLinkedExecutablesAreTrustedFiles)
+{
+    const wxString dir = testsupport::MakeTempDir("updater-target") + "/";
+    updatertest::WriteFile(dir + "real", "#!/bin/sh\n");
+    updatertest::MakeExecutable(dir + "real");
+    ASSERT_EQ(0, symlink((dir + "real").fn_str(), (dir + "link").fn_str()));
+    for (const char* target : {"de_DE/updater.mo", "de_DE/vandelor.MO", "real"})
+        EXPECT_TRUE(CTargetCheck::IsProgramFile(target, dir)) << target;
+    // A link is no program file of its own; the installer never writes through it.
+    EXPECT_FALSE(CTargetCheck::IsProgramFile("link", dir));
+    EXPECT_FALSE(CTargetCheck::MayWriteList("de_DE/updater.mo", dir));
+    testsupport::RemoveDirTree(dir);
 }

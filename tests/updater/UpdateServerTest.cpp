@@ -13,24 +13,36 @@ using namespace updatertest;
 
 namespace
 {
-class ServerFolder : public ::testing::Test
+// A folder served on 127.0.0.1 by a server of the test's choice.
+class ServedFolder : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_root = testsupport::MakeTempDir("updater-server");
-        WriteFile(m_root + "/Updates/dir/file.txt", "served content");
-        m_server.reset(new LocalHttpServer(m_root));
-        ASSERT_TRUE(m_server->IsAnswering());
-    }
+    void SetUp() override { m_root = testsupport::MakeTempDir("updater-server"); }
     void TearDown() override
     {
         m_server.reset();
         testsupport::RemoveDirTree(m_root);
     }
+    template <class Server>
+    void StartServer()
+    {
+        m_server.reset(new Server(m_root));
+        ASSERT_TRUE(m_server->IsAnswering());
+    }
 
     wxString m_root;
-    std::unique_ptr<LocalHttpServer> m_server;
+    std::unique_ptr<LoopbackServer> m_server;
+};
+
+class ServerFolder : public ServedFolder
+{
+protected:
+    void SetUp() override
+    {
+        ServedFolder::SetUp();
+        WriteFile(m_root + "/Updates/dir/file.txt", "served content");
+        StartServer<LocalHttpServer>();
+    }
 };
 
 wxString Text(const wxMemoryBuffer& body)
@@ -43,25 +55,25 @@ TEST_F(ServerFolder, FetchesWholeFilesAndRefusesMissingOnes)
 {
     const CUpdateServer server("127.0.0.1", m_server->Port(), 5);
     wxMemoryBuffer body;
-    ASSERT_TRUE(server.Fetch("dir/file.txt", body));
+    ASSERT_EQ(CUpdateServer::Fetched, server.Fetch("dir/file.txt", 1000, body));
     EXPECT_EQ("served content", Text(body));
-    EXPECT_FALSE(server.Fetch("dir/absent.txt", body));
+    EXPECT_EQ(CUpdateServer::Failed, server.Fetch("dir/absent.txt", 1000, body));
     EXPECT_EQ(0u, body.GetDataLen());
 }
 
 TEST_F(ServerFolder, ConnectionTestPassesEvenWhenTheServerAnswersWithAnError)
 {
     const CUpdateServer server("127.0.0.1", m_server->Port(), 5);
-    EXPECT_TRUE(server.TestConnection("Tavrosel*.xml", 1, 0));
+    EXPECT_TRUE(server.TryConnection("Tavrosel*.xml"));
     EXPECT_EQ(wxString::Format("http://127.0.0.1:%d/Updates/", m_server->Port()), server.BaseUrl());
 }
 
 TEST(UpdateServer, ClosedPortFailsTheConnectionTestAndTheFetch)
 {
     const CUpdateServer server("127.0.0.1", FreeLoopbackPort(), 2);
-    EXPECT_FALSE(server.TestConnection("Tavrosel*.xml", 2, 10));
+    EXPECT_FALSE(server.TryConnection("Tavrosel*.xml"));
     wxMemoryBuffer body;
-    EXPECT_FALSE(server.Fetch("dir/file.txt", body));
+    EXPECT_EQ(CUpdateServer::Failed, server.Fetch("dir/file.txt", 1000, body));
 }
 
 TEST(UpdateServer, AnInterruptedDownloadIsNotTakenAndLeavesTheFileAlone)
@@ -70,20 +82,94 @@ TEST(UpdateServer, AnInterruptedDownloadIsNotTakenAndLeavesTheFileAlone)
     ASSERT_TRUE(truncating.IsAnswering());
     const CUpdateServer server("127.0.0.1", truncating.Port(), 5);
     wxMemoryBuffer body;
-    EXPECT_FALSE(server.Fetch("anything.txt", body));
+    EXPECT_EQ(CUpdateServer::Failed, server.Fetch("anything.txt", 10000, body));
+    EXPECT_EQ(0u, body.GetDataLen());
 }
 
-TEST(FileInstaller, ReplacesWholeAndMakesProgramsExecutable)
+namespace
 {
-    const wxString dir = testsupport::MakeTempDir("updater-install") + "/";
-    WriteFile(dir + "data.txt", "old");
-    ASSERT_TRUE(CFileInstaller::Install(dir + "data.txt", Bytes("new content"), false));
-    EXPECT_EQ("new content", ReadFile(dir + "data.txt"));
-    ASSERT_TRUE(CFileInstaller::Install(dir + "prog", Bytes("#!/bin/sh\n"), true));
-    EXPECT_TRUE(wxFileName::IsFileExecutable(dir + "prog"));
+// One answer of a hostile server and what the download makes of it.
+struct AnswerCase
+{
+    const char* name;
+    const char* extension;  // ".raw" answers as written, ".endless" sends the head and then bytes for ever
+    std::string answer;
+    CUpdateServer::Result result;
+    const char* body;
+};
+
+const wxULongLong_t kLimit = 1000000;
+
+class HostileAnswers : public ServedFolder, public ::testing::WithParamInterface<AnswerCase>
+{
+protected:
+    void SetUp() override
     {
-        wxLogNull quiet;
-        EXPECT_FALSE(CFileInstaller::Install(dir + "no/such/folder.txt", Bytes("x"), false));
+        ServedFolder::SetUp();
+        const AnswerCase& c = GetParam();
+        wxMemoryBuffer answer;
+        answer.AppendData(c.answer.data(), c.answer.size());
+        WriteBytes(m_root + "/Updates/file.bin" + c.extension, answer);
+        StartServer<HostileHttpServer>();
     }
-    testsupport::RemoveDirTree(dir);
+};
 }
+
+// Nothing but a complete 200 answer of announced length within the limit is
+// taken, and no more than that length is ever read.
+TEST_P(HostileAnswers, OnlyACompleteAnnouncedAnswerIsTaken)
+{
+    const AnswerCase& c = GetParam();
+    const CUpdateServer server("127.0.0.1", m_server->Port(), 5);
+    wxULongLong_t received = 0;
+    wxMemoryBuffer body;
+    const CUpdateServer::Result result = server.Fetch("file.bin", kLimit, [&](const void* data, size_t size) {
+        received += size;
+        body.AppendData(data, size);
+        return received <= kLimit;
+    });
+    EXPECT_EQ(c.result, result);
+    EXPECT_LE(received, kLimit);
+    if (c.result == CUpdateServer::Fetched)
+        EXPECT_EQ(c.body, Text(body));
+    else if (c.result != CUpdateServer::Failed)
+        EXPECT_EQ(0u, received);  // refused before a byte was read
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HostileAnswers,
+    ::testing::Values(
+        AnswerCase{"Ok", ".raw", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello", CUpdateServer::Fetched,
+                   "hello"},
+        AnswerCase{"ReadingStopsAtTheLength", ".raw", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhelloEXTRA",
+                   CUpdateServer::Fetched, "hello"},
+        AnswerCase{"NoContent", ".raw", "HTTP/1.0 204 No Content\r\nContent-Length: 5\r\n\r\nhello",
+                   CUpdateServer::Failed, ""},
+        AnswerCase{"Informational", ".raw",
+                   "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello",
+                   CUpdateServer::Failed, ""},
+        AnswerCase{"Moved", ".raw",
+                   "HTTP/1.0 301 Moved Permanently\r\nLocation: /x\r\nContent-Length: 5\r\n\r\nhello",
+                   CUpdateServer::Failed, ""},
+        AnswerCase{"Found", ".raw", "HTTP/1.0 302 Found\r\nLocation: /x\r\nContent-Length: 5\r\n\r\nhello",
+                   CUpdateServer::Failed, ""},
+        AnswerCase{"NotModified", ".raw", "HTTP/1.0 304 Not Modified\r\nContent-Length: 5\r\n\r\nhello",
+                   CUpdateServer::Failed, ""},
+        AnswerCase{"NoLength", ".raw", "HTTP/1.0 200 OK\r\n\r\nhello", CUpdateServer::NoLength, ""},
+        AnswerCase{"NegativeLength", ".raw", "HTTP/1.0 200 OK\r\nContent-Length: -5\r\n\r\nhello",
+                   CUpdateServer::NoLength, ""},
+        AnswerCase{"GarbageLength", ".raw", "HTTP/1.0 200 OK\r\nContent-Length: 5x\r\n\r\nhello",
+                   CUpdateServer::NoLength, ""},
+        AnswerCase{"HugeLength", ".raw", "HTTP/1.0 200 OK\r\nContent-Length: 1000000000000\r\n\r\nhello",
+                   CUpdateServer::TooLarge, ""},
+        AnswerCase{"LengthBeyondEveryInteger", ".raw",
+                   "HTTP/1.0 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\nhello",
+                   CUpdateServer::NoLength, ""},
+        AnswerCase{"EndlessWithHugeLength", ".endless",
+                   "HTTP/1.0 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", CUpdateServer::TooLarge, ""},
+        AnswerCase{"EndlessWithoutLength", ".endless", "HTTP/1.0 200 OK\r\n\r\n", CUpdateServer::NoLength, ""},
+        AnswerCase{"EndlessPastItsLength", ".endless", "HTTP/1.0 200 OK\r\nContent-Length: 7\r\n\r\n",
+                   CUpdateServer::Fetched, "xxxxxxx"},
+        AnswerCase{"ShortOfItsLength", ".raw", "HTTP/1.0 200 OK\r\nContent-Length: 50\r\n\r\nhello",
+                   CUpdateServer::Failed, ""}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });

@@ -7,9 +7,13 @@
 #include <sodium.h>
 #include <sys/socket.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <algorithm>
 #include <vector>
 #include <unistd.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
@@ -213,6 +217,43 @@ TruncatingHttpServer::TruncatingHttpServer()
     Start([&](unsigned short port) { return std::vector<std::string>{"-c", script, std::to_string(port)}; });
 }
 
+HostileHttpServer::HostileHttpServer(const wxString& folder)
+{
+    const std::string script =
+        "import os,socket,sys,threading,urllib.parse\n"
+        "root=sys.argv[2]\n"
+        "s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
+        "s.bind(('127.0.0.1', int(sys.argv[1]))); s.listen(16)\n"
+        "def read(p):\n"
+        "  with open(p,'rb') as f: return f.read()\n"
+        "def serve(c):\n"
+        "  try:\n"
+        "    request=b''\n"
+        "    while b'\\r\\n\\r\\n' not in request:\n"
+        "      got=c.recv(65536)\n"
+        "      if not got: return\n"
+        "      request+=got\n"
+        "    path=urllib.parse.unquote(request.split(b' ')[1].decode())\n"
+        "    local=os.path.join(root, path.lstrip('/'))\n"
+        "    if os.path.isfile(local+'.raw'): c.sendall(read(local+'.raw'))\n"
+        "    elif os.path.isfile(local+'.endless'):\n"
+        "      c.sendall(read(local+'.endless'))\n"
+        "      while True: c.sendall(b'x'*65536)\n"
+        "    elif os.path.isfile(local):\n"
+        "      body=read(local)\n"
+        "      c.sendall(b'HTTP/1.0 200 OK\\r\\nContent-Length: %d\\r\\n\\r\\n' % len(body) + body)\n"
+        "    else: c.sendall(b'HTTP/1.0 404 Not Found\\r\\nContent-Length: 0\\r\\n\\r\\n')\n"
+        "  except OSError: pass\n"
+        "  finally: c.close()\n"
+        "while True:\n"
+        "  c,_=s.accept()\n"
+        "  threading.Thread(target=serve, args=(c,), daemon=True).start()\n";
+    const std::string served(folder.utf8_str());
+    Start([&](unsigned short port) {
+        return std::vector<std::string>{"-c", script, std::to_string(port), served};
+    });
+}
+
 SigningKey::SigningKey()
 {
     if (sodium_init() < 0)
@@ -227,20 +268,75 @@ wxString SigningKey::PublicKeyHex() const
     return hex;
 }
 
-wxMemoryBuffer SigningKey::Sign(const wxMemoryBuffer& content) const
+wxString SigningKey::PublicKeyBase64() const
 {
+    char text[sodium_base64_ENCODED_LEN(32, sodium_base64_VARIANT_ORIGINAL)];
+    sodium_bin2base64(text, sizeof text, m_public, sizeof m_public, sodium_base64_VARIANT_ORIGINAL);
+    return text;
+}
+
+wxMemoryBuffer SigningKey::Sign(const wxString& target, const wxString& date, const wxMemoryBuffer& content) const
+{
+    const std::string header =
+        "Vandelor update signature 1\n" + std::string(target.utf8_str()) + "\n" + std::string(date.utf8_str()) + "\n";
+    crypto_sign_state state;
+    crypto_sign_init(&state);
+    crypto_sign_update(&state, reinterpret_cast<const unsigned char*>(header.data()), header.size());
+    crypto_sign_update(&state, static_cast<const unsigned char*>(content.GetData()), content.GetDataLen());
     wxMemoryBuffer signature;
-    crypto_sign_detached(static_cast<unsigned char*>(signature.GetWriteBuf(crypto_sign_BYTES)), nullptr,
-                         static_cast<const unsigned char*>(content.GetData()), content.GetDataLen(),
-                         m_secret);
+    crypto_sign_final_create(&state, static_cast<unsigned char*>(signature.GetWriteBuf(crypto_sign_BYTES)),
+                             nullptr, m_secret);
     signature.UngetWriteBuf(crypto_sign_BYTES);
     return signature;
 }
 
-void SigningKey::WriteSigned(const wxString& path, const wxMemoryBuffer& content) const
+void SigningKey::WriteSigned(const wxString& path, const wxString& target, const wxString& date,
+                             const wxMemoryBuffer& content) const
 {
     WriteBytes(path, content);
-    WriteBytes(path + ".sig", Sign(content));
+    WriteBytes(path + ".sig", Sign(target, date, content));
+}
+
+std::vector<wxString> FolderEntries(const wxString& folder)
+{
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool found = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); found;
+         found = dir.GetNext(&name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+WriteBarrier::WriteBarrier(const wxString& folder, Kind kind) : m_folder(folder), m_limited(false)
+{
+    // A read-only folder does not stop root.
+    if (kind == ReadOnlyFolder && geteuid() != 0)
+    {
+        chmod(folder.fn_str(), 0555);
+        return;
+    }
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    m_limited = true;
+}
+
+WriteBarrier::~WriteBarrier()
+{
+    if (!m_limited)
+    {
+        chmod(m_folder.fn_str(), 0755);
+        return;
+    }
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_DFL);
 }
 
 SettingsFile::SettingsFile(const wxString& lines)

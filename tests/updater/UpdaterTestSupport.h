@@ -71,19 +71,54 @@ public:
     TruncatingHttpServer();
 };
 
-// An Ed25519 key pair made for the test run.
+// A hostile server for a folder: a request for P is answered with the bytes of
+// P.raw when that file exists (status line, headers and body as they are), with
+// the head in P.endless followed by an endless body when that exists, else
+// with P itself as a 200 answer with its length, or 404.
+class HostileHttpServer : public LoopbackServer
+{
+public:
+    explicit HostileHttpServer(const wxString& folder);
+};
+
+// An Ed25519 key pair made for the test run. A signature is Ed25519ph over
+// "Vandelor update signature 1\n" + target + "\n" + date + "\n" + content.
 class SigningKey
 {
 public:
     SigningKey();
     wxString PublicKeyHex() const;
-    wxMemoryBuffer Sign(const wxMemoryBuffer& content) const;
+    wxString PublicKeyBase64() const;
+    wxMemoryBuffer Sign(const wxString& target, const wxString& date, const wxMemoryBuffer& content) const;
     // Writes content to path and its signature to path + ".sig".
-    void WriteSigned(const wxString& path, const wxMemoryBuffer& content) const;
+    void WriteSigned(const wxString& path, const wxString& target, const wxString& date,
+                     const wxMemoryBuffer& content) const;
 
 private:
     unsigned char m_public[32];
     unsigned char m_secret[64];
+};
+
+// Every entry of a folder, hidden ones included, sorted.
+std::vector<wxString> FolderEntries(const wxString& folder);
+
+// Stops writes to a folder while it lives: a read-only folder, or, where the
+// process may write anyway (root), a file-size limit of 4 KiB for this
+// process, with the limit signal ignored so that writes fail instead.
+class WriteBarrier
+{
+public:
+    enum Kind
+    {
+        ReadOnlyFolder,
+        FileSizeLimit
+    };
+    WriteBarrier(const wxString& folder, Kind kind);
+    ~WriteBarrier();
+
+private:
+    wxString m_folder;
+    bool m_limited;
 };
 
 // Points $XDG_CONFIG_HOME at a temporary folder holding the updater's settings

@@ -1,24 +1,209 @@
 #include "FileInstaller.h"
 
-#include <wx/file.h>
-#include <wx/filename.h>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 
-bool CFileInstaller::Install(const wxString& path, const wxMemoryBuffer& content, bool executable)
+#include "TranslatedFormat.h"
+
+namespace
 {
-    wxTempFile file;
-    if (!file.Open(path))
-        return false;
-    if (!file.Write(content.GetData(), content.GetDataLen()) || !file.Flush())
+std::string RealPath(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+bool IsInside(const std::string& folder, const std::string& root)
+{
+    return !root.empty() && !folder.empty() &&
+           (folder == root || (folder.compare(0, root.size(), root) == 0 &&
+                               (root == "/" || folder[root.size()] == '/')));
+}
+
+mode_t CurrentUmask()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+}
+
+CFileInstaller::CFileInstaller(const wxString& appDir, const std::string& target)
+    : m_dirFd(-1), m_fd(-1)
+{
+    const wxScopedCharBuffer dir = appDir.fn_str();
+    m_root = RealPath(std::string(dir.data(), dir.length()));
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash);
+    m_name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (!m_root.empty())
+        m_folder = RealPath(m_root + "/" + folder);
+    m_shownName = wxString(target.c_str(), *wxConvFileName);
+}
+
+CFileInstaller::~CFileInstaller()
+{
+    Discard();
+    if (m_dirFd >= 0)
+        close(m_dirFd);
+}
+
+void CFileInstaller::LogFailure(int error) const
+{
+    wxLogError(CTranslatedFormat::Of(wxTRANSLATE("Cannot write file %s: %s")), m_shownName,
+               wxString(strerror(error)));
+}
+
+void CFileInstaller::LogNotPlainFile() const
+{
+    wxLogError(CTranslatedFormat::Of(wxTRANSLATE("Cannot write file %s: it is a link or not a plain file")),
+               m_shownName);
+}
+
+bool CFileInstaller::FolderStillInside() const
+{
+    struct stat opened;
+    struct stat named;
+    return IsInside(RealPath(m_folder), m_root) && fstat(m_dirFd, &opened) == 0 &&
+           stat(m_folder.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// A link or anything but a regular file is never replaced; a missing target is made.
+bool CFileInstaller::TargetIsReplaceable(bool& exists, mode_t& mode) const
+{
+    struct stat status;
+    exists = fstatat(m_dirFd, m_name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    mode = exists ? status.st_mode : 0;
+    return exists ? S_ISREG(status.st_mode) : errno == ENOENT;
+}
+
+bool CFileInstaller::Open()
+{
+    bool exists = false;
+    mode_t mode = 0;
+    if (m_folder.empty())
     {
-        file.Discard();
+        LogFailure(ENOENT);
         return false;
     }
-    if (!file.Commit())
+    if (m_name.empty() || m_name == "." || m_name == ".." || !IsInside(m_folder, m_root))
+    {
+        wxLogError(CTranslatedFormat::Of(wxTRANSLATE("Cannot write file %s: it lies outside the program folder")),
+                   m_shownName);
         return false;
-    // wxTempFile keeps an existing file's mode; a new program file needs the execute bits.
-    if (executable)
-        wxFileName(path).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE |
-                                        wxPOSIX_GROUP_READ | wxPOSIX_GROUP_EXECUTE |
-                                        wxPOSIX_OTHERS_READ | wxPOSIX_OTHERS_EXECUTE);
+    }
+    m_dirFd = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_dirFd < 0 || !FolderStillInside())
+    {
+        LogFailure(m_dirFd < 0 ? errno : EXDEV);
+        return false;
+    }
+    if (!TargetIsReplaceable(exists, mode))
+    {
+        LogNotPlainFile();
+        return false;
+    }
+    for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt)
+    {
+        char suffix[16];
+        snprintf(suffix, sizeof suffix, ".%08x", randombytes_random());
+        m_tempName = "." + m_name + suffix + ".part";
+        m_fd = openat(m_dirFd, m_tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (m_fd < 0)
+    {
+        LogFailure(errno);
+        m_tempName.clear();
+        return false;
+    }
     return true;
+}
+
+bool CFileInstaller::Write(const void* data, size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0)
+    {
+        const ssize_t written = write(m_fd, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+        {
+            LogFailure(written < 0 ? errno : ENOSPC);
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool CFileInstaller::Commit(bool executable, const wxDateTime& stamp)
+{
+    bool exists = false;
+    mode_t existing = 0;
+    if (m_fd < 0)
+        return false;
+    if (!TargetIsReplaceable(exists, existing) || !FolderStillInside())
+    {
+        LogNotPlainFile();
+        Discard();
+        return false;
+    }
+    // Only a verified program may be executable; nothing gets set-id bits.
+    mode_t mode = exists ? (existing & 0666) : (0666 & ~CurrentUmask());
+    if (executable)
+        mode |= (mode & 0444) >> 2;
+    int error = 0;
+    if (fchmod(m_fd, mode) != 0 || fsync(m_fd) != 0)
+        error = errno;
+    if (!error && stamp.IsValid())
+    {
+        const struct timespec times[2] = {{stamp.GetTicks(), 0}, {stamp.GetTicks(), 0}};
+        if (futimens(m_fd, times) != 0)
+            error = errno;
+    }
+    if (close(m_fd) != 0 && !error)
+        error = errno;
+    m_fd = -1;
+    if (!error && renameat(m_dirFd, m_tempName.c_str(), m_dirFd, m_name.c_str()) != 0)
+        error = errno;
+    if (error)
+    {
+        LogFailure(error);
+        Discard();
+        return false;
+    }
+    m_tempName.clear();
+    return true;
+}
+
+void CFileInstaller::Discard()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    m_fd = -1;
+    if (!m_tempName.empty() && m_dirFd >= 0)
+        unlinkat(m_dirFd, m_tempName.c_str(), 0);
+    m_tempName.clear();
+}
+
+bool CFileInstaller::Install(const wxString& appDir, const std::string& target, const wxMemoryBuffer& content,
+                             bool executable)
+{
+    CFileInstaller installer(appDir, target);
+    return installer.Open() && installer.Write(content.GetData(), content.GetDataLen()) &&
+           installer.Commit(executable);
 }

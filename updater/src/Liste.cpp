@@ -41,11 +41,3 @@ bool CListe::IsAvailable(bool updateAll) const
 {
     return (m_state & LISTE_CHECKED) && ((m_state & LISTE_NEEDS_UPDATE) || updateAll);
 }
-
-bool IsSourceInList(const ArrayOfCListe& list, const wxString& source)
-{
-    for (size_t i = 0; i < list.GetCount(); ++i)
-        if (list[i].m_source == source)
-            return true;
-    return false;
-}

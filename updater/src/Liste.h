@@ -32,7 +32,4 @@ public:
 
 WX_DECLARE_OBJARRAY(CListe, ArrayOfCListe);
 
-// True when the array holds an entry with exactly this source.
-bool IsSourceInList(const ArrayOfCListe& list, const wxString& source);
-
 #endif

@@ -8,11 +8,13 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include "FileInstaller.h"
 #include "ListFile.h"
 #include "TargetCheck.h"
+#include "TranslatedFormat.h"
 #include "UpdaterFiles.h"
 #include "UpdaterSettings.h"
 
@@ -78,6 +80,7 @@ CUpdateDlg::CUpdateDlg(wxWindow* parent, const CUpdaterSettings& settings, const
       m_signatureCheck(settings.PublicKey()),
       m_connectTries(settings.ConnectTries()),
       m_retryWaitMs(settings.RetryWaitMs()),
+      m_downloadLimit(settings.DownloadLimit()),
       m_appDir(appDir),
       m_language(language),
       m_previousLog(nullptr),
@@ -116,7 +119,7 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
             CListFile::ReadEntries(m_appDir + name, fileMode ? "File" : "XML", entries);
         if (result == CListFile::NotLoaded)
         {
-            Log(wxString::Format(_("xml-file `%s` not found"), name));
+            Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("xml-file `%s` not found")), name));
             return;
         }
         Log("loading " + name);
@@ -128,10 +131,33 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
             if (!fileMode)
                 m_fileLists.Add(entry);
             else if (!IsInList(entry.m_source))
-                m_updateFiles.Add(entry);
+                AddUpdateFile(entry);
             YieldToEvents();
         }
     }
+}
+
+void CUpdateDlg::AddUpdateFile(const CListe& entry)
+{
+    m_updateFiles.Add(entry);
+    m_knownSources.insert(entry.m_source);
+}
+
+void CUpdateDlg::ClearUpdateFiles()
+{
+    m_updateFiles.Clear();
+    m_knownSources.clear();
+}
+
+// Lists are not signed: never a program file, and only what parses as a list is kept.
+bool CUpdateDlg::FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content)
+{
+    std::vector<CListe> entries;
+    const wxULongLong_t limit = std::min<wxULongLong_t>(m_downloadLimit, CListFile::kMaxBytes);
+    return CTargetCheck::MayWriteList(list.m_target, m_appDir) &&
+           CTargetCheck::FileSystemName(list.m_target, name) &&
+           m_server.Fetch(list.m_source, limit, content) == CUpdateServer::Fetched &&
+           CListFile::ParseEntries(content, "File", entries) != CListFile::NotLoaded;
 }
 
 void CUpdateDlg::LoadXmlFile()
@@ -146,19 +172,20 @@ void CUpdateDlg::LoadXmlFile()
     for (size_t i = 0; i < m_fileLists.GetCount(); ++i)
     {
         const CListe& list = m_fileLists[i];
+        std::string name;
         wxMemoryBuffer content;
-        if (!CTargetCheck::MayWriteList(list.m_target, m_appDir) || !m_server.Fetch(list.m_source, content))
+        if (!FetchList(list, name, content))
         {
             Log(_("Error loading file ") + list.m_source);
             continue;
         }
-        CFileInstaller::Install(m_appDir + list.m_target, content, false);
+        CFileInstaller::Install(m_appDir, name, content, false);
     }
 }
 
 bool CUpdateDlg::IsInList(const wxString& source) const
 {
-    return IsSourceInList(m_updateFiles, source);
+    return m_knownSources.count(source) > 0;
 }
 
 void CUpdateDlg::FillTable()
@@ -223,7 +250,7 @@ void CUpdateDlg::FillLists()
         FillRow(static_cast<long>(i), m_updateFiles[i]);
         YieldToEvents();
     }
-    Log(wxString::Format(_("%d File%s available for Update"), m_availableCount,
+    Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d File%s available for Update")), m_availableCount,
                          m_availableCount == 1 ? "" : "s"));
     ResizeLists(m_localList->GetSize(), m_updateList->GetSize());
     Layout();
@@ -284,7 +311,7 @@ void CUpdateDlg::ReloadLists()
 {
     BusyScope busy(*this);
     m_gauge->SetValue(0);
-    m_updateFiles.Clear();
+    ClearUpdateFiles();
     const wxSize localSize = m_localList->GetSize();
     const wxSize updateSize = m_updateList->GetSize();
     ClearLists();
@@ -352,16 +379,39 @@ bool CUpdateDlg::TestConnection()
     Update();
     YieldToEvents();
 
-    const bool reached = m_server.TestConnection(m_listPattern, m_connectTries, m_retryWaitMs);
+    bool reached = false;
+    for (int attempt = 1; attempt <= m_connectTries && !reached; ++attempt)
+    {
+        reached = m_server.TryConnection(m_listPattern);
+        if (!reached && attempt < m_connectTries && !WaitBeforeNextTry())
+            return false;
+    }
     if (reached)
     {
         Log(_("connection ok"));
         return true;
     }
-    Log(wxString::Format(_("cant open %s"), m_server.Host() + updaterfiles::kServerFolder + m_listPattern));
+    Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("cant open %s")),
+                         m_server.Host() + updaterfiles::kServerFolder + m_listPattern));
     Log(_("***** Maybe FIREWALL not open ERROR?"));
     wxBell();
     return false;
+}
+
+bool CUpdateDlg::WaitBeforeNextTry()
+{
+    const int kStepMs = 20;
+    m_quitButton->Enable();
+    wxStopWatch waited;
+    while (!m_closing && waited.Time() < m_retryWaitMs)
+    {
+        YieldToEvents();
+        wxMilliSleep(std::min<long>(kStepMs, std::max<long>(0, m_retryWaitMs - waited.Time())));
+    }
+    if (m_closing)
+        return false;
+    m_quitButton->Disable();
+    return true;
 }
 
 void CUpdateDlg::OnInitDialog(wxInitDialogEvent&)
@@ -374,6 +424,8 @@ void CUpdateDlg::OnInitDialog(wxInitDialogEvent&)
     m_listPattern = updaterfiles::kListPattern;
     while (!TestConnection())
     {
+        if (m_closing)
+            return;
         const int answer = wxMessageBox(_("Error: ***** Maybe FIREWALL not open ERROR?") +
                                             "\n\nyou want to retry?",
                                         _("Question"), wxYES_NO, this);
@@ -406,15 +458,27 @@ void CUpdateDlg::RunStartupCheck()
         m_quitButton->Enable();
 }
 
-bool CUpdateDlg::FetchVerified(const CListe& entry, bool programFile, wxMemoryBuffer& content)
+bool CUpdateDlg::MayReplaceInstalled(const CListe& entry)
 {
-    if (!m_server.Fetch(entry.m_source, content))
+    if (!entry.m_date.IsValid())
         return false;
-    if (!programFile)
-        return true;
+    if ((entry.m_state & LISTE_LOCAL_EXISTS) && entry.m_localDate.IsValid() &&
+        entry.m_date < entry.m_localDate.GetDateOnly())
+    {
+        Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%s is older than the installed file")),
+                             entry.m_source));
+        return false;
+    }
+    return true;
+}
+
+bool CUpdateDlg::VerifySignature(const CListe& entry, const wxString& signedName, int fd)
+{
+    const size_t kSignatureLimit = 4096;
     wxMemoryBuffer signature;
-    return m_server.Fetch(entry.m_source + updaterfiles::kSignatureSuffix, signature) &&
-           m_signatureCheck.Verify(content, signature);
+    return m_server.Fetch(entry.m_source + updaterfiles::kSignatureSuffix, kSignatureLimit, signature) ==
+               CUpdateServer::Fetched &&
+           m_signatureCheck.VerifyFile(signedName, entry.m_date.Format("%Y%m%d"), fd, signature);
 }
 
 // True when the file was written in full.
@@ -422,16 +486,41 @@ bool CUpdateDlg::DownloadEntry(CListe& entry)
 {
     Log(_("loading file ") + entry.m_source);
     const bool programFile = CTargetCheck::IsProgramFile(entry.m_target, m_appDir);
-    wxMemoryBuffer content;
-    if (!CTargetCheck::MayWriteFile(entry.m_target) || !FetchVerified(entry, programFile, content))
+    std::string name;
+    if (!CTargetCheck::MayWriteFile(entry.m_target) || !CTargetCheck::FileSystemName(entry.m_target, name) ||
+        (programFile && !MayReplaceInstalled(entry)))
     {
         Log(_("Error loading file ") + entry.m_source);
         return false;
     }
+    // The signature names the file as listed, before the updater's own is renamed.
+    const wxString signedName = CTargetCheck::Normalised(entry.m_target);
     // The running updater cannot be replaced: its new copy waits beside it for the next start.
     if (CTargetCheck::IsUpdaterItself(entry.m_target))
+    {
         entry.m_target = updaterfiles::kNewCopy;
-    return CFileInstaller::Install(m_appDir + entry.m_target, content, programFile);
+        name = updaterfiles::kNewCopy;
+    }
+    CFileInstaller installer(m_appDir, name);
+    if (!installer.Open())
+        return false;
+    const CUpdateServer::Result fetched = m_server.Fetch(
+        entry.m_source, m_downloadLimit,
+        [&](const void* data, size_t size) { return installer.Write(data, size); });
+    if (fetched == CUpdateServer::TooLarge)
+        Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%s is larger than the download limit")),
+                             entry.m_source));
+    if (fetched == CUpdateServer::NotWritten)
+        return false;
+    if (fetched != CUpdateServer::Fetched ||
+        (programFile && !VerifySignature(entry, signedName, installer.Descriptor())))
+    {
+        Log(_("Error loading file ") + entry.m_source);
+        return false;
+    }
+    // A program file carries its signed date, so a later replay of an older one is refused.
+    const bool executable = programFile && CTargetCheck::IsExecutable(signedName, m_appDir);
+    return installer.Commit(executable, programFile ? entry.m_date : wxDefaultDateTime);
 }
 
 void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
@@ -468,7 +557,9 @@ void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
 void CUpdateDlg::LogLoadedCount(int loaded)
 {
     if (m_language == CUpdaterSettings::LANGUAGE_GERMAN)
-        Log(wxString::Format(_("%d Datei%s erfolgreich geladen"), loaded, loaded == 1 ? "" : "en"));
+        Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d Datei%s erfolgreich geladen")), loaded,
+                             loaded == 1 ? "" : "en"));
     else
-        Log(wxString::Format(_("%d File%s successful loaded"), loaded, loaded == 1 ? "" : "s"));
+        Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d File%s successful loaded")), loaded,
+                             loaded == 1 ? "" : "s"));
 }

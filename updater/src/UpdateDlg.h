@@ -1,6 +1,10 @@
 #ifndef UPDATER_UPDATEDLG_H
 #define UPDATER_UPDATEDLG_H
 
+#include <string>
+#include <unordered_set>
+#include <wx/hashmap.h>
+
 #include "Liste.h"
 #include "SignatureCheck.h"
 #include "UpdateServer.h"
@@ -67,11 +71,19 @@ private:
     };
 
     void RunStartupCheck();
+    // Waits between connection tries, keeping the window responsive and Quit
+    // usable; false when the dialog is closing.
+    bool WaitBeforeNextTry();
+    void AddUpdateFile(const CListe& entry);
+    void ClearUpdateFiles();
+    bool FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content);
+    // A program file only replaces an older installed one, and only with a valid signature.
+    bool MayReplaceInstalled(const CListe& entry);
+    bool VerifySignature(const CListe& entry, const wxString& signedName, int fd);
     void ReloadLists();
     void AppendEntries(bool fileMode, const wxString& file);
     bool DownloadEntry(CListe& entry);
     void LogLoadedCount(int loaded);
-    bool FetchVerified(const CListe& entry, bool programFile, wxMemoryBuffer& content);
     void FillRow(long row, const CListe& entry);
     void ClearLists();
     void ResizeLists(const wxSize& localSize, const wxSize& updateSize);
@@ -82,6 +94,9 @@ private:
     CSignatureCheck m_signatureCheck;
     int m_connectTries;
     int m_retryWaitMs;
+    wxULongLong_t m_downloadLimit;
+    // The sources of m_updateFiles, so that a long list is checked for repeats in linear time.
+    std::unordered_set<wxString, wxStringHash, wxStringEqual> m_knownSources;
     wxString m_appDir;
     int m_language;
     wxLog* m_previousLog;

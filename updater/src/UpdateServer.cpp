@@ -1,9 +1,9 @@
 #include "UpdateServer.h"
 
+#include <algorithm>
 #include <memory>
 #include <wx/log.h>
 #include <wx/protocol/http.h>
-#include <wx/utils.h>
 
 #include "UpdaterFiles.h"
 
@@ -15,18 +15,29 @@ void Prepare(wxHTTP& http, int timeoutSeconds)
     http.SetTimeout(timeoutSeconds);
 }
 
-bool ReadWhole(wxInputStream& in, wxMemoryBuffer& body)
+// The announced length; false when there is none or it is no plain number.
+bool AnnouncedLength(wxHTTP& http, wxULongLong_t& length)
 {
-    char chunk[16384];
-    while (in.CanRead() || !in.Eof())
+    const wxString text = http.GetHeader("Content-Length").Strip(wxString::both);
+    return !text.empty() && text.find_first_not_of("0123456789") == wxString::npos &&
+           text.ToULongLong(&length);
+}
+
+CUpdateServer::Result ReadExactly(wxInputStream& in, wxULongLong_t length,
+                                  const CUpdateServer::Receiver& receive)
+{
+    char chunk[65536];
+    while (length > 0)
     {
-        in.Read(chunk, sizeof chunk);
+        in.Read(chunk, static_cast<size_t>(std::min<wxULongLong_t>(sizeof chunk, length)));
         const size_t got = in.LastRead();
         if (got == 0)
-            break;
-        body.AppendData(chunk, got);
+            return CUpdateServer::Failed;
+        if (!receive(chunk, got))
+            return CUpdateServer::NotWritten;
+        length -= got;
     }
-    return in.GetLastError() == wxSTREAM_EOF || in.GetLastError() == wxSTREAM_NO_ERROR;
+    return CUpdateServer::Fetched;
 }
 }
 
@@ -43,39 +54,56 @@ wxString CUpdateServer::BaseUrl() const
     return url + updaterfiles::kServerFolder;
 }
 
-bool CUpdateServer::TestConnection(const wxString& path, int tries, int retryWaitMs) const
+bool CUpdateServer::TryConnection(const wxString& path) const
 {
-    wxHTTP http;
-    Prepare(http, m_timeoutSeconds);
-    wxLogNull quiet;
-    for (int attempt = 1; attempt <= tries; ++attempt)
-    {
-        if (http.Connect(m_host, m_port))
-            break;
-        if (attempt < tries)
-            wxMilliSleep(retryWaitMs);
-    }
-    std::unique_ptr<wxInputStream> answer(http.GetInputStream(updaterfiles::kServerFolder + path));
-    // Any answer counts, an error status included: the server was reached.
-    const bool reached = answer || http.GetResponse() != 0;
-    http.Close();
-    return reached;
-}
-
-bool CUpdateServer::Fetch(const wxString& source, wxMemoryBuffer& body) const
-{
-    body.SetDataLen(0);
     wxHTTP http;
     Prepare(http, m_timeoutSeconds);
     wxLogNull quiet;
     if (!http.Connect(m_host, m_port))
         return false;
-    std::unique_ptr<wxInputStream> in(http.GetInputStream(updaterfiles::kServerFolder + source));
+    std::unique_ptr<wxInputStream> answer(http.GetInputStream(updaterfiles::kServerFolder + path));
+    // Any answer counts, an error status included: the server was reached.
+    const bool reached = answer || http.GetResponse() != 0;
+    answer.reset();
+    http.Close();
+    return reached;
+}
+
+CUpdateServer::Result CUpdateServer::Fetch(const wxString& source, wxULongLong_t limit,
+                                           const Receiver& receive) const
+{
+    wxHTTP http;
+    Prepare(http, m_timeoutSeconds);
+    std::unique_ptr<wxInputStream> in;
+    {
+        // The network's own messages stay quiet; the receiver's reach the log.
+        wxLogNull quiet;
+        if (!http.Connect(m_host, m_port))
+            return Failed;
+        in.reset(http.GetInputStream(updaterfiles::kServerFolder + source));
+    }
     if (!in || http.GetResponse() != 200)
-        return false;
-    const size_t expected = in->GetSize();  // (size_t)-1 without a Content-Length
-    const bool read = ReadWhole(*in, body);
+        return Failed;
+    wxULongLong_t length = 0;
+    if (!AnnouncedLength(http, length))
+        return NoLength;
+    if (length > limit)
+        return TooLarge;
+    const Result result = ReadExactly(*in, length, receive);
     in.reset();
     http.Close();
-    return read && (expected == static_cast<size_t>(-1) || expected == body.GetDataLen());
+    return result;
+}
+
+CUpdateServer::Result CUpdateServer::Fetch(const wxString& source, wxULongLong_t limit,
+                                           wxMemoryBuffer& body) const
+{
+    body.SetDataLen(0);
+    const Result result = Fetch(source, limit, [&](const void* data, size_t size) {
+        body.AppendData(data, size);
+        return true;
+    });
+    if (result != Fetched)
+        body.SetDataLen(0);
+    return result;
 }

@@ -1,8 +1,10 @@
 #include "UpdaterSettings.h"
 
 #include <algorithm>
+#include <climits>
 #include <wx/fileconf.h>
 #include <wx/intl.h>
+#include <wx/regex.h>
 #include <wx/utils.h>
 
 #include "SignatureCheck.h"
@@ -13,6 +15,11 @@ const char* const kDefaultServer = "update.vandelor.example";
 const long kDefaultTries = 80;
 const long kDefaultRetryWaitMs = 6000;
 const long kDefaultTimeoutSeconds = 60;
+const long kMaxTries = 1000;
+const long kMaxRetryWaitMs = 600000;
+const long kMaxTimeoutSeconds = 3600;
+const long long kDefaultDownloadLimit = 256LL * 1024 * 1024;
+const long long kMaxDownloadLimit = 1LL << 40;
 }
 
 CUpdaterSettings::CUpdaterSettings()
@@ -36,19 +43,37 @@ CUpdaterSettings::~CUpdaterSettings() = default;
 
 bool CUpdaterSettings::ReadLanguage(int& language) const
 {
-    long value = 0;
-    if (!m_config->Read("/settings/Language", &value))
+    long long value = 0;
+    if (!ReadClamped("/settings/Language", INT_MIN, INT_MAX, value))
         return false;
     language = static_cast<int>(value);
     return true;
 }
 
-long CUpdaterSettings::ReadNumber(const wxString& key, long fallback) const
+// A number beyond the range, even one too long for any integer type, takes
+// the nearest bound instead of wrapping; a text that is no number is not read.
+bool CUpdaterSettings::ReadClamped(const wxString& key, long long lowest, long long highest,
+                                   long long& value) const
 {
-    long value = fallback;
-    if (!m_config->Read(key, &value) || value < 0)
-        return fallback;
-    return value;
+    wxString text;
+    if (!m_config->Read(key, &text))
+        return false;
+    text.Trim(true).Trim(false);
+    static const wxRegEx integer("^[-+]?[0-9]+$");
+    if (!integer.Matches(text))
+        return false;
+    long long number = 0;
+    if (!text.ToLongLong(&number))
+        number = text.StartsWith("-") ? LLONG_MIN : LLONG_MAX;
+    value = std::clamp(number, lowest, highest);
+    return true;
+}
+
+long long CUpdaterSettings::ReadNumber(const wxString& key, long long fallback, long long lowest,
+                                       long long highest) const
+{
+    long long value = fallback;
+    return ReadClamped(key, lowest, highest, value) ? value : fallback;
 }
 
 // "host" or "host:port".
@@ -79,17 +104,24 @@ wxString CUpdaterSettings::PublicKey() const
 
 int CUpdaterSettings::ConnectTries() const
 {
-    return static_cast<int>(std::max(1L, ReadNumber("/settings/ConnectTries", kDefaultTries)));
+    return static_cast<int>(ReadNumber("/settings/ConnectTries", kDefaultTries, 1, kMaxTries));
 }
 
 int CUpdaterSettings::RetryWaitMs() const
 {
-    return static_cast<int>(ReadNumber("/settings/RetryWaitMs", kDefaultRetryWaitMs));
+    return static_cast<int>(ReadNumber("/settings/RetryWaitMs", kDefaultRetryWaitMs, 0, kMaxRetryWaitMs));
 }
 
 int CUpdaterSettings::TimeoutSeconds() const
 {
-    return static_cast<int>(std::max(1L, ReadNumber("/settings/Timeout", kDefaultTimeoutSeconds)));
+    return static_cast<int>(
+        ReadNumber("/settings/Timeout", kDefaultTimeoutSeconds, 1, kMaxTimeoutSeconds));
+}
+
+wxULongLong_t CUpdaterSettings::DownloadLimit() const
+{
+    return static_cast<wxULongLong_t>(
+        ReadNumber("/settings/DownloadLimit", kDefaultDownloadLimit, 1, kMaxDownloadLimit));
 }
 
 int CUpdaterSettings::ToWxLanguage(int language)

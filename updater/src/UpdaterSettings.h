@@ -2,6 +2,7 @@
 #define UPDATER_UPDATERSETTINGS_H
 
 #include <memory>
+#include <wx/defs.h>
 #include <wx/string.h>
 
 class wxFileConfig;
@@ -31,6 +32,8 @@ public:
     int ConnectTries() const;
     int RetryWaitMs() const;
     int TimeoutSeconds() const;
+    // The largest file or list a download may bring, in bytes.
+    wxULongLong_t DownloadLimit() const;
 
     // The settings file in the user's configuration folder.
     static wxString UserFileName();
@@ -41,7 +44,8 @@ public:
 
 private:
     wxString ServerSetting() const;
-    long ReadNumber(const wxString& key, long fallback) const;
+    bool ReadClamped(const wxString& key, long long lowest, long long highest, long long& value) const;
+    long long ReadNumber(const wxString& key, long long fallback, long long lowest, long long highest) const;
 
     std::unique_ptr<wxFileConfig> m_config;
 };

@@ -1,0 +1,336 @@
+// The dialog against a hostile update server on 127.0.0.1: lists and files
+// that must not be kept, written or trusted, and a server that cannot be reached.
+#include "DialogFixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/timer.h>
+
+#include "LanguageSetup.h"
+#include "TestSupport.h"
+#include "UpdaterSettings.h"
+
+using namespace updatertest;
+
+namespace
+{
+const wxDateTime kOld = Day(2024, wxDateTime::Jan, 1);
+
+class HostileServer : public UpdaterDialogTest
+{
+protected:
+    void ServeRaw(const wxString& source, const std::string& answer, const char* extension = ".raw")
+    {
+        wxMemoryBuffer bytes;
+        bytes.AppendData(answer.data(), answer.size());
+        WriteBytes(m_serverRoot + "/Updates/" + source + extension, bytes);
+    }
+
+    // Waits until the dialog destroyed itself after Quit.
+    void WaitUntilDestroyed()
+    {
+        ASSERT_TRUE(testsupport::WaitFor([&] {
+            wxTheApp->ProcessIdle();
+            return m_destroyed;
+        }));
+        m_dialog = nullptr;
+    }
+    void WatchDestruction()
+    {
+        m_dialog->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == m_dialog)
+                m_destroyed = true;
+            event.Skip();
+        });
+    }
+
+    bool m_destroyed = false;
+};
+}
+
+// The list-target rule: a downloaded list never takes the name of a program file.
+TEST_F(HostileServer, AListNamingAProgramFileIsNotDownloaded)
+{
+    WriteFile(m_programDir + "Tavrosel.xml",
+              "<?xml version=\"1.0\"?><Update>"
+              "<XML source=\"lists/a.xml\" target=\"vandelor\" date=\"20240101\"/>"
+              "<XML source=\"lists/a.xml\" target=\"libqmChart.so\" date=\"20240101\"/>"
+              "<XML source=\"lists/a.xml\" target=\"de_DE/updater.mo\" date=\"20240101\"/>"
+              "<XML source=\"lists/a.xml\" target=\"Tavrosel_a.xml\" date=\"20240101\"/>"
+              "</Update>");
+    wxFileName::Mkdir(m_programDir + "de_DE");
+    ServeList("a", {{"files/a.txt", "a.txt", "20240301"}});
+    Install("vandelor", "installed program", kOld);
+    Install("libqmChart.so", "installed library", kOld);
+    OpenDialog();
+    EXPECT_EQ(3, LogLinesEndingWith("Error loading file lists/a.xml"));
+    EXPECT_EQ("installed program", ReadFile(m_programDir + "vandelor"));
+    EXPECT_EQ("installed library", ReadFile(m_programDir + "libqmChart.so"));
+    EXPECT_FALSE(wxFileExists(m_programDir + "de_DE/updater.mo"));
+    EXPECT_TRUE(wxFileExists(m_programDir + "Tavrosel_a.xml"));
+    EXPECT_EQ(1, m_dialog->m_availableCount);
+}
+
+// Only a 200 answer is a file: no other answer is ever installed.
+TEST_F(HostileServer, AnswersOtherThan200AreNeverInstalled)
+{
+    UseHostileServer();
+    const std::pair<const char*, std::string> answers[] = {
+        {"s204", "HTTP/1.0 204 No Content\r\nContent-Length: 7\r\n\r\npayload"},
+        {"s100", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\npayload"},
+        {"s101", "HTTP/1.1 101 Switching Protocols\r\nContent-Length: 7\r\n\r\npayload"},
+        {"s301", "HTTP/1.0 301 Moved Permanently\r\nLocation: /x\r\nContent-Length: 7\r\n\r\npayload"},
+        {"s302", "HTTP/1.0 302 Found\r\nLocation: /x\r\nContent-Length: 7\r\n\r\npayload"},
+        {"s304", "HTTP/1.0 304 Not Modified\r\nContent-Length: 7\r\n\r\npayload"},
+        {"s206", "HTTP/1.0 206 Partial Content\r\nContent-Length: 7\r\n\r\npayload"},
+    };
+    WriteLocalList({"a"});
+    ServeList("a", {{"files/s204", "s204", "20240301"}, {"files/s100", "s100", "20240301"},
+                    {"files/s101", "s101", "20240301"}, {"files/s301", "s301", "20240301"},
+                    {"files/s302", "s302", "20240301"}, {"files/s304", "s304", "20240301"},
+                    {"files/s206", "s206", "20240301"}});
+    for (const auto& [name, answer] : answers)
+    {
+        ServeRaw(wxString("files/") + name, answer);
+        Install(name, "old", kOld);
+    }
+    OpenDialog();
+    ASSERT_EQ(7, m_dialog->m_availableCount);
+    StartUpdate();
+    for (const auto& [name, answer] : answers)
+    {
+        EXPECT_EQ(1, LogLinesEndingWith(wxString("Error loading file files/") + name)) << name;
+        EXPECT_EQ("old", ReadFile(m_programDir + name)) << name;
+    }
+    EXPECT_EQ(1, LogLinesEndingWith("0 Files successful loaded"));
+    EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_a.xml", "s100", "s101", "s204", "s206", "s301",
+                                     "s302", "s304"}),
+              FolderEntries(m_programDir));
+}
+
+// A list that is too deep, or does not parse, is refused before a tree is built and never kept.
+TEST_F(HostileServer, AListThatIsNoUpdateListIsNotKept)
+{
+    wxString deep;
+    for (int i = 0; i < 1000000; ++i)
+        deep += "<Update>";
+    WriteFile(m_serverRoot + "/Updates/lists/a.xml", deep);
+    WriteFile(m_serverRoot + "/Updates/lists/b.xml", "<Update><File source=\"x\"");
+    WriteFile(m_serverRoot + "/Updates/lists/c.xml",
+              "<!DOCTYPE Update [<!ENTITY e \"<File source='x' target='x' date='20240301'/>\">]><Update>&e;</Update>");
+    WriteLocalList({"a", "b", "c"});
+    OpenDialog();
+    for (const char* name : {"a", "b", "c"})
+    {
+        EXPECT_EQ(1, LogLinesEndingWith(wxString("Error loading file lists/") + name + ".xml")) << name;
+        EXPECT_FALSE(wxFileExists(m_programDir + "Tavrosel_" + name + ".xml")) << name;
+    }
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+    EXPECT_EQ(0, m_dialog->m_localList->GetItemCount());
+}
+
+// Bodies are streamed into the temporary file and refused beyond the limit or without a length.
+TEST_F(HostileServer, EndlessAndOversizedBodiesAreRefused)
+{
+    UseHostileServer("DownloadLimit=65536\n");
+    WriteLocalList({"a"});
+    ServeList("a", {{"files/endless", "endless", "20240301"},
+                    {"files/unannounced", "unannounced", "20240301"},
+                    {"files/large", "large", "20240301"},
+                    {"files/small", "small", "20240301"}});
+    ServeRaw("files/endless", "HTTP/1.0 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", ".endless");
+    ServeRaw("files/unannounced", "HTTP/1.0 200 OK\r\n\r\n", ".endless");
+    ServeFile("files/large", wxString('L', 65537));
+    ServeFile("files/small", wxString('S', 65536));
+    OpenDialog();
+    StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("files/endless is larger than the download limit"));
+    EXPECT_EQ(1, LogLinesEndingWith("files/large is larger than the download limit"));
+    for (const char* name : {"endless", "unannounced", "large"})
+        EXPECT_EQ(1, LogLinesEndingWith(wxString("Error loading file files/") + name)) << name;
+    EXPECT_EQ(1, LogLinesEndingWith("1 File successful loaded"));
+    EXPECT_EQ(65536u, ReadFile(m_programDir + "small").length());
+    EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_a.xml", "small"}), FolderEntries(m_programDir));
+}
+
+TEST_F(HostileServer, LinksInTheProgramFolderDoNotLeadOutside)
+{
+    const wxString outside = testsupport::MakeTempDir("updater-outside") + "/";
+    WriteFile(outside + "victim.txt", "outside");
+    ASSERT_EQ(0, symlink(outside.fn_str(), (m_programDir + "away").fn_str()));
+    ASSERT_EQ(0, symlink((outside + "victim.txt").fn_str(), (m_programDir + "link.txt").fn_str()));
+    WriteLocalList({"a"});
+    ServeList("a", {{"files/x", "away/new.txt", "20240301"},
+                    {"files/x2", "away/victim.txt", "20240301"},
+                    {"files/y", "link.txt", "20240301"}});
+    for (const char* source : {"files/x", "files/x2", "files/y"})
+        ServeFile(source, "payload");
+    OpenDialog();
+    Toggle(m_dialog->m_updateAllCheck);
+    ASSERT_EQ(3, m_dialog->m_availableCount);
+    StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("0 Files successful loaded"));
+    EXPECT_EQ(1, LogLinesContaining("Cannot write file link.txt"));
+    EXPECT_EQ(1, LogLinesContaining("Cannot write file away/new.txt"));
+    EXPECT_EQ(1, LogLinesContaining("Cannot write file away/victim.txt"));
+    EXPECT_EQ("outside", ReadFile(outside + "victim.txt"));
+    EXPECT_EQ(0, wxFileName::IsFileExecutable(outside + "victim.txt"));
+    EXPECT_EQ((std::vector<wxString>{"victim.txt"}), FolderEntries(outside));
+    unlink((m_programDir + "away").fn_str());
+    testsupport::RemoveDirTree(outside);
+}
+
+TEST_F(HostileServer, NamesTheFileSystemWouldReceiveOtherwiseAreRefused)
+{
+    WriteLocalList({"a"});
+    // Private-use characters, a C1 control and the replacement character.
+    WriteFile(m_serverRoot + "/Updates/lists/a.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Update>"
+              "<File source=\"files/p\" target=\"&#xF72E;&#xF72E;&#xF72F;p.so\" date=\"20240301\"/>"
+              "<File source=\"files/c\" target=\"c&#x85;.txt\" date=\"20240301\"/>"
+              "<File source=\"files/r\" target=\"r&#xFFFD;.txt\" date=\"20240301\"/>"
+              "</Update>");
+    for (const char* name : {"files/p", "files/c", "files/r"})
+        ServeFile(name, "payload");
+    OpenDialog();
+    ASSERT_EQ(3, m_dialog->m_availableCount);
+    StartUpdate();
+    for (const char* name : {"p", "c", "r"})
+        EXPECT_EQ(1, LogLinesEndingWith(wxString("Error loading file files/") + name)) << name;
+    EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_a.xml"}), FolderEntries(m_programDir));
+}
+
+TEST_F(HostileServer, CataloguesAreInstalledOnlyWithAValidSignature)
+{
+    wxFileName::Mkdir(m_programDir + "de_DE");
+    WriteLocalList({"a"});
+    ServeList("a", {{"mo/unsigned.mo", "de_DE/updater.mo", "20240301"},
+                    {"mo/signed.mo", "de_DE/vandelor.mo", "20240301"}});
+    ServeFile("mo/unsigned.mo", "catalogue");
+    ServeSigned("mo/signed.mo", "de_DE/vandelor.mo", "20240301", "signed catalogue");
+    OpenDialog();
+    StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("Error loading file mo/unsigned.mo"));
+    EXPECT_FALSE(wxFileExists(m_programDir + "de_DE/updater.mo"));
+    EXPECT_EQ("signed catalogue", ReadFile(m_programDir + "de_DE/vandelor.mo"));
+    EXPECT_EQ(0, wxFileName::IsFileExecutable(m_programDir + "de_DE/vandelor.mo"));
+}
+
+// A signature names the file and its date: it cannot be moved to another name or replayed as an older version.
+TEST_F(HostileServer, ASignedFileServesOnlyItsOwnNameAndNeverReplacesANewerOne)
+{
+    WriteLocalList({"a"});
+    ServeList("a", {{"bin/libgood.so", "libqmChart.so", "20240301"},
+                    {"bin/old", "vandelor", "20240301"},
+                    {"bin/tool", "tool", "20240401"}});
+    ServeSigned("bin/libgood.so", "libgood.so", "20240301", "signed for another name");
+    ServeSigned("bin/old", "vandelor", "20240301", "older program");
+    ServeSigned("bin/tool", "tool", "20240401", "newer tool");
+    Install("libqmChart.so", "installed library", kOld);
+    Install("vandelor", "newer program", Day(2024, wxDateTime::Mar, 5));
+    Install("tool", "installed tool", kOld);
+    MakeExecutable(m_programDir + "tool");
+    SetModified(m_programDir + "tool", kOld);
+    OpenDialog();
+    Toggle(m_dialog->m_updateAllCheck);
+    StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("Error loading file bin/libgood.so"));
+    EXPECT_EQ(1, LogLinesEndingWith("bin/old is older than the installed file"));
+    EXPECT_EQ(1, LogLinesEndingWith("Error loading file bin/old"));
+    EXPECT_EQ("installed library", ReadFile(m_programDir + "libqmChart.so"));
+    EXPECT_EQ("newer program", ReadFile(m_programDir + "vandelor"));
+    EXPECT_EQ("newer tool", ReadFile(m_programDir + "tool"));
+    EXPECT_TRUE(wxFileName::IsFileExecutable(m_programDir + "tool"));
+    // The installed program carries its signed date, so a second complete update may install it again.
+    EXPECT_EQ(Day(2024, wxDateTime::Apr, 1, 0), wxFileName(m_programDir + "tool").GetModificationTime());
+}
+
+// The check for repeated sources keeps a long list usable.
+TEST_F(HostileServer, AHundredThousandEntriesAreReadOnceEach)
+{
+    const int kEntries = 100000;
+    const int kSources = kEntries / 10;
+    wxString list = "<?xml version=\"1.0\"?><Update>";
+    for (int i = 0; i < kEntries; ++i)
+        list << "<File source=\"f/" << i % kSources << "\" target=\"t" << i << "\" date=\"bad\"/>";
+    list << "</Update>";
+    WriteFile(m_serverRoot + "/Updates/lists/a.xml", list);
+    WriteLocalList({"a"});
+    OpenDialog();
+    ASSERT_EQ(static_cast<size_t>(kSources), m_dialog->m_updateFiles.GetCount());
+    EXPECT_EQ("t0", m_dialog->m_updateFiles[0].m_target);  // the first entry for a source wins
+    EXPECT_EQ(wxString::Format("t%d", kSources - 1), m_dialog->m_updateFiles.Last().m_target);
+    EXPECT_EQ(kSources, m_dialog->m_localList->GetItemCount());
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+}
+
+// Between connection tries the window stays responsive, and Quit ends the tries.
+TEST_F(HostileServer, QuitEndsTheConnectionRetries)
+{
+    UseServerPort(FreeLoopbackPort(), wxString(), "ConnectTries=1000\nRetryWaitMs=600000\n");
+    CUpdaterSettings settings;
+    m_dialog = new TestableUpdateDlg(nullptr, settings, m_programDir, 56);
+    WatchDestruction();
+    int ticks = 0;
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++ticks;
+        if (m_dialog && m_dialog->m_quitButton->IsEnabled() && !m_dialog->m_closing)
+            Press(m_dialog->m_quitButton);
+    });
+    poll.Start(20);
+    m_dialog->Show();  // the check runs inside; no retry question may be asked
+    poll.Stop();
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(m_dialog->m_closing);
+    EXPECT_EQ(1, LogLinesEndingWith("check for internet connection..."));
+    EXPECT_EQ(0, LogLinesContaining("cant open"));
+    WaitUntilDestroyed();
+}
+
+class FullDiskDownload : public HostileServer, public ::testing::WithParamInterface<WriteBarrier::Kind>
+{
+};
+
+// Disk full or folder read-only: the old file stays whole, nothing half-written remains, the failure is logged.
+TEST_P(FullDiskDownload, TheOldFileStaysAndTheFailureIsLogged)
+{
+    wxFileName::Mkdir(m_programDir + "data");
+    WriteLocalList({"a"});
+    ServeList("a", {{"files/data.bin", "data/data.bin", "20240301"}});
+    ServeFile("files/data.bin", wxString('D', 200000));
+    Install("data/data.bin", "old content", kOld);
+    OpenDialog();
+    {
+        const WriteBarrier barrier(m_programDir + "data", GetParam());
+        StartUpdate();
+    }
+    EXPECT_EQ("old content", ReadFile(m_programDir + "data/data.bin"));
+    EXPECT_EQ((std::vector<wxString>{"data.bin"}), FolderEntries(m_programDir + "data"));
+    EXPECT_EQ(1, LogLinesContaining("Cannot write file data/data.bin: ")) << LogText();
+    EXPECT_EQ(1, LogLinesEndingWith("0 Files successful loaded"));
+    EXPECT_EQ("need update", Cell(m_dialog->m_localList, 0, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Barriers, FullDiskDownload,
+                         ::testing::Values(WriteBarrier::ReadOnlyFolder, WriteBarrier::FileSizeLimit));
+
+// A catalogue whose translation expects other arguments than the English text is not used for it.
+TEST_F(HostileServer, ATranslationWithOtherPlaceholdersIsNotUsed)
+{
+    wxFileName::Mkdir(m_programDir + "de_DE");
+    WriteFile(m_programDir + "bad.po",
+              "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+              "msgid \"%d File%s available for Update\"\nmsgstr \"%s Dateien %s%s\"\n\n"
+              "msgid \"Checking for Updates...\"\nmsgstr \"Suche nach Aktualisierungen...\"\n");
+    const wxString command = "msgfmt -o '" + m_programDir + "de_DE/updater.mo' '" + m_programDir + "bad.po'";
+    ASSERT_EQ(0, wxExecute(command, wxEXEC_SYNC));
+    std::unique_ptr<wxLocale> locale(CLanguageSetup::Create(wxLANGUAGE_GERMAN, m_programDir));
+    OpenDialog(87);
+    EXPECT_EQ(1, LogLinesEndingWith("Suche nach Aktualisierungen..."));  // the catalogue is in use
+    EXPECT_EQ(1, LogLinesEndingWith("0 Files available for Update"));
+    CloseDialog();
+}

@@ -1,0 +1,19 @@
+#ifndef UPDATER_TRANSLATEDFORMAT_H
+#define UPDATER_TRANSLATEDFORMAT_H
+
+#include <wx/string.h>
+
+// The translation of a printf format, taken only when it expects the same
+// arguments as the English source: a catalogue with other placeholders would
+// make the formatting read arguments that are not there.
+class CTranslatedFormat
+{
+public:
+    // source is marked with wxTRANSLATE so the catalogue tools find it.
+    static wxString Of(const char* source);
+
+    // True when both formats take arguments of the same kinds in the same order.
+    static bool SamePlaceholders(const wxString& first, const wxString& second);
+};
+
+#endif
