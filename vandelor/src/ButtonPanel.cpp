@@ -1,6 +1,7 @@
 #include "ButtonPanel.h"
 
 #include "Project.h"
+#include "ProjectEdits.h"
 #include "WindowFont.h"
 #include "vandelorApp.h"
 
@@ -17,4 +18,42 @@ void CButtonPanel::ShowProjectFlags(const CProject& project)
     m_showTrendCheck->SetValue(project.ShowTrend);
     m_showEventsCheck->SetValue(project.ShowEvents);
     Update();
+}
+
+// The show flags are not kept in the project file: they only refill the chart.
+void CButtonPanel::ShowFlag(wxCommandEvent& event, bool CProject::*flag, const wxCheckBox* check)
+{
+    event.Skip();
+    if (!m_project)
+        return;
+    m_project->*flag = check->GetValue();
+    CProject::RefreshResultView();
+}
+
+void CButtonPanel::OnShowValues(wxCommandEvent& event)
+{
+    ShowFlag(event, &CProject::ShowValues, m_showValuesCheck);
+}
+
+void CButtonPanel::OnShowTrend(wxCommandEvent& event)
+{
+    ShowFlag(event, &CProject::ShowTrend, m_showTrendCheck);
+}
+
+void CButtonPanel::OnShowEvents(wxCommandEvent& event)
+{
+    ShowFlag(event, &CProject::ShowEvents, m_showEventsCheck);
+}
+
+void CButtonPanel::OnForecastKind(wxCommandEvent& event)
+{
+    event.Skip();
+    if (!m_project)
+        return;
+    const int kind = m_forecastKindRadio->GetSelection();
+    if (kind != m_project->TrendKind)
+        MarkProjectModified();
+    m_project->TrendKind = kind;
+    m_project->Calculate();
+    CProject::RefreshResultView();
 }

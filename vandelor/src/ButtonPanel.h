@@ -5,8 +5,9 @@
 
 class CProject;
 
-// The Settings side pane: show flags and forecast kind.
-// The frame and the result page bring its controls into line with the project.
+// The Settings side pane: show flags and forecast kind, written into the
+// project at once. The frame and the result page bring its controls into
+// line with the project.
 class CButtonPanel : public ButtonPanel
 {
 public:
@@ -16,6 +17,15 @@ public:
     void ShowProjectFlags(const CProject& project);
 
     CProject* m_project;
+
+protected:
+    void OnShowValues(wxCommandEvent& event) override;
+    void OnShowTrend(wxCommandEvent& event) override;
+    void OnShowEvents(wxCommandEvent& event) override;
+    void OnForecastKind(wxCommandEvent& event) override;
+
+private:
+    void ShowFlag(wxCommandEvent& event, bool CProject::*flag, const wxCheckBox* check);
 };
 
 #endif

@@ -5,14 +5,23 @@
 
 class CProject;
 
-// The View side pane: trend range and forecast length sliders.
-// The frame and the result page bring its controls into line with the project.
+// The View side pane: trend range and forecast length sliders; each move is
+// written into the project, which is recalculated and shown at once. The
+// frame brings the sliders into line with the project.
 class CButtonPanel2 : public ButtonPanel2
 {
 public:
     explicit CButtonPanel2(wxWindow* parent);
+    ~CButtonPanel2() override;
 
     CProject* m_project;
+
+protected:
+    void OnTrendRange(wxScrollEvent& event) override;
+    void OnForecastLength(wxScrollEvent& event) override;
+
+private:
+    void Recalculate(wxScrollEvent& event, int CProject::*field, const wxSlider* slider);
 };
 
 #endif

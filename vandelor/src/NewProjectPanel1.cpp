@@ -1,16 +1,24 @@
 #include "NewProjectPanel1.h"
 
+#include "BasePanel.h"
 #include "ControlSelection.h"
 #include "Project.h"
+#include "ProjectEdits.h"
 #include "WindowFont.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
+
+#include <wx/msgdlg.h>
 
 CNewProjectPanel1::CNewProjectPanel1(wxWindow* parent)
     : NewProjectPanel1(parent, wxID_ANY, wxDefaultPosition, wxSize(428, 468), wxTAB_TRAVERSAL),
       m_project(wxGetApp().GetMainProject()),
       m_modified(false)
 {
+    // Keyboard, wheel and clicks on the track move a slider without a thumb
+    // release; the changed event comes after every kind of move.
+    for (wxSlider* slider : {m_trendRangeSlider, m_forecastLengthSlider})
+        slider->Bind(wxEVT_SCROLL_CHANGED, &CNewProjectPanel1::OnSliderChanged, this);
     if (!m_project)
         return;
     LoadFromProject();
@@ -20,10 +28,32 @@ CNewProjectPanel1::CNewProjectPanel1(wxWindow* parent)
 
 CNewProjectPanel1::~CNewProjectPanel1()
 {
+    for (wxSlider* slider : {m_trendRangeSlider, m_forecastLengthSlider})
+        slider->Unbind(wxEVT_SCROLL_CHANGED, &CNewProjectPanel1::OnSliderChanged, this);
     if (!m_project)
         return;
     Disable();
-    WriteFields();
+    WriteChangedFields();
+}
+
+wxDateTime CNewProjectPanel1::NormalisedStartDate(const wxDateTime& date, int stepKind)
+{
+    if (!date.IsValid())
+        return date;
+    wxDateTime normalised = date;
+    switch (stepKind)
+    {
+    case STEP_MONTHLY:
+        normalised.SetDay(1);
+        break;
+    case STEP_QUARTERLY:
+    case STEP_YEARLY:
+        normalised.Set(1, wxDateTime::Jan, date.GetYear());
+        break;
+    default:
+        break;
+    }
+    return normalised;
 }
 
 void CNewProjectPanel1::LoadFromProject()
@@ -39,33 +69,150 @@ void CNewProjectPanel1::LoadFromProject()
     m_trendRangeSlider->SetValue(m_project->TrendVal);
     SelectIfValid(m_forecastKindRadio, m_project->TrendKind);
     SelectIfValid(m_chartChoice, m_project->ChartKind);
+    m_shown = ReadControls();
     m_modified = false;
 }
 
-void CNewProjectPanel1::WriteFields()
+CNewProjectPanel1::Fields CNewProjectPanel1::ReadControls() const
 {
-    m_project->Title = m_titleText->GetValue();
-    m_project->Unit = m_unitText->GetValue();
-    m_project->StartDate = m_startDatePicker->GetValue();
-    m_project->Steps = m_stepRangeRadio->GetSelection();
-    m_project->TrendLen = m_forecastLengthSlider->GetValue();
-    m_project->TrendVal = m_trendRangeSlider->GetValue();
-    m_project->TrendKind = m_forecastKindRadio->GetSelection();
-    m_project->ChartKind = m_chartChoice->GetSelection();
+    Fields fields;
+    fields.title = m_titleText->GetValue();
+    fields.unit = m_unitText->GetValue();
+    fields.start = m_startDatePicker->GetValue();
+    fields.steps = m_stepRangeRadio->GetSelection();
+    fields.trendLen = m_forecastLengthSlider->GetValue();
+    fields.trendVal = m_trendRangeSlider->GetValue();
+    fields.trendKind = m_forecastKindRadio->GetSelection();
+    fields.chartKind = m_chartChoice->GetSelection();
+    return fields;
+}
+
+void CNewProjectPanel1::WriteChangedFields()
+{
+    const Fields now = ReadControls();
+    CProject& project = *m_project;
+    WriteIfChanged(project.Title, now.title, m_shown.title);
+    WriteIfChanged(project.Unit, now.unit, m_shown.unit);
+    WriteIfChanged(project.StartDate, now.start, m_shown.start);
+    WriteIfChanged(project.Steps, now.steps, m_shown.steps);
+    WriteIfChanged(project.TrendLen, now.trendLen, m_shown.trendLen);
+    WriteIfChanged(project.TrendVal, now.trendVal, m_shown.trendVal);
+    WriteIfChanged(project.TrendKind, now.trendKind, m_shown.trendKind);
+    WriteIfChanged(project.ChartKind, now.chartKind, m_shown.chartKind);
+    m_shown = now;
 }
 
 bool CNewProjectPanel1::StoreToProject()
 {
     if (!m_project || !m_modified)
         return false;
-    WriteFields();
+    WriteChangedFields();
     vandelorFrame* frame = wxGetApp().GetMainFrame();
     if (frame && (m_titleText->IsModified() || m_unitText->IsModified()))
     {
         wxString name = m_project->FileName;
-        frame->SetTitle(_("Vandelor - [") + GetFileNameOnly(name) + "]");
+        wxString title = _("Vandelor - [") + GetFileNameOnly(name) + "]";
+        // SetModified adds the mark only when the flag changes.
+        if (frame->m_modified)
+            title += "*";
+        frame->SetTitle(title);
         frame->SetModified(true);
     }
     m_modified = false;
     return true;
+}
+
+void CNewProjectPanel1::OnTitleChanged(wxCommandEvent&)
+{
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel1::OnUnitChanged(wxCommandEvent&)
+{
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel1::OnSliderChanged(wxScrollEvent& event)
+{
+    event.Skip();
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel1::OnChartKind(wxCommandEvent&)
+{
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel1::OnForecastKind(wxCommandEvent&)
+{
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel1::OnStartKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (!m_startDatePicker->GetValue().IsValid())
+        m_startDatePicker->SetValue(wxDateTime::Today());
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel1::OnStartDateChanged(wxDateEvent&)
+{
+    if (!m_project)
+        return;
+    ApplyStartDate();
+}
+
+void CNewProjectPanel1::OnStepRange(wxCommandEvent& event)
+{
+    event.Skip();
+    if (!m_project)
+        return;
+    ApplyStartDate();
+}
+
+// Dates of values and events follow the start date and the step, so a new
+// start or step empties both; the user is asked before anything is lost.
+void CNewProjectPanel1::ApplyStartDate()
+{
+    const int stepKind = m_stepRangeRadio->GetSelection();
+    const wxDateTime start = NormalisedStartDate(m_startDatePicker->GetValue(), stepKind);
+    m_startDatePicker->SetValue(start);
+    if (start == m_project->StartDate && stepKind == m_project->Steps)
+        return;
+    if (!ConfirmEmptyingData())
+    {
+        if (m_shown.start.IsValid())
+            m_startDatePicker->SetValue(m_shown.start);
+        m_stepRangeRadio->SetSelection(m_shown.steps);
+        return;
+    }
+    m_project->StartDate = start;
+    // The data pages and the chart take their dates and labels from the step.
+    m_project->Steps = stepKind;
+    m_shown.start = start;
+    m_shown.steps = stepKind;
+    EmptyDataAndRefresh();
+    MarkTabChanged(m_modified);
+}
+
+bool CNewProjectPanel1::ConfirmEmptyingData()
+{
+    if (m_project->Values.IsEmpty() && m_project->Events.IsEmpty())
+        return true;
+    return wxMessageBox(_("A new start date or step range deletes all values and events "
+                          "of the project.\nDelete them and go on?"),
+                        _("Question"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) == wxYES;
+}
+
+void CNewProjectPanel1::EmptyDataAndRefresh()
+{
+    m_project->Values.Clear();
+    m_project->Events.Clear();
+    m_project->MarkTrendRange();
+    m_project->Calculate();
+    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    if (frame && frame->m_basePanel)
+        frame->m_basePanel->ReloadDataPages();
+    CProject::RefreshResultView();
 }

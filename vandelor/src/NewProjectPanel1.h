@@ -3,6 +3,8 @@
 
 #include "GUIFrame.h"
 
+#include <wx/datetime.h>
+
 class CProject;
 
 // The "Project" tab of the Project page: title, unit, start date, step range,
@@ -16,11 +18,46 @@ public:
     void LoadFromProject();
     bool StoreToProject();
 
+    // The first day a project with this step kind may start on: monthly
+    // projects start on the 1st, quarterly and yearly ones on 1 January.
+    static wxDateTime NormalisedStartDate(const wxDateTime& date, int stepKind);
+
     CProject* m_project;
     bool m_modified;
 
+protected:
+    void OnTitleChanged(wxCommandEvent& event) override;
+    void OnUnitChanged(wxCommandEvent& event) override;
+    void OnStartDateChanged(wxDateEvent& event) override;
+    void OnStartKillFocus(wxFocusEvent& event) override;
+    void OnSliderChanged(wxScrollEvent& event) override;
+    void OnChartKind(wxCommandEvent& event) override;
+    void OnStepRange(wxCommandEvent& event) override;
+    void OnForecastKind(wxCommandEvent& event) override;
+
 private:
-    void WriteFields();
+    // The values the controls hold, field by field.
+    struct Fields
+    {
+        wxString title;
+        wxString unit;
+        wxDateTime start;
+        int steps = 0;
+        int trendLen = 0;
+        int trendVal = 0;
+        int trendKind = 0;
+        int chartKind = 0;
+    };
+
+    Fields ReadControls() const;
+    // Writes only the fields whose control differs from what it showed when
+    // last loaded or stored, so a side-pane change made since is kept.
+    void WriteChangedFields();
+    void ApplyStartDate();
+    bool ConfirmEmptyingData();
+    void EmptyDataAndRefresh();
+
+    Fields m_shown;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "ButtonPanel.h"
 #include "ControlSelection.h"
 #include "Project.h"
+#include "ProjectEdits.h"
 #include "WindowFont.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
@@ -32,7 +33,7 @@ CNewProjectPanel2::~CNewProjectPanel2()
     if (!m_project)
         return;
     Disable();
-    WriteFields();
+    WriteChangedFields();
 }
 
 void CNewProjectPanel2::LoadFromProject()
@@ -51,32 +52,84 @@ void CNewProjectPanel2::LoadFromProject()
     m_showValuesCheck->SetValue(m_project->ShowValues);
     m_showTrendCheck->SetValue(m_project->ShowTrend);
     m_showEventsCheck->SetValue(m_project->ShowEvents);
+    m_shown = ReadControls();
 }
 
-void CNewProjectPanel2::WriteFields()
+CNewProjectPanel2::Fields CNewProjectPanel2::ReadControls() const
 {
-    m_project->TextColor = ColourText(m_textColourPicker);
-    m_project->ValueColor = ColourText(m_valueColourPicker);
-    m_project->ValueLineColor = ColourText(m_valueLineColourPicker);
-    m_project->CalculatedColor = ColourText(m_trendColourPicker);
-    m_project->CalculatedLineColor = ColourText(m_trendLineColourPicker);
-    m_project->VLineColor = ColourText(m_gridColourPicker);
-    m_project->AktionColor = ColourText(m_eventColourPicker);
-    m_project->MarkItems = m_markItemsRadio->GetSelection();
-    m_project->ShowValues = m_showValuesCheck->GetValue();
-    m_project->ShowTrend = m_showTrendCheck->GetValue();
-    m_project->ShowEvents = m_showEventsCheck->GetValue();
-    m_project->TextFont = m_fontPicker->GetSelectedFont().GetNativeFontInfoDesc();
+    Fields fields;
+    fields.textColor = ColourText(m_textColourPicker);
+    fields.valueColor = ColourText(m_valueColourPicker);
+    fields.valueLineColor = ColourText(m_valueLineColourPicker);
+    fields.calculatedColor = ColourText(m_trendColourPicker);
+    fields.calculatedLineColor = ColourText(m_trendLineColourPicker);
+    fields.vLineColor = ColourText(m_gridColourPicker);
+    fields.aktionColor = ColourText(m_eventColourPicker);
+    fields.markItems = m_markItemsRadio->GetSelection();
+    fields.showValues = m_showValuesCheck->GetValue();
+    fields.showTrend = m_showTrendCheck->GetValue();
+    fields.showEvents = m_showEventsCheck->GetValue();
+    fields.textFont = m_fontPicker->GetSelectedFont().GetNativeFontInfoDesc();
+    return fields;
+}
+
+void CNewProjectPanel2::WriteChangedFields()
+{
+    const Fields now = ReadControls();
+    CProject& project = *m_project;
+    WriteIfChanged(project.TextColor, now.textColor, m_shown.textColor);
+    WriteIfChanged(project.ValueColor, now.valueColor, m_shown.valueColor);
+    WriteIfChanged(project.ValueLineColor, now.valueLineColor, m_shown.valueLineColor);
+    WriteIfChanged(project.CalculatedColor, now.calculatedColor, m_shown.calculatedColor);
+    WriteIfChanged(project.CalculatedLineColor, now.calculatedLineColor, m_shown.calculatedLineColor);
+    WriteIfChanged(project.VLineColor, now.vLineColor, m_shown.vLineColor);
+    WriteIfChanged(project.AktionColor, now.aktionColor, m_shown.aktionColor);
+    WriteIfChanged(project.MarkItems, now.markItems, m_shown.markItems);
+    WriteIfChanged(project.ShowValues, now.showValues, m_shown.showValues);
+    WriteIfChanged(project.ShowTrend, now.showTrend, m_shown.showTrend);
+    WriteIfChanged(project.ShowEvents, now.showEvents, m_shown.showEvents);
+    WriteIfChanged(project.TextFont, now.textFont, m_shown.textFont);
+    m_shown = now;
 }
 
 bool CNewProjectPanel2::StoreToProject()
 {
     if (!m_project || !m_modified)
         return false;
-    WriteFields();
+    WriteChangedFields();
     vandelorFrame* frame = wxGetApp().GetMainFrame();
     if (frame && frame->m_settingPanel)
         frame->m_settingPanel->ShowProjectFlags(*m_project);
     m_modified = false;
     return true;
+}
+
+void CNewProjectPanel2::OnFontChanged(wxFontPickerEvent&)
+{
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel2::OnColourChanged(wxColourPickerEvent&)
+{
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel2::OnMarkItems(wxCommandEvent&)
+{
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel2::OnShowValues(wxCommandEvent&)
+{
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel2::OnShowTrend(wxCommandEvent&)
+{
+    MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel2::OnShowEvents(wxCommandEvent&)
+{
+    MarkTabChanged(m_modified);
 }

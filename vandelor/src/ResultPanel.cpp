@@ -6,6 +6,8 @@
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
 
+#include <wx/evtloop.h>
+#include <wx/scopeguard.h>
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
@@ -22,15 +24,25 @@ private:
     wxWindow* m_chart;
 };
 
+// Paints and sizes go on while the chart is refilled; user input and
+// commands wait until it is done, so none can run inside the refill.
 void YieldToEvents()
 {
-    wxTheApp->Yield(true);
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+    {
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+        return;
+    }
+    wxGUIEventLoop startUpLoop;
+    startUpLoop.YieldFor(wxEVT_CATEGORY_UI);
 }
 }
 
 CResultPanel::CResultPanel(wxWindow* parent)
     : ResultPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(500, 300), wxTAB_TRAVERSAL),
-      m_project(wxGetApp().GetMainProject())
+      m_project(wxGetApp().GetMainProject()),
+      m_refilling(false),
+      m_refillAgain(false)
 {
     SetName("CResultPanel");
 }
@@ -59,7 +71,30 @@ void CResultPanel::ShowResult()
 {
     if (!m_project)
         return;
+    // A refill asked for while one runs (from inside its yields) would add
+    // the points and amounts a second time: it is run after the current one.
+    if (m_refilling)
+    {
+        m_refillAgain = true;
+        return;
+    }
+    m_refilling = true;
+    wxON_BLOCK_EXIT_SET(m_refilling, false);
     wxBusyCursor busy;
+    do
+    {
+        m_refillAgain = false;
+        RefillChart();
+    } while (m_refillAgain);
+}
+
+bool CResultPanel::IsRefilling() const
+{
+    return m_refilling;
+}
+
+void CResultPanel::RefillChart()
+{
     // The event loop runs between the stages: a chart painted half-filled,
     // before its scale is recomputed, would show nonsense, so it is painted
     // once, when the refill is complete.

@@ -16,16 +16,22 @@ public:
     // X label of a point, by the project's calendar step.
     wxString FormatDateLabel(const wxDateTime& date) const;
     // Refills the chart from the project as it stands; computes nothing.
+    // A call made while a refill runs is carried out once that one ends.
     void ShowResult();
+    bool IsRefilling() const;
 
     CProject* m_project;
 
 private:
+    void RefillChart();
     void WriteChartSettings();
     void AddSeries();
     void AddEventAmounts();
     void MarkBaseTime();
     void SyncShowChecks();
+
+    bool m_refilling;
+    bool m_refillAgain;
 };
 
 #endif
