@@ -368,3 +368,46 @@ TEST_F(FileCommands, AFifthFileDropsTheOldestEntry)
     EXPECT_EQ(recent[3], paths[1]);
 }
 }
+
+namespace
+{
+// Answers a file dialog with a path after noting what it offered.
+class ExpectFileDialogOffering : public wxExpectModalBase<wxFileDialog>
+{
+public:
+    ExpectFileDialogOffering(const wxString& answer, wxString* offeredName, wxString* offeredFolder)
+        : m_answer(answer), m_offeredName(offeredName), m_offeredFolder(offeredFolder)
+    {
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        *m_offeredName = dialog->GetFilename();
+        *m_offeredFolder = dialog->GetDirectory();
+        dialog->SetPath(m_answer);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_answer;
+    wxString* m_offeredName;
+    wxString* m_offeredFolder;
+};
+
+TEST_F(FileCommands, FileDialogsOfferTheProjectFolderAndTheProjectsName)
+{
+    Command(wxID_NEW);
+    EXPECT_FALSE(m_frame->m_modified);
+    const wxString path = m_app.Home() + "/offered.vdr";
+    wxString name, folder;
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialogOffering(path, &name, &folder));
+    EXPECT_EQ(name, "noname");
+    EXPECT_TRUE(folder.EndsWith("/Vandelor")) << folder;
+
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialogOffering(path, &name, &folder));
+    EXPECT_EQ(name, "offered.vdr") << "the name last written";
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialogOffering(path, &name, &folder));
+    EXPECT_EQ(name, "*.vdr");
+}
+}

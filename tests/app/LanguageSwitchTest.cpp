@@ -3,6 +3,7 @@
 #include "FrameFixture.h"
 
 #include "BasePanel.h"
+#include "ButtonPanel.h"
 #include "NewProjectPanel.h"
 #include "NewProjectPanel1.h"
 #include "Project.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <wx/accel.h>
 #include <wx/aui/aui.h>
+#include <wx/fontdlg.h>
 #include <wx/translation.h>
 
 namespace
@@ -146,5 +148,46 @@ TEST_F(LanguageSwitch, TheLanguageIsWrittenAtExit)
     Command(m_frame->m_languageMenu->FindItemByPosition(0)->GetId());
     m_app.CloseAndExit();
     EXPECT_TRUE(m_app.ReadSettings().Contains("Language=88"));
+}
+}
+
+namespace
+{
+TEST_F(LanguageSwitch, HiddenPanesAndToolBarsStayHiddenAndTheirItemsFollow)
+{
+    Command(ID_VIEW_SETTINGS);
+    Command(ID_VIEW_FILE_TOOLS);
+    Command(m_frame->m_languageMenu->FindItemByPosition(0)->GetId());
+    EXPECT_FALSE(m_frame->m_auiManager.GetPane("SettingPanel").IsShown());
+    EXPECT_FALSE(m_frame->m_settingPanel->IsShown());
+    EXPECT_FALSE(m_frame->m_fileToolBar->IsShown());
+    EXPECT_TRUE(m_frame->m_editToolBar->IsShown());
+    EXPECT_FALSE(IsChecked(ID_VIEW_SETTINGS));
+    EXPECT_FALSE(IsChecked(ID_VIEW_FILE_TOOLS));
+    EXPECT_TRUE(IsChecked(ID_VIEW_EDIT_TOOLS));
+
+    Command(ID_VIEW_SETTINGS);
+    Command(ID_VIEW_FILE_TOOLS);
+    EXPECT_TRUE(m_frame->m_settingPanel->IsShown());
+    EXPECT_TRUE(m_frame->m_fileToolBar->IsShown());
+    EXPECT_EQ(m_frame->m_auiManager.GetPane("tool1").caption, wxString::FromUTF8("Dateiwerkzeuge"));
+}
+
+class CancelFontDialog : public wxExpectModalBase<wxFontDialog>
+{
+protected:
+    int OnInvoked(wxFontDialog*) const override { return wxID_CANCEL; }
+};
+
+TEST_F(LanguageSwitch, ACancelledFontDialogChangesNothing)
+{
+    const wxString font = m_app.App().m_userFont;
+    wxWindow* projectPage = static_cast<wxWindow*>(m_frame->m_basePanel->m_projectPanel);
+    wxWindow* settingPane = static_cast<wxWindow*>(m_frame->m_settingPanel);
+    const int fontItem = m_frame->m_settingsMenu->FindItemByPosition(1)->GetId();
+    wxTEST_DIALOG(Command(fontItem), CancelFontDialog());
+    EXPECT_EQ(m_app.App().m_userFont, font);
+    EXPECT_EQ(static_cast<wxWindow*>(m_frame->m_basePanel->m_projectPanel), projectPage) << "not rebuilt";
+    EXPECT_EQ(static_cast<wxWindow*>(m_frame->m_settingPanel), settingPane);
 }
 }

@@ -137,7 +137,8 @@ wxString ProjectFolder()
 const char kFileFilter[] = "vandelor files (*.vdr)|*.vdr";
 
 // The path a save writes: the confirmed one, with ".vdr" added only when
-// it has not got that extension already.
+// it has not got that extension already. The model writes the extension in
+// lower case, so ".VDR" is given back the way it will be written.
 wxString WithProjectExtension(const wxString& path)
 {
     wxFileName name(path);
