@@ -18,6 +18,7 @@
 #include "LineChartGeometry.h"
 #include "MyChartCtrl.h"
 #include "MyChartWindow.h"
+#include "TimesReporter.h"
 
 namespace
 {
@@ -142,17 +143,9 @@ BENCHMARK(BM_BarChart)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarBare)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then chart time over bare time per chart and size.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public TimesReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
     void PrintRatios() const
     {
         for (const char* kind : {"Line", "Bar"})
@@ -165,9 +158,6 @@ public:
                                 chart->second / bare->second);
             }
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 }
 
