@@ -140,5 +140,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValuesPasteOffer,
                                            OfferCase{"01/02/2031\t5.00", true},
                                            OfferCase{"01/02/2031\t5.00\t9", true}, OfferCase{"abc\t1", false},
                                            OfferCase{"abc", false},
-                                           OfferCase{"", false}, OfferCase{"\t\n", false}));
+                                           OfferCase{"", false}, OfferCase{"\t\n", false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 }
