@@ -610,6 +610,7 @@ bool CInsertValuesPanel::InsertLine(wxString line)
     if (!m_project || !ValueOfLine(line, &value))
         return false;
     AppendValues({value});
+    MarkChanged();
     return true;
 }
 
