@@ -20,6 +20,7 @@
 #include "LineChartGeometry.h"
 #include "MyChartCtrl.h"
 #include "MyChartWindow.h"
+#include "TimesReporter.h"
 
 namespace
 {
@@ -205,17 +206,9 @@ BENCHMARK(BM_BarScroll)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarScrollBare)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then chart time over bare time per chart and size.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public TimesReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
     void PrintRatios() const
     {
         for (const char* kind : {"Line", "Bar"})
@@ -238,8 +231,6 @@ private:
             std::printf("%-12s %5s points: %.1f x the bare drawing\n", what.c_str(), points,
                         chart->second / bare->second);
     }
-
-    std::map<std::string, double> m_times;
 };
 }
 

@@ -140,5 +140,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValuesPasteOffer,
                                            OfferCase{"01/02/2031\t5.00", true},
                                            OfferCase{"01/02/2031\t5.00\t9", true}, OfferCase{"abc\t1", false},
                                            OfferCase{"abc", false},
-                                           OfferCase{"", false}, OfferCase{"\t\n", false}));
+                                           OfferCase{"", false}, OfferCase{"\t\n", false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+}
+
+namespace
+{
+TEST_F(ValuesClipboardTest, OneLineGoesInOnlyWhenItHoldsAValue)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
+    EXPECT_FALSE(m_page->InsertLine("01/09/2031\t"));
+    EXPECT_FALSE(m_page->InsertLine(""));
+    EXPECT_FALSE(Modified());
+    EXPECT_TRUE(m_page->InsertLine("01/09/2031\t7.5\tignored"));
+    EXPECT_TRUE(Modified());
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{7.5}));
+    EXPECT_EQ(ProjectDates(), (std::vector<wxString>{"2031-01-01"}));
+    EXPECT_EQ(m_grid->GetNumberRows(), 2);
+}
 }

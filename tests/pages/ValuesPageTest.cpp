@@ -99,7 +99,8 @@ TEST_P(ValuesPageEdit, ValueRowStoresWhatTheCellShows)
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesPageEdit,
                          ::testing::Values(EditCase{"1234.567", 1234.57, "1234.57", true},
                                            EditCase{" -7,5 ", -7.5, "-7.50", true},
-                                           EditCase{"0", 0, "0.00", true}, EditCase{"", 0, "0.00", false}));
+                                           EditCase{"0", 0, "0.00", true}, EditCase{"", 0, "0.00", false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct RefusedCase
 {
@@ -126,7 +127,8 @@ TEST_P(ValuesPageRefused, TextThatIsNoNumberIsRefusedAndStoresNothing)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesPageRefused,
                          ::testing::Values(RefusedCase{0, "abc"}, RefusedCase{1, "12abc"},
-                                           RefusedCase{2, "1.2.3"}, RefusedCase{2, "zwölf"}));
+                                           RefusedCase{2, "1.2.3"}, RefusedCase{2, "zwölf"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ValuesPageTest, DeletingLabelSelectedRowsRenumbersTheDates)
 {

@@ -18,7 +18,12 @@ wxString DateFormat()
 
 wxString FormatDate(const wxDateTime& date)
 {
-    return date.IsValid() ? date.Format(DateFormat()) : wxString();
+    return FormatDate(date, DateFormat());
+}
+
+wxString FormatDate(const wxDateTime& date, const wxString& dateFormat)
+{
+    return date.IsValid() ? date.Format(dateFormat) : wxString();
 }
 
 bool ParseDate(const wxString& text, wxDateTime* date)

@@ -14,6 +14,8 @@ namespace GridCellText
 wxString DateFormat();
 // A date in that form; empty when the date is unset.
 wxString FormatDate(const wxDateTime& date);
+// The same with the form looked up once by the caller, for long runs of dates.
+wxString FormatDate(const wxDateTime& date, const wxString& dateFormat);
 // Reads a date written by FormatDate; the whole text must be a date.
 bool ParseDate(const wxString& text, wxDateTime* date);
 

@@ -188,10 +188,11 @@ void CInsertValuesPanel::FillGrid()
     m_valuesGrid->SetDefaultRowSize(RowHeight(m_valuesGrid->GetDefaultCellFont().GetPointSize()), true);
     const int count = static_cast<int>(m_project->Values.GetCount());
     m_valuesGrid->AppendRows(count);
+    const wxString dateFormat = GridCellText::DateFormat();
     for (int row = 0; row < count; ++row)
     {
         const CProjectLines& line = m_project->Values[row];
-        m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(line.Date));
+        m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(line.Date, dateFormat));
         m_valuesGrid->SetCellValue(row, kValueCol, ValueText(line.Value));
         m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
     }
@@ -242,13 +243,15 @@ void CInsertValuesPanel::AppendValues(const std::vector<double>& values)
         AppendEntryRow();
     // The entry row becomes the first new value row; a new one follows the last.
     const int first = EntryRow();
-    m_valuesGrid->AppendRows(static_cast<int>(values.size()) - 1);
+    if (values.size() > 1)
+        m_valuesGrid->AppendRows(static_cast<int>(values.size()) - 1);
+    const wxString dateFormat = GridCellText::DateFormat();
     for (size_t i = 0; i < values.size(); ++i)
     {
         const double stored = ShownValue(values[i]);
         m_project->AddLine(ModelDateText(EntryDate()), stored, 0);
         const int row = first + static_cast<int>(i);
-        m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(m_project->Values.Last().Date));
+        m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(m_project->Values.Last().Date, dateFormat));
         m_valuesGrid->SetCellValue(row, kValueCol, ValueText(stored));
         m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
     }
@@ -261,16 +264,17 @@ void CInsertValuesPanel::RenumberDates()
         return;
     wxGridUpdateLocker batch(m_valuesGrid);
     wxDateTime date = m_project->StartDate;
+    const wxString dateFormat = GridCellText::DateFormat();
     const int count = static_cast<int>(m_project->Values.GetCount());
     for (int i = 0; i < count; ++i)
     {
         m_project->Values[i].Date = date;
         if (i < m_valuesGrid->GetNumberRows())
-            m_valuesGrid->SetCellValue(i, kDateCol, GridCellText::FormatDate(date));
+            m_valuesGrid->SetCellValue(i, kDateCol, GridCellText::FormatDate(date, dateFormat));
         date = m_project->DateAfterStep(date);
     }
     if (count < m_valuesGrid->GetNumberRows())
-        m_valuesGrid->SetCellValue(count, kDateCol, GridCellText::FormatDate(date));
+        m_valuesGrid->SetCellValue(count, kDateCol, GridCellText::FormatDate(date, dateFormat));
 }
 
 std::vector<int> CInsertValuesPanel::SelectedValueRows() const
@@ -606,6 +610,7 @@ bool CInsertValuesPanel::InsertLine(wxString line)
     if (!m_project || !ValueOfLine(line, &value))
         return false;
     AppendValues({value});
+    MarkChanged();
     return true;
 }
 
