@@ -174,3 +174,36 @@ TEST_F(EventsClipboard, PasteIsOfferedOnlyForEventRows)
     EXPECT_TRUE(m_page->ClipboardHasEvents()) << "empty lines are skipped";
 }
 }
+
+namespace
+{
+class GermanEventsPage : public EventsPage
+{
+protected:
+    wxString Settings() const override { return "[settings]\nLanguage=88\n"; }
+};
+
+TEST_F(GermanEventsPage, TranslatedKindsAndSlotsMakeEventsAndSurviveTheClipboard)
+{
+    ASSERT_EQ(Project().Steps, STEP_DAILY);
+    EXPECT_EQ(EditorChoices(0, 4),
+              (std::vector<wxString>{"", "jeden Tag", "jede Woche", "jeden Monat", "jedes Jahr"}));
+    EXPECT_EQ(m_grid->GetCellValue(0, 7), "neues Ereignis");
+    EditCell(0, 4, "jeden Monat");
+    ASSERT_EQ(Project().Events.GetCount(), 1u);
+    EXPECT_EQ(m_grid->GetCellValue(0, 5), "Januar");
+    EditCell(0, 5, "Oktober");
+    EXPECT_EQ(Project().Events[0].What, EVERY_MONTH);
+    EXPECT_EQ(Project().Events[0].When, 9);
+
+    ClickRowLabel(0);
+    m_page->CopySelection();
+    Project().Events.Clear();
+    Reload();
+    m_page->PasteFromClipboard();
+    ASSERT_EQ(Project().Events.GetCount(), 1u);
+    EXPECT_EQ(Project().Events[0].What, EVERY_MONTH);
+    EXPECT_EQ(Project().Events[0].When, 9);
+    EXPECT_EQ(Project().Events[0].Title, "neues Ereignis");
+}
+}

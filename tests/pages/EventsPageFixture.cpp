@@ -21,7 +21,7 @@ int PickDayAndPressOk(CGetDateDlg* dialog, const wxDateTime& day)
 
 void EventsPage::SetUp()
 {
-    m_app.WriteSettings("[settings]\nLanguage=57\n");
+    m_app.WriteSettings(Settings());
     m_frame = m_app.Start();
     ASSERT_NE(m_frame, nullptr);
     CBasePanel* notebook = m_frame->m_basePanel;

@@ -56,6 +56,8 @@ class EventsPage : public ::testing::Test
 {
 protected:
     void SetUp() override;
+    // The settings file the program starts with.
+    virtual wxString Settings() const { return "[settings]\nLanguage=57\n"; }
 
     CProject& Project();
     // Loads the project into the pages as opening a file does.
