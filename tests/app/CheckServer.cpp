@@ -46,12 +46,14 @@ const char* ModeName(CheckServer::Mode mode)
 }
 
 // The port the server prints once it listens; 0 when nothing comes in time.
+// A loaded machine (and an interpreter started through a version manager's
+// shim) can take many seconds to get there.
 unsigned short ReadPort(int fd)
 {
     std::string line;
     pollfd wait{fd, POLLIN, 0};
     char c;
-    while (poll(&wait, 1, 15000) > 0 && read(fd, &c, 1) == 1 && c != '\n')
+    while (poll(&wait, 1, 60000) > 0 && read(fd, &c, 1) == 1 && c != '\n')
         line += c;
     return static_cast<unsigned short>(std::atoi(line.c_str()));
 }

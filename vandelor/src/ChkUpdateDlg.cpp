@@ -72,15 +72,20 @@ void CChkUpdateDlg::OnTimer(wxTimerEvent&)
 {
     m_timer->Stop();
     // The wait for the server lets the window repaint; should the dialog be
-    // closed or destroyed meanwhile, nothing more is shown.
+    // closed or destroyed meanwhile, nothing more is shown. So the fetch
+    // works on copies, never on the dialog's own members.
     wxWeakRef<CChkUpdateDlg> self(this);
+    const CUpdateCheckServer server = m_server;
+    const wxString manifestName = m_manifestName;
+    wxMemoryBuffer manifest;
     bool fetched;
     {
         wxBusyCursor busy;
-        fetched = m_server.Fetch(m_manifestName, m_manifest);
+        fetched = server.Fetch(manifestName, manifest);
     }
     if (!self || !IsShown())
         return;
+    m_manifest = manifest;
     if (!fetched)
     {
         ShowStatus(_("Error loading file") + " " + ManifestUrl(), true);
