@@ -132,7 +132,9 @@ TEST_F(LongChart, LineChartKeepsEveryLineAndSquareThatMeetsTheSpan)
                 const bool found = std::any_of(part.series[s].lines.begin(), part.series[s].lines.end(),
                                                [&](const Segment& kept) { return kept.from == line.from && kept.to == line.to; });
                 if (span.Meets(line.from.x - pen, line.to.x + pen))
+                {
                     EXPECT_TRUE(found) << line.from.x;
+                }
             }
             for (const wxRect& square : part.series[s].squares)
                 EXPECT_TRUE(HasSameRect(all.series[s].squares, square));
@@ -222,7 +224,9 @@ TEST_F(LongChart, AxesMeasureAndKeepOnlyTheLabelsNearTheSpan)
             const bool kept = std::any_of(part.ticks.begin(), part.ticks.end(),
                                           [&](const Segment& t) { return t.from == tick.from; });
             if (span.Meets(tick.from.x - all.penWidth, tick.from.x + all.penWidth))
+            {
                 EXPECT_TRUE(kept) << tick.from.x;
+            }
         }
         // Grid and titles do not depend on the span.
         EXPECT_EQ(12u, part.gridLines.size());
