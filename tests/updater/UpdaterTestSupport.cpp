@@ -173,7 +173,7 @@ void LoopbackServer::Start(const std::function<std::vector<std::string>(unsigned
                 exited = waitpid(m_pid, &status, WNOHANG) == m_pid;
                 return exited || IsAnswering();
             },
-            15000);
+            60000);  // python starts slowly on a loaded machine
         close(reservation);
         if (!exited)
             return;

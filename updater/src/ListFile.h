@@ -22,9 +22,9 @@ public:
         WrongRoot
     };
 
-    static const size_t kMaxBytes = 32 * 1024 * 1024;
-    static const int kMaxDepth = 8;
-    static const size_t kMaxElements = 1000000;
+    static constexpr size_t kMaxBytes = 32 * 1024 * 1024;
+    static constexpr int kMaxDepth = 8;
+    static constexpr size_t kMaxElements = 1000000;
 
     static Result ReadEntries(const wxString& path, const wxString& elementName,
                               std::vector<CListe>& entries);

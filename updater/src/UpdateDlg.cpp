@@ -250,8 +250,8 @@ void CUpdateDlg::FillLists()
         FillRow(static_cast<long>(i), m_updateFiles[i]);
         YieldToEvents();
     }
-    Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d File%s available for Update")), m_availableCount,
-                         m_availableCount == 1 ? "" : "s"));
+    Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d File%s available for Update")),
+                         m_availableCount, m_availableCount == 1 ? "" : "s"));
     ResizeLists(m_localList->GetSize(), m_updateList->GetSize());
     Layout();
 }
