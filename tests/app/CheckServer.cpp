@@ -71,7 +71,7 @@ CheckServer::CheckServer(Mode mode, const wxString& folder)
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execlp("python3", "python3", "-c", kScript, ModeName(mode), served.c_str(),
+        execl("/usr/bin/python3", "python3", "-c", kScript, ModeName(mode), served.c_str(),
                static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -151,7 +151,7 @@ pid_t StartPython(const std::vector<std::string>& arguments)
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        execvp("python3", argv.data());
+        execv("/usr/bin/python3", argv.data());
         _exit(127);
     }
     return pid;

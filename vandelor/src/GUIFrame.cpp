@@ -493,7 +493,7 @@ GetDateDlg::GetDateDlg(wxWindow* parent, wxWindowID id, const wxString& title, c
     m_selectedDateText = CreateLabel(this, _("Selected Date"));
     dateRow->Add(m_selectedDateText, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     m_datePicker = new wxDatePickerCtrl(this, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                        wxDefaultSize, wxDP_DEFAULT);
+                                        wxDefaultSize, wxDP_DEFAULT | wxDP_SHOWCENTURY);
     dateRow->Add(m_datePicker, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     dateRow->Add(0, 0, 1, wxEXPAND, 5);
     top->Add(dateRow, 0, wxEXPAND, 5);
@@ -688,7 +688,7 @@ NewProjectPanel1::NewProjectPanel1(wxWindow* parent, wxWindowID id, const wxPoin
 
     m_startLabel = addLabel(_("Start"), labelFlags);
     m_startDatePicker = new wxDatePickerCtrl(this, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                             wxSize(150, -1), wxDP_DEFAULT);
+                                             wxSize(150, -1), wxDP_DEFAULT | wxDP_SHOWCENTURY);
     m_startDatePicker->SetMinSize(wxSize(-1, 25));
     grid->Add(m_startDatePicker, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
 
