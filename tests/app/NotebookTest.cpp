@@ -121,26 +121,59 @@ TEST_F(Notebook, OnlyLeavingAChangedPageOrEnteringTheResultPageRefillsTheChart)
     EXPECT_EQ(ChartValues(), 4u) << "selecting the current page raises nothing";
 }
 
-TEST_F(Notebook, EnteringAGridPageSetsPasteFromTheClipboardAndOtherPagesClearTheEditItems)
+// These tests own the display's one clipboard: suites named ...Clipboard never run side by side.
+class NotebookClipboard : public Notebook
 {
-    SetClipboardText("1\t2");
-    for (const char* page : {"CInsertValuesPanel", "CEventPanel"})
+protected:
+    // A click on a row's label, as the user selects a whole row.
+    static void ClickRowLabel(wxGrid* grid, int row)
     {
-        m_notebook->SelectPage("CResultPanel");
-        EXPECT_FALSE(Item(wxID_PASTE)->IsEnabled());
-        m_notebook->SelectPage(page);
-        EXPECT_TRUE(Item(wxID_PASTE)->IsEnabled()) << page;
+        wxGridEvent click(grid->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK, grid, row, -1);
+        if (!grid->ProcessWindowEvent(click) || click.GetSkipped())
+            grid->SelectRow(row);
+    }
+};
+
+TEST_F(NotebookClipboard, EnteringAGridPageSetsPasteFromTheClipboardAndOtherPagesClearTheEditItems)
+{
+    FillProject();
+    // Each page offers Paste for its own rows only: copy a row of each page first.
+    ClickRowLabel(m_notebook->m_valuesPanel->m_valuesGrid, 0);
+    m_notebook->m_valuesPanel->CopySelection();
+    const wxString valueRow = ClipboardText();
+    ClickRowLabel(m_notebook->m_eventPanel->m_eventsGrid, 0);
+    m_notebook->m_eventPanel->CopySelection();
+    const wxString eventRow = ClipboardText();
+    ASSERT_NE(valueRow, eventRow);
+
+    const struct
+    {
+        const char* page;
+        wxString offered;
+        wxString refused;
+    } cases[] = {{"CInsertValuesPanel", valueRow, "no values here"},
+                 {"CEventPanel", eventRow, valueRow}};
+    for (const auto& c : cases)
+    {
+        for (bool offered : {true, false})
+        {
+            SetClipboardText(offered ? c.offered : c.refused);
+            m_notebook->SelectPage("CResultPanel");
+            EXPECT_FALSE(Item(wxID_PASTE)->IsEnabled());
+            m_notebook->SelectPage(c.page);
+            EXPECT_EQ(Item(wxID_PASTE)->IsEnabled(), offered) << c.page;
+        }
     }
     m_notebook->SelectPage("CNewProjectPanel");
     for (int id : {wxID_COPY, wxID_PASTE, wxID_CUT, wxID_UNDO})
         EXPECT_FALSE(Item(id)->IsEnabled()) << id;
 }
 
-TEST_F(Notebook, EditCopyReachesTheCurrentGridPageOnly)
+TEST_F(NotebookClipboard, EditCopyReachesTheCurrentGridPageOnly)
 {
     FillProject();
-    m_notebook->m_valuesPanel->m_valuesGrid->SelectRow(0);
-    m_notebook->m_eventPanel->m_eventsGrid->SelectRow(0);
+    ClickRowLabel(m_notebook->m_valuesPanel->m_valuesGrid, 0);
+    ClickRowLabel(m_notebook->m_eventPanel->m_eventsGrid, 0);
 
     for (const char* page : {"CResultPanel", "CNewProjectPanel"})
     {
@@ -153,14 +186,7 @@ TEST_F(Notebook, EditCopyReachesTheCurrentGridPageOnly)
     m_notebook->SelectPage("CInsertValuesPanel");
     SetClipboardText(kNothingCopied);
     Command(wxID_COPY);
-    if (ClipboardText() == kNothingCopied)
-    {
-        m_notebook->m_valuesPanel->CopySelection();
-        if (ClipboardText() == kNothingCopied)
-            GTEST_SKIP() << "the Values page copies nothing yet";
-        FAIL() << "Edit › Copy did not reach the Values page";
-    }
-    EXPECT_TRUE(ClipboardText().Contains("123.25"));
+    EXPECT_TRUE(ClipboardText().Contains("123.25")) << "Edit › Copy reaches the Values page";
     EXPECT_FALSE(ClipboardText().Contains("EventMarker"));
 
     m_notebook->SelectPage("CEventPanel");

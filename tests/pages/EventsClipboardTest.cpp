@@ -177,13 +177,13 @@ TEST_F(EventsClipboard, PasteIsOfferedOnlyForEventRows)
 
 namespace
 {
-class GermanEventsPage : public EventsPage
+class GermanEventsClipboard : public EventsPage
 {
 protected:
-    wxString Settings() const override { return "[settings]\nLanguage=88\n"; }
+    wxString Language() const override { return "88"; }
 };
 
-TEST_F(GermanEventsPage, TranslatedKindsAndSlotsMakeEventsAndSurviveTheClipboard)
+TEST_F(GermanEventsClipboard, TranslatedKindsAndSlotsMakeEventsAndSurviveTheClipboard)
 {
     ASSERT_EQ(Project().Steps, STEP_DAILY);
     EXPECT_EQ(EditorChoices(0, 4),

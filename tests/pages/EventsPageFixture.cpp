@@ -21,7 +21,9 @@ int PickDayAndPressOk(CGetDateDlg* dialog, const wxDateTime& day)
 
 void EventsPage::SetUp()
 {
-    m_app.WriteSettings(Settings());
+    // A recent file that does not exist: the page starts from an empty project.
+    m_app.WriteSettings("[settings]\nLanguage=" + Language() + "\n[Update]\nRecent1=" + m_app.Home() +
+                        "/none.vdr\n");
     m_frame = m_app.Start();
     ASSERT_NE(m_frame, nullptr);
     CBasePanel* notebook = m_frame->m_basePanel;

@@ -57,7 +57,7 @@ class EventsPage : public ::testing::Test
 protected:
     void SetUp() override;
     // The settings file the program starts with.
-    virtual wxString Settings() const { return "[settings]\nLanguage=57\n"; }
+    virtual wxString Language() const { return "57"; }
 
     CProject& Project();
     // Loads the project into the pages as opening a file does.

@@ -121,11 +121,11 @@ struct OfferCase
     bool offered;
 };
 
-class ValuesPasteOffer : public ValuesPageTest, public ::testing::WithParamInterface<OfferCase>
+class ValuesClipboardOffer : public ValuesPageTest, public ::testing::WithParamInterface<OfferCase>
 {
 };
 
-TEST_P(ValuesPasteOffer, OfferedWhenTheFirstLineIsAValueRow)
+TEST_P(ValuesClipboardOffer, OfferedWhenTheFirstLineIsAValueRow)
 {
     ASSERT_TRUE(GridEditMenu::PutClipboardText(GetParam().text));
     EXPECT_EQ(m_page->ClipboardHasValues(), GetParam().offered) << GetParam().text;
@@ -135,7 +135,7 @@ TEST_P(ValuesPasteOffer, OfferedWhenTheFirstLineIsAValueRow)
     EXPECT_EQ(m_frame->GetMenuBar()->IsEnabled(wxID_PASTE), GetParam().offered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValuesPasteOffer,
+INSTANTIATE_TEST_SUITE_P(Cases, ValuesClipboardOffer,
                          ::testing::Values(OfferCase{"12", true}, OfferCase{"\n\n12\nabc", true},
                                            OfferCase{"01/02/2031\t5.00", true},
                                            OfferCase{"01/02/2031\t5.00\t9", true}, OfferCase{"abc\t1", false},

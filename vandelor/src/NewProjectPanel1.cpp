@@ -110,12 +110,8 @@ bool CNewProjectPanel1::StoreToProject()
     vandelorFrame* frame = wxGetApp().GetMainFrame();
     if (frame && (m_titleText->IsModified() || m_unitText->IsModified()))
     {
-        wxString name = m_project->FileName;
-        wxString title = _("Vandelor - [") + GetFileNameOnly(name) + "]";
-        // SetModified adds the mark only when the flag changes.
-        if (frame->m_modified)
-            title += "*";
-        frame->SetTitle(title);
+        // The frame adds the modified mark itself.
+        frame->SetTitle(_("Vandelor - [") + GetFileNameOnly(m_project->FileName) + "]");
         frame->SetModified(true);
     }
     m_modified = false;
