@@ -44,4 +44,12 @@ void RemoveDirTree(const wxString& dir)
     if (!dir.empty() && wxDirExists(dir))
         wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
 }
+
+void RestoreEnv(const wxString& name, const wxString& value)
+{
+    if (value.empty())
+        wxUnsetEnv(name);
+    else
+        wxSetEnv(name, value);
+}
 }

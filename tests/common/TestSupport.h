@@ -17,6 +17,9 @@ void PumpEvents();
 // A fresh, empty folder below the system temporary folder; removed by the caller.
 wxString MakeTempDir(const wxString& prefix);
 void RemoveDirTree(const wxString& dir);
+
+// Sets an environment variable back to a value read earlier; empty unsets it.
+void RestoreEnv(const wxString& name, const wxString& value);
 }
 
 #endif
