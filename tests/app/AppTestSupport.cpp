@@ -9,17 +9,6 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-namespace
-{
-void RestoreEnv(const wxString& name, const wxString& value)
-{
-    if (value.empty())
-        wxUnsetEnv(name);
-    else
-        wxSetEnv(name, value);
-}
-}
-
 ScopedVandelorApp::ScopedVandelorApp()
     : m_previous(wxApp::GetInstance()), m_app(nullptr)
 {
@@ -47,8 +36,8 @@ ScopedVandelorApp::~ScopedVandelorApp()
     delete m_app;
     wxApp::SetInstance(m_previous);
     wxSetWorkingDirectory(m_oldCwd);
-    RestoreEnv("HOME", m_oldHome);
-    RestoreEnv("XDG_CONFIG_HOME", m_oldXdg);
+    testsupport::RestoreEnv("HOME", m_oldHome);
+    testsupport::RestoreEnv("XDG_CONFIG_HOME", m_oldXdg);
     testsupport::RemoveDirTree(m_home);
 }
 

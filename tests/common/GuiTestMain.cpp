@@ -3,6 +3,8 @@
 // failures and answers any modal dialog that a test did not expect.
 #include <gtest/gtest.h>
 
+#include "DisplayStart.h"
+
 #include <clocale>
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -59,7 +61,7 @@ int main(int argc, char** argv)
 
     std::setlocale(LC_ALL, "C.UTF-8");
     wxSetAssertHandler(FailOnAssert);
-    if (!wxEntryStart(argc, argv))
+    if (!testsupport::OpenDisplayWithRetries(argc, argv) || !wxEntryStart(argc, argv))
     {
         fprintf(stderr, "cannot start the wx application (is there a display?)\n");
         return 2;

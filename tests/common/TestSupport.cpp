@@ -62,4 +62,12 @@ std::string ReadFileBytes(const wxString& path)
         file.Read(&bytes[0], bytes.size());
     return bytes;
 }
+
+void RestoreEnv(const wxString& name, const wxString& value)
+{
+    if (value.empty())
+        wxUnsetEnv(name);
+    else
+        wxSetEnv(name, value);
+}
 }

@@ -22,6 +22,9 @@ void RemoveDirTree(const wxString& dir);
 // A file's bytes written or read as they are; empty when it cannot be read.
 void WriteFileBytes(const wxString& path, const std::string& bytes);
 std::string ReadFileBytes(const wxString& path);
+
+// Sets an environment variable back to a value read earlier; empty unsets it.
+void RestoreEnv(const wxString& name, const wxString& value);
 }
 
 #endif

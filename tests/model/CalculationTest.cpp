@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         SeriesCase{"two values", {100, 110}, FORECAST_BY_AVERAGE, 100, 25, {100, 105, 110, 115}, {}},
         SeriesCase{"equal values", {7, 7, 7}, FORECAST_BY_MOVEMENT, 100, 25, {7, 7, 7, 7, 7}, {}},
+        // Two steps of 0 go the same way: the trend keeps the step 0 instead
+        // of restarting at the mean (which would give 12 at position 3).
+        SeriesCase{"two zero steps keep the direction", {10, 12, 12, 12}, FORECAST_BY_MOVEMENT, 3, 25,
+                   {10, 12, 11.33333, 11.33333, 11.77778, 11.70370},
+                   {1.0, 2, -0.66667, 0, 0.44444, -0.07407}},
         SeriesCase{"empty movement windows give 0",
                    {10, 12, 11, 15},
                    FORECAST_BY_MOVEMENT,

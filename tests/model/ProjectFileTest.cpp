@@ -301,9 +301,12 @@ TEST_F(ProjectFile, FailedWriteKeepsThePreviousFile)
     EXPECT_GT(ReadFile(PathOf("kept.vdr")).length(), before.length());
 }
 
-// Builds a German locale in a private folder when the system has the sources.
+// Takes the system's German locale, or builds one in a private folder when
+// the system has only the sources.
 bool UseGermanNumbers()
 {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        return true;
     const wxString folder = wxFileName::GetTempDir() + "/vandelor-test-locale";
     wxSetEnv("LOCPATH", folder);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
@@ -318,8 +321,8 @@ bool UseGermanNumbers()
 
 TEST_F(ProjectFile, NumbersUseAPointUnderAGermanLocale)
 {
-    if (!UseGermanNumbers())
-        GTEST_SKIP() << "no German locale can be built here";
+    // The install script generates de_DE.UTF-8: a missing locale is a fault, not a skip.
+    ASSERT_TRUE(UseGermanNumbers()) << "no German locale (de_DE.UTF-8) on this machine";
     ASSERT_EQ("1,50", wxString::Format("%.2f", 1.5)) << "locale has no decimal comma";
     CProject project;
     FillExample(project);

@@ -215,33 +215,42 @@ TEST_F(CanvasRender, SurfaceWithoutAreaDrawsNothing)
     }
 }
 
+// Where the labels stand depends on the fonts installed: the case is found by
+// measuring, growing the series until one label crosses the picture's right edge.
 TEST_F(CanvasRender, LabelCutByTheRightEdgeIsStillDrawn)
 {
-    std::vector<double> values(60);
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = 10.0 + i % 7;
-    Fill(CHART_LINE, values);
-    const RenderedChart chart = Render(kPicture);
+    for (size_t count = 20; count <= 400; count += 7)
+    {
+        std::vector<double> values(count);
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = 10.0 + i % 7;
+        Fill(CHART_LINE, values);
+        const RenderedChart chart = Render(kPicture);
 
-    // The labels as the axes painter places them, measured in its font.
-    wxBitmap scratch(10, 10);
-    wxMemoryDC dc(scratch);
-    dc.SetMapMode(wxMM_LOMETRIC);
-    dc.SetUserScale(chart.scaleX / dc.LogicalToDeviceXRel(1000) * 1000, chart.scaleY / dc.LogicalToDeviceYRel(1000) * 1000);
-    wxFont font(m_chart->m_labelFont);
-    font.SetPointSize(font.GetPointSize() * ResolutionScale(dc.GetPPI().x, 0.035));
-    dc.SetFont(font);
-    const AxesShapes axes = ComputeAxes(
-        Canvas()->GetPlotRect(), AllPoints(), chart.scaleX, m_chart->m_yTitles,
-        [this](unsigned i) { return m_chart->GetLabelX(static_cast<int>(i)); },
-        [&dc](const wxString& text) { return dc.GetTextExtent(text); });
+        // The labels as the axes painter places them, measured in its font.
+        wxBitmap scratch(10, 10);
+        wxMemoryDC dc(scratch);
+        dc.SetMapMode(wxMM_LOMETRIC);
+        dc.SetUserScale(chart.scaleX / dc.LogicalToDeviceXRel(1000) * 1000,
+                        chart.scaleY / dc.LogicalToDeviceYRel(1000) * 1000);
+        wxFont font(m_chart->m_labelFont);
+        font.SetPointSize(font.GetPointSize() * ResolutionScale(dc.GetPPI().x, 0.035));
+        dc.SetFont(font);
+        const AxesShapes axes = ComputeAxes(
+            Canvas()->GetPlotRect(), AllPoints(), chart.scaleX, m_chart->m_yTitles,
+            [this](unsigned i) { return m_chart->GetLabelX(static_cast<int>(i)); },
+            [&dc](const wxString& text) { return dc.GetTextExtent(text); });
 
-    const int rightEdge = static_cast<int>(kPicture.x / chart.scaleX);
-    const auto cut = std::find_if(axes.xLabels.begin(), axes.xLabels.end(), [&](const LabelBox& label) {
-        return label.rect.x < rightEdge - 10 && label.rect.GetRight() > rightEdge;
-    });
-    ASSERT_NE(axes.xLabels.end(), cut) << "no label crosses the right edge";
-    const wxRect inside(cut->rect.x, cut->rect.y - 30, rightEdge - cut->rect.x, 80);
-    EXPECT_GT(chart.CountNear(inside, m_chart->m_fontColour, 80), 0);
+        const int rightEdge = static_cast<int>(kPicture.x / chart.scaleX);
+        const auto cut = std::find_if(axes.xLabels.begin(), axes.xLabels.end(), [&](const LabelBox& label) {
+            return label.rect.x < rightEdge - 10 && label.rect.GetRight() > rightEdge;
+        });
+        if (cut == axes.xLabels.end())
+            continue;
+        const wxRect inside(cut->rect.x, cut->rect.y - 30, rightEdge - cut->rect.x, 80);
+        EXPECT_GT(chart.CountNear(inside, m_chart->m_fontColour, 80), 0) << count << " points";
+        return;
+    }
+    FAIL() << "no series length puts a label across the right edge";
 }
 }
