@@ -17,15 +17,14 @@ TEST(HiddenMainFrame, ModifiedFlagLeavesTheTitleAlone)
     frame->Hide();
     frame->SetModified(true);
     EXPECT_TRUE(frame->m_modified);
-    EXPECT_EQ(frame->GetTitle(), title);
-
-    frame->SetTitle(title + "*");
+    EXPECT_EQ(frame->GetTitle(), title) << "a hidden frame keeps its title";
     frame->SetModified(false);
     EXPECT_FALSE(frame->m_modified);
-    EXPECT_EQ(frame->GetTitle(), title + "*") << "a hidden frame keeps its title";
+    EXPECT_EQ(frame->GetTitle(), title);
 
-    frame->SetTitle(title);
     frame->Show();
     frame->SetModified(true);
     EXPECT_EQ(frame->GetTitle(), title + "*") << "shown again, the mark follows the flag";
+    frame->SetModified(false);
+    EXPECT_EQ(frame->GetTitle(), title);
 }

@@ -158,7 +158,7 @@ TEST_F(NotebookClipboard, EnteringAGridPageSetsPasteFromTheClipboardAndOtherPage
         for (bool offered : {true, false})
         {
             SetClipboardText(offered ? c.offered : c.refused);
-            m_notebook->SelectPage("CResultPanel");
+            m_notebook->SelectPage("CNewProjectPanel");
             EXPECT_FALSE(Item(wxID_PASTE)->IsEnabled());
             m_notebook->SelectPage(c.page);
             EXPECT_EQ(Item(wxID_PASTE)->IsEnabled(), offered) << c.page;

@@ -64,6 +64,7 @@ TEST_P(ProjectTabField, EditMarksModifiedAndReachesTheProjectOnLeaving)
 
     Notebook()->SelectPage("CNewProjectPanel");
     field.edit(ProjectTab());
+    EXPECT_EQ(Notebook()->GetCurrentPageName(), "CNewProjectPanel") << "an edit keeps the page";
     EXPECT_TRUE(m_frame->m_modified);
     EXPECT_TRUE(m_frame->GetTitle().EndsWith("*")) << m_frame->GetTitle();
     EXPECT_EQ(field.stored(Project()), field.storedAtOnce);

@@ -456,7 +456,10 @@ void CEventPanel::OnRangeSelect(wxGridRangeSelectEvent& event)
 {
     event.Skip();
     m_selBottomRight = wxGridCellCoords(event.GetBottomRow(), COLUMN_COUNT - 1);
-    m_eventsGrid->SetFocus();
+    // A refill of a hidden page clears its selection too: taking the focus
+    // then would make the notebook switch to this page.
+    if (m_eventsGrid->IsShownOnScreen())
+        m_eventsGrid->SetFocus();
 }
 
 wxMenu* CEventPanel::CreateContextMenu()

@@ -440,7 +440,10 @@ void CInsertValuesPanel::OnRangeSelect(wxGridRangeSelectEvent& event)
         m_selTopLeft = event.GetTopLeftCoords();
     m_selBottomRight = event.GetBottomRightCoords();
     event.Skip();
-    m_valuesGrid->SetFocus();
+    // A refill of a hidden page clears its selection too: taking the focus
+    // then would make the notebook switch to this page.
+    if (m_valuesGrid->IsShownOnScreen())
+        m_valuesGrid->SetFocus();
 }
 
 void CInsertValuesPanel::OnSelectAll(wxCommandEvent&)

@@ -507,7 +507,9 @@ void vandelorFrame::SetModified(bool modified)
     if (modified == m_modified)
         return;
     m_modified = modified;
-    SetTitle(m_titleName);
+    // A frame not yet shown keeps its title; only the flag changes.
+    if (IsShown())
+        SetTitle(m_titleName);
 }
 
 void vandelorFrame::EnableEditMenuItem(int id, bool enable)
