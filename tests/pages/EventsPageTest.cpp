@@ -429,6 +429,10 @@ TEST_F(EventsPageRows, LabelClicksOfferCopyAndCutAndCellClicksWithdrawThem)
     EXPECT_FALSE(m_frame->GetMenuBar()->FindItem(wxID_CUT)->IsEnabled());
     EXPECT_FALSE(enabled(wxID_UNDO));
     m_frame->SetModified(true);
+    EXPECT_FALSE(enabled(wxID_UNDO)) << "no file to return to";
+    const wxString path = m_app.Home() + "/saved.vdr";
+    ASSERT_TRUE(Project().Save(path));
+    Project().FileName = path;
     EXPECT_TRUE(enabled(wxID_UNDO));
 }
 

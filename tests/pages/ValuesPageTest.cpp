@@ -267,6 +267,10 @@ TEST_F(ValuesPageTest, ContextMenuHoldsTheEditCommandsAndFollowsThePageState)
         m_page->ProcessWindowEvent(update);
         return update.GetSetEnabled() && update.GetEnabled();
     };
+    // Undo needs a file to return to.
+    const wxString path = m_app.Home() + "/saved.vdr";
+    ASSERT_TRUE(m_project->Save(path));
+    m_project->FileName = path;
     for (bool state : {false, true})
     {
         m_page->m_hasSelection = state;

@@ -71,32 +71,13 @@ CEventPanel::CEventPanel(wxWindow* parent)
     m_canPaste = ClipboardHasEvents();
     FillGrid();
     m_eventsGrid->AutoSize();
-    BindUpdateHandlers(true);
+    BindEditUpdates(true);
 }
 
 CEventPanel::~CEventPanel()
 {
     Disable();
-    BindUpdateHandlers(false);
-}
-
-void CEventPanel::BindUpdateHandlers(bool bind)
-{
-    const struct
-    {
-        int id;
-        void (CEventPanel::*handler)(wxUpdateUIEvent&);
-    } handlers[] = {{wxID_COPY, &CEventPanel::OnUpdateCopy},
-                    {wxID_CUT, &CEventPanel::OnUpdateCut},
-                    {wxID_PASTE, &CEventPanel::OnUpdatePaste},
-                    {wxID_UNDO, &CEventPanel::OnUpdateUndo}};
-    for (const auto& h : handlers)
-    {
-        if (bind)
-            Bind(wxEVT_UPDATE_UI, h.handler, this, h.id);
-        else
-            Unbind(wxEVT_UPDATE_UI, h.handler, this, h.id);
-    }
+    BindEditUpdates(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -295,27 +276,6 @@ void CEventPanel::OnSize(wxSizeEvent& event)
 
 // ---------------------------------------------------------------------------
 // Edit-menu state
-
-void CEventPanel::OnUpdateCopy(wxUpdateUIEvent& event)
-{
-    event.Enable(m_hasSelection);
-}
-
-void CEventPanel::OnUpdateCut(wxUpdateUIEvent& event)
-{
-    event.Enable(m_hasSelection);
-}
-
-void CEventPanel::OnUpdatePaste(wxUpdateUIEvent& event)
-{
-    event.Enable(m_canPaste);
-}
-
-void CEventPanel::OnUpdateUndo(wxUpdateUIEvent& event)
-{
-    vandelorFrame* frame = wxGetApp().GetMainFrame();
-    event.Enable(frame && frame->m_modified);
-}
 
 // ---------------------------------------------------------------------------
 // Editing

@@ -47,13 +47,8 @@ protected:
     void OnCellRightClick(wxGridEvent& event) override;
     void OnLabelLeftClick(wxGridEvent& event) override;
     void OnRangeSelect(wxGridRangeSelectEvent& event) override;
-    void OnUpdateCopy(wxUpdateUIEvent& event);
-    void OnUpdateCut(wxUpdateUIEvent& event);
-    void OnUpdatePaste(wxUpdateUIEvent& event);
-    void OnUpdateUndo(wxUpdateUIEvent& event);
 
 private:
-    void BindUpdateHandlers(bool bind);
     void SetupColumns();
     void FillRow(int row, const CEventLines& event);
     void WriteEventFromRow(int row);

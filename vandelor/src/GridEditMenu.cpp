@@ -22,6 +22,12 @@ void EnablePaste(bool canPaste)
         frame->EnableEditMenuItem(wxID_PASTE, canPaste);
 }
 
+bool CanUndo()
+{
+    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    return frame && frame->m_modified && frame->HasFileToReturnTo();
+}
+
 bool ClipboardHasText()
 {
     wxClipboardLocker lock;

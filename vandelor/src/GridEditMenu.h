@@ -10,6 +10,8 @@ namespace GridEditMenu
 void EnableCopyCut(bool hasSelection);
 // Paste follows whether the clipboard holds text.
 void EnablePaste(bool canPaste);
+// Whether Edit › Undo has a saved project to return to.
+bool CanUndo();
 // Whether the clipboard holds text that a grid could take.
 bool ClipboardHasText();
 // The clipboard's plain text; false (and text untouched) when the clipboard

@@ -32,6 +32,31 @@ public:
         UpdatePasteMenu();
     }
 
+    // Binds or unbinds the Edit-menu update handlers below on this page.
+    void BindEditUpdates(bool bind)
+    {
+        const struct
+        {
+            int id;
+            void (CGridPage::*handler)(wxUpdateUIEvent&);
+        } handlers[] = {{wxID_COPY, &CGridPage::OnUpdateCopy},
+                        {wxID_CUT, &CGridPage::OnUpdateCut},
+                        {wxID_PASTE, &CGridPage::OnUpdatePaste},
+                        {wxID_UNDO, &CGridPage::OnUpdateUndo}};
+        for (const auto& h : handlers)
+        {
+            if (bind)
+                this->Bind(wxEVT_UPDATE_UI, h.handler, this, h.id);
+            else
+                this->Unbind(wxEVT_UPDATE_UI, h.handler, this, h.id);
+        }
+    }
+    void OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(m_hasSelection); }
+    void OnUpdateCut(wxUpdateUIEvent& event) { event.Enable(m_hasSelection); }
+    void OnUpdatePaste(wxUpdateUIEvent& event) { event.Enable(m_canPaste); }
+    // Undo follows the frame's rule: a modified project with a file to return to.
+    void OnUpdateUndo(wxUpdateUIEvent& event) { event.Enable(GridEditMenu::CanUndo()); }
+
     CProject* m_project = nullptr;
     bool m_hasSelection = false;
     wxGridCellCoords m_selTopLeft{-1, -1};

@@ -89,10 +89,7 @@ CInsertValuesPanel::CInsertValuesPanel(wxWindow* parent)
     FillGrid();
     SetFontOfChildren(this, wxGetApp().GetWindowFont(), 2);
 
-    Bind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateCopy, this, wxID_COPY);
-    Bind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateCut, this, wxID_CUT);
-    Bind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdatePaste, this, wxID_PASTE);
-    Bind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateUndo, this, wxID_UNDO);
+    BindEditUpdates(true);
     Bind(wxEVT_MENU, &CInsertValuesPanel::OnSelectAll, this, wxID_SELECTALL);
     Bind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateSelectAll, this, wxID_SELECTALL);
 }
@@ -104,10 +101,7 @@ CInsertValuesPanel::~CInsertValuesPanel()
         return;
     Unbind(wxEVT_MENU, &CInsertValuesPanel::OnSelectAll, this, wxID_SELECTALL);
     Unbind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateSelectAll, this, wxID_SELECTALL);
-    Unbind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateCopy, this, wxID_COPY);
-    Unbind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateCut, this, wxID_CUT);
-    Unbind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdatePaste, this, wxID_PASTE);
-    Unbind(wxEVT_UPDATE_UI, &CInsertValuesPanel::OnUpdateUndo, this, wxID_UNDO);
+    BindEditUpdates(false);
 }
 
 void CInsertValuesPanel::SetCaption()
@@ -485,27 +479,6 @@ void CInsertValuesPanel::OnRightClick(wxMouseEvent&)
 {
     wxGridEvent none;
     OnCellRightClick(none);
-}
-
-void CInsertValuesPanel::OnUpdateCopy(wxUpdateUIEvent& event)
-{
-    event.Enable(m_hasSelection);
-}
-
-void CInsertValuesPanel::OnUpdateCut(wxUpdateUIEvent& event)
-{
-    event.Enable(m_hasSelection);
-}
-
-void CInsertValuesPanel::OnUpdatePaste(wxUpdateUIEvent& event)
-{
-    event.Enable(m_canPaste);
-}
-
-void CInsertValuesPanel::OnUpdateUndo(wxUpdateUIEvent& event)
-{
-    vandelorFrame* frame = wxGetApp().GetMainFrame();
-    event.Enable(frame && frame->m_modified);
 }
 
 void CInsertValuesPanel::OnUpdateSelectAll(wxUpdateUIEvent& event)

@@ -60,10 +60,6 @@ protected:
     void OnExportData(wxCommandEvent& event) override;
 
     void OnSelectAll(wxCommandEvent& event);
-    void OnUpdateCopy(wxUpdateUIEvent& event);
-    void OnUpdateCut(wxUpdateUIEvent& event);
-    void OnUpdatePaste(wxUpdateUIEvent& event);
-    void OnUpdateUndo(wxUpdateUIEvent& event);
     void OnUpdateSelectAll(wxUpdateUIEvent& event);
 
 private:

@@ -36,6 +36,8 @@ public:
     // The title is kept as a name; "*" follows the modified flag behind it.
     void SetTitle(const wxString& title) override;
     void SetModified(bool modified);
+    // Whether Undo can reload the project: it has a file that still exists.
+    bool HasFileToReturnTo() const;
     void EnableEditMenuItem(int id, bool enable);
     CResultPanel* GetResultPanel() const;
     void SyncSettingPanes();
@@ -125,7 +127,6 @@ private:
     void OpenRecent(size_t index);
     void ShowLoadedProject(const wxString& path);
     void KeepDiscardedChanges();
-    bool HasFileToReturnTo() const;
     wxAuiToolBar* NewToolBar(int id);
     void RebuildToolBars();
     void ToggleToolBar(wxAuiToolBar* toolBar, const wxString& name, const wxString& caption);
