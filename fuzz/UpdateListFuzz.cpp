@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::vector<CListe> entries;
         if (CListFile::ReadEntries(path, element, entries) != CListFile::Read)
             continue;
-        ArrayOfCListe list;
         for (CListe& entry : entries)
         {
             CTargetCheck::IsInsideProgramDir(entry.m_target);
@@ -24,8 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CTargetCheck::MayWriteFile(entry.m_target);
             CTargetCheck::MayWriteList(entry.m_target, appDir);
             entry.IsAvailable(true);
-            IsSourceInList(list, entry.m_source);
-            list.Add(entry);
         }
     }
     return 0;
