@@ -47,9 +47,18 @@ void CBasePanel::ReplacePlaceholders()
     m_notebook->Disable();
     for (size_t position = 3; position >= 1; --position)
         m_notebook->DeletePage(position);
-    // The pages fill themselves from the project as they are built.
+    // The pages fill themselves from the project as they are built. The
+    // Project page takes the focus while it is built, which on a frame already
+    // on screen it would keep, hidden: the tabs have it, as on a frame whose
+    // pages were built before it was shown.
     AddEditingPages();
     m_notebook->Enable();
+    for (wxWindow* child : m_notebook->GetChildren())
+        if (wxDynamicCast(child, wxAuiTabCtrl))
+        {
+            child->SetFocus();
+            break;
+        }
 }
 
 void CBasePanel::AddEditingPages()
