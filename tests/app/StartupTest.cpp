@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "BasePanel.h"
+#include "EventPanel.h"
+#include "InsertValuesPanel.h"
+#include "NewProjectPanel.h"
+#include "NewProjectPanel1.h"
+#include "ResultPanel.h"
 #include "LanguageNumbers.h"
 #include "Project.h"
 #include "SettingsFile.h"
@@ -133,6 +139,49 @@ TEST_F(Startup, LoadsTheMostRecentProject)
     EXPECT_EQ(frame->m_project->Values.GetCount(), 3u);
     EXPECT_FALSE(frame->m_project->Calculated.IsEmpty()) << "main screen recomputes";
     EXPECT_EQ(m_app.App().m_recentFiles[0], path);
+}
+
+// The editing pages come up after the frame is on screen; by the end of
+// start-up they stand in their tabs and show the project that was loaded.
+TEST_F(Startup, EditingPagesShowTheFirstProjectOnceStarted)
+{
+    const wxString path = WriteProject(m_app.Home(), "sales");
+    m_app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + path + "\n");
+    vandelorFrame* frame = m_app.Start();
+    CBasePanel* notebook = frame->m_basePanel;
+    const wxWindow* pages[] = {static_cast<wxWindow*>(notebook->m_resultPanel),
+                               static_cast<wxWindow*>(notebook->m_projectPanel),
+                               static_cast<wxWindow*>(notebook->m_valuesPanel),
+                               static_cast<wxWindow*>(notebook->m_eventPanel)};
+    const char* names[] = {"CResultPanel", "CNewProjectPanel", "CInsertValuesPanel", "CEventPanel"};
+    const char* captions[] = {"Result", "Project", "Values", "Events"};
+    ASSERT_EQ(notebook->m_notebook->GetPageCount(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(notebook->m_notebook->GetPage(i), pages[i]) << i;
+        EXPECT_EQ(notebook->m_notebook->GetPage(i)->GetName(), names[i]);
+        EXPECT_EQ(notebook->m_notebook->GetPageText(i), captions[i]);
+    }
+    EXPECT_EQ(notebook->GetCurrentPageName(), "CResultPanel");
+    EXPECT_EQ(notebook->m_projectPanel->m_projectTab->m_titleText->GetValue(), "sales");
+    EXPECT_EQ(notebook->m_valuesPanel->m_valuesGrid->GetNumberRows(), 4) << "three values and the entry row";
+    EXPECT_EQ(notebook->m_valuesPanel->m_project, frame->m_project);
+    EXPECT_EQ(notebook->m_eventPanel->m_project, frame->m_project);
+    EXPECT_FALSE(frame->m_modified);
+    EXPECT_EQ(frame->GetTitle(), "Vandelor - [sales.vdr]");
+    EXPECT_FALSE(m_app.App().DefersHiddenPages());
+}
+
+// A frame built outside start-up has its pages as soon as it exists.
+TEST_F(Startup, FrameBuiltLaterHasItsPagesAtOnce)
+{
+    m_app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + m_app.Home() + "/gone.vdr\n");
+    ASSERT_NE(m_app.Start(), nullptr);
+    vandelorFrame* frame = new vandelorFrame(nullptr);
+    EXPECT_NE(frame->m_basePanel->m_projectPanel, nullptr);
+    EXPECT_NE(frame->m_basePanel->m_valuesPanel, nullptr);
+    EXPECT_NE(frame->m_basePanel->m_eventPanel, nullptr);
+    EXPECT_EQ(frame->m_basePanel->m_notebook->GetPage(3)->GetName(), "CEventPanel");
 }
 
 TEST_F(Startup, MissingRecentFileKeepsTheEmptyProjectQuietly)

@@ -8,6 +8,7 @@
 #include "vandelorFrame.h"
 
 #include <wx/aui/tabart.h>
+#include <wx/panel.h>
 #include <wx/wupdlock.h>
 
 CBasePanel::CBasePanel(wxWindow* parent)
@@ -24,8 +25,40 @@ CBasePanel::CBasePanel(wxWindow* parent)
     // disabled, they would stay greyed out after it is enabled again.
     m_resultPanel = new CResultPanel(m_notebook);
     m_notebook->AddPage(m_resultPanel, _("Result"), false);
+    if (wxGetApp().DefersHiddenPages())
+        AddPagePlaceholders();
+    else
+        AddEditingPages();
+    m_notebook->Enable();
+}
+
+// Stand-ins with the editing pages' captions, so the first frame on screen
+// shows all four tabs until ReplacePlaceholders puts the real pages there.
+void CBasePanel::AddPagePlaceholders()
+{
+    for (const char* caption : {wxTRANSLATE("Project"), wxTRANSLATE("Values"), wxTRANSLATE("Events")})
+        m_notebook->AddPage(new wxPanel(m_notebook), wxGetTranslation(caption), false);
+}
+
+void CBasePanel::ReplacePlaceholders()
+{
+    if (m_projectPanel)
+        return;
+    m_notebook->Disable();
+    for (size_t position = 3; position >= 1; --position)
+        m_notebook->DeletePage(position);
+    // The pages fill themselves from the project as they are built. The
+    // Project page takes the focus while it is built, which on a frame already
+    // on screen it would keep, hidden: the tabs have it, as on a frame whose
+    // pages were built before it was shown.
     AddEditingPages();
     m_notebook->Enable();
+    for (wxWindow* child : m_notebook->GetChildren())
+        if (wxDynamicCast(child, wxAuiTabCtrl))
+        {
+            child->SetFocus();
+            break;
+        }
 }
 
 void CBasePanel::AddEditingPages()

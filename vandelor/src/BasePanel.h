@@ -21,6 +21,9 @@ public:
     void ReloadPages();
     void ReloadDataPages();
     void RebuildPages();
+    // Puts the editing pages in place of the stand-ins of a notebook built
+    // during start-up; does nothing once they are there.
+    void ReplacePlaceholders();
 
     CInsertValuesPanel* m_valuesPanel;
     CNewProjectPanel* m_projectPanel;
@@ -34,6 +37,7 @@ protected:
 
 private:
     void AddEditingPages();
+    void AddPagePlaceholders();
     wxString PageName(int position) const;
     void DisableEditItems();
 };

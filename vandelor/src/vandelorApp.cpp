@@ -9,6 +9,7 @@
 #include "WindowSize.h"
 #include "vandelorFrame.h"
 
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/fileconf.h>
 #include <wx/image.h>
@@ -45,7 +46,8 @@ void AddImageHandler(wxBitmapType type)
 }
 
 vandelorApp::vandelorApp()
-    : m_language(0), m_toolTexts(true), m_config(nullptr), m_locale(nullptr)
+    : m_language(0), m_toolTexts(true), m_config(nullptr), m_locale(nullptr),
+      m_defersHiddenPages(false)
 {
 }
 
@@ -115,13 +117,29 @@ void vandelorApp::FillAboutInfo()
 void vandelorApp::CreateMainFrame()
 {
     const wxSize size = WindowSize::Parse(m_sizeWindow, wxGetDisplaySize());
+    m_defersHiddenPages = true;
     vandelorFrame* frame = new vandelorFrame(nullptr);
+    m_defersHiddenPages = false;
     SetTopWindow(frame);
     frame->SetSize(-1, -1, size.x, size.y, wxSIZE_USE_EXISTING);
     frame->Centre(wxBOTH);
     Yield(true);
     LoadFirstProject(frame);
+    ShowFirstFrame(frame);
+}
+
+// The Project, Values and Events pages cannot be seen before their tab is
+// picked, so they are built once the frame has been painted: the window comes
+// up sooner, and the pages are still there before start-up returns.
+void vandelorApp::ShowFirstFrame(vandelorFrame* frame)
+{
     frame->Show();
+    // Paints and sizes only: a click must not reach a tab before its page
+    // exists. The framework's loop is not running yet during start-up.
+    wxGUIEventLoop startUpLoop;
+    wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    (active ? active : &startUpLoop)->YieldFor(wxEVT_CATEGORY_UI);
+    frame->m_basePanel->ReplacePlaceholders();
 }
 
 void vandelorApp::LoadFirstProject(vandelorFrame* frame)
@@ -150,6 +168,11 @@ void vandelorApp::WriteSettings()
     CSettingsFile::WritePerspective(*m_config, m_perspective);
     CSettingsFile::Close(m_config);
     m_config = nullptr;
+}
+
+bool vandelorApp::DefersHiddenPages() const
+{
+    return m_defersHiddenPages;
 }
 
 wxFont vandelorApp::GetWindowFont() const

@@ -44,6 +44,9 @@ public:
 
     // The window font every page, pane and tool bar is built with.
     wxFont GetWindowFont() const;
+    // True while the first main frame is being built: its hidden pages are
+    // built once it is on screen.
+    bool DefersHiddenPages() const;
 
     // Drops a path from the recent-file list and the menu.
     void RemoveRecentFile(const wxString& path);
@@ -70,9 +73,12 @@ private:
     void ReadSettings();
     void FillAboutInfo();
     void CreateMainFrame();
+    void ShowFirstFrame(vandelorFrame* frame);
     void LoadFirstProject(vandelorFrame* frame);
     void WriteSettings();
     void UpdateRecentMenu();
+
+    bool m_defersHiddenPages;
 };
 
 // The one application object. Defined here rather than through the framework's
