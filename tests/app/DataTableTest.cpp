@@ -28,7 +28,7 @@ wxString Day(const wxString& date)
 {
     wxDateTime day;
     day.ParseFormat(date, "%Y-%m-%d");
-    return day.Format("%x");
+    return day.Format("%m/%d/%Y");  // the C locale's short form, four-digit year
 }
 
 const char* const kHeadBeforeTitle =

@@ -1,5 +1,7 @@
 #include "DataTable.h"
 
+#include "GridCellText.h"
+
 #include "Project.h"
 
 #include <algorithm>
@@ -43,7 +45,7 @@ wxString CDataTable::Row(const CProject& project, size_t i)
     const wxDateTime& date = hasCalculated ? project.Calculated[i].Date : project.Values[i].Date;
 
     wxString row;
-    row << "<tr><td align=center>" << date.Format("%x");
+    row << "<tr><td align=center>" << GridCellText::FormatDate(date);
     row << "</td><td align=right>";
     if (hasBase)
         row << Amount(project.Values[i].Value);
