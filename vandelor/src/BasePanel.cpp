@@ -54,7 +54,7 @@ void CBasePanel::ReplacePlaceholders()
     AddEditingPages();
     m_notebook->Enable();
     for (wxWindow* child : m_notebook->GetChildren())
-        if (wxDynamicCast(child, wxAuiTabCtrl))
+        if (dynamic_cast<wxAuiTabCtrl*>(child))
         {
             child->SetFocus();
             break;
