@@ -6,6 +6,7 @@
 #include "AppTestSupport.h"
 #include "CheckServer.h"
 #include "ChkUpdateDlg.h"
+#include "MapEventWatch.h"
 #include "TestSupport.h"
 #include "UpdateCheckServer.h"
 #include "vandelorApp.h"
@@ -89,7 +90,15 @@ protected:
         vandelorFrame* frame = m_app.StartFrom(m_programDir);
         EXPECT_NE(frame, nullptr);
         auto* dialog = new CChkUpdateDlg(frame);
-        dialog->Show();
+        // A dialog that ends itself before the display mapped it would be
+        // marked shown again by the late map: the check starts once it is up.
+        dialog->m_timer->Stop();
+        {
+            MapEventWatch watch(dialog);
+            dialog->Show();
+            EXPECT_TRUE(testsupport::WaitFor([&] { return watch.Mapped(); }, 30000));
+        }
+        dialog->m_timer->StartOnce(1);
         EXPECT_TRUE(testsupport::WaitFor(
             [&] { return !dialog->IsShown() || dialog->m_statusText->GetLabel() != kWaiting; }, 30000));
         return dialog;
