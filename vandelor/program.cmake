@@ -22,6 +22,7 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/PastedRows.cpp
   ${VANDELOR_APP_SRC}/ValuesCsv.cpp
   ${VANDELOR_APP_SRC}/WindowFont.cpp
+  ${VANDELOR_APP_SRC}/ProjectFont.cpp
   ${VANDELOR_APP_SRC}/SettingsFile.cpp
   ${VANDELOR_APP_SRC}/WindowSize.cpp
   ${VANDELOR_APP_SRC}/LanguageNumbers.cpp
