@@ -19,8 +19,10 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/ButtonPanel2.cpp
   ${VANDELOR_APP_SRC}/GridEditMenu.cpp
   ${VANDELOR_APP_SRC}/GridCellText.cpp
+  ${VANDELOR_APP_SRC}/PastedRows.cpp
   ${VANDELOR_APP_SRC}/ValuesCsv.cpp
   ${VANDELOR_APP_SRC}/WindowFont.cpp
+  ${VANDELOR_APP_SRC}/ProjectFont.cpp
   ${VANDELOR_APP_SRC}/SettingsFile.cpp
   ${VANDELOR_APP_SRC}/WindowSize.cpp
   ${VANDELOR_APP_SRC}/LanguageNumbers.cpp
@@ -29,6 +31,7 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/HelpFiles.cpp
   ${VANDELOR_APP_SRC}/HelpDialog.cpp
   ${VANDELOR_APP_SRC}/UpdateCheckServer.cpp
+  ${VANDELOR_APP_SRC}/UpdateManifest.cpp
   ${VANDELOR_APP_SRC}/ChkUpdateDlg.cpp
   ${VANDELOR_APP_SRC}/SampleProjects.cpp
 )

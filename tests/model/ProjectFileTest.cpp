@@ -387,7 +387,7 @@ TEST_F(ProjectFile, PresentButEmptyAttributesReadAsEmpty)
     EXPECT_EQ("", project.Title);
     EXPECT_EQ(0, project.TrendLen);
     EXPECT_EQ(fresh.StartDate, project.StartDate);
-    EXPECT_EQ(fresh.TextFont, project.TextFont);
+    EXPECT_EQ("", project.TextFont) << "the program, not the model, replaces an unusable font";
     EXPECT_EQ(fresh.ValueColor, project.ValueColor);
 }
 

@@ -5,28 +5,9 @@
 #include <algorithm>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 #include <wx/wfstream.h>
-#include <wx/xml/xml.h>
-
-bool IsFileOlderThan(const wxString& path, const wxString& date)
-{
-    if (!wxFileName::Exists(path))
-        return true;
-    wxDateTime versionDay;
-    wxString::const_iterator end;
-    if (!versionDay.ParseFormat(date, "%Y-%m-%d", &end) || end != date.end())
-        return false;
-    wxDateTime modified;
-    {
-        wxLogNull quiet;
-        if (!wxFileName(path).GetTimes(nullptr, &modified, nullptr) || !modified.IsValid())
-            return true;
-    }
-    return modified.GetValue() < versionDay.GetValue();
-}
 
 wxBEGIN_EVENT_TABLE(CChkUpdateDlg, wxDialog)
     EVT_TIMER(CChkUpdateDlg::kTimerId, CChkUpdateDlg::OnTimer)
@@ -57,15 +38,9 @@ wxString CChkUpdateDlg::ManifestUrl() const
     return m_baseUrl + m_manifestName;
 }
 
-// Names in the manifest are relative to the program's folder; a missing name
-// stays empty and so names no file.
 wxString CChkUpdateDlg::ProgramFile(const wxString& name) const
 {
-    if (name.empty())
-        return name;
-    wxFileName file(name);
-    file.MakeAbsolute(wxGetApp().m_programDir);
-    return file.GetFullPath();
+    return CUpdateManifest::ProgramFile(name, wxGetApp().m_programDir);
 }
 
 void CChkUpdateDlg::OnTimer(wxTimerEvent&)
@@ -111,20 +86,14 @@ void CChkUpdateDlg::KeepCopy() const
 
 void CChkUpdateDlg::TestXML()
 {
-    wxMemoryInputStream source(m_manifest.GetData(), m_manifest.GetDataLen());
-    wxXmlDocument manifest;
-    bool loaded;
-    {
-        wxLogNull quiet;
-        loaded = m_manifest.GetDataLen() > 0 && manifest.Load(source, "UTF-8");
-    }
-    const wxXmlNode* root = loaded ? manifest.GetRoot() : nullptr;
-    if (!root || root->GetName() != "Update")
+    const CUpdateManifest::Verdict verdict =
+        CUpdateManifest::Check(m_manifest.GetData(), m_manifest.GetDataLen(), wxGetApp().m_programDir);
+    if (verdict == CUpdateManifest::NOT_VALID)
     {
         ShowStatus(wxString::Format(_("xml-file %s is not valid"), ManifestUrl()), true);
         return;
     }
-    if (!NeedsUpdate(*root))
+    if (verdict == CUpdateManifest::UP_TO_DATE)
     {
         // Also told to a caller that showed the dialog without waiting for it.
         SetReturnCode(wxID_CANCEL);
@@ -134,21 +103,6 @@ void CChkUpdateDlg::TestXML()
     m_progressGauge->SetValue(100);
     m_progressGauge->Update();
     ShowStatus(_("Update required") + "\n\n" + _("Please start the external Program Updater"), false);
-}
-
-// The first listed file that is older decides; the rest is not looked at.
-bool CChkUpdateDlg::NeedsUpdate(const wxXmlNode& root) const
-{
-    for (const wxXmlNode* entry = root.GetChildren(); entry; entry = entry->GetNext())
-    {
-        if (entry->GetType() != wxXML_ELEMENT_NODE || entry->GetName() != "File")
-            continue;
-        const wxString target = entry->GetAttribute("target", wxString());
-        const wxString date = entry->GetAttribute("date", wxString());
-        if (IsFileOlderThan(ProgramFile(target), date))
-            return true;
-    }
-    return false;
 }
 
 void CChkUpdateDlg::ShowStatus(const wxString& text, bool log)

@@ -3,16 +3,10 @@
 
 #include "GUIFrame.h"
 #include "UpdateCheckServer.h"
+#include "UpdateManifest.h"
 
 #include <wx/buffer.h>
 #include <wx/timer.h>
-
-class wxXmlNode;
-
-// True when the file is missing, or was last modified before the day given
-// as "%Y-%m-%d" (midnight, local time). A date that does not read never makes
-// an existing file older; a file whose time cannot be read is older.
-bool IsFileOlderThan(const wxString& path, const wxString& date);
 
 // Asks the update server for its manifest shortly after it opens and tells
 // whether installed files are older than the versions listed there. Ends
@@ -40,7 +34,6 @@ private:
     wxString ProgramFile(const wxString& name) const;
     void KeepCopy() const;
     void ShowStatus(const wxString& text, bool log);
-    bool NeedsUpdate(const wxXmlNode& root) const;
 
     CUpdateCheckServer m_server;
 

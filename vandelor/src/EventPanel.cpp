@@ -2,6 +2,7 @@
 
 #include "GetDateDlg.h"
 #include "GridButton.h"
+#include "PastedRows.h"
 #include "Project.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
@@ -18,19 +19,6 @@
 
 namespace
 {
-enum Column
-{
-    COL_BEGIN = 0,
-    COL_BEGIN_BUTTON = 1,
-    COL_END = 2,
-    COL_END_BUTTON = 3,
-    COL_REACT = 4,
-    COL_EVERY = 5,
-    COL_PERCENT = 6,
-    COL_REASON = 7,
-    COLUMN_COUNT = 8
-};
-
 const wxGridCellCoords kNoCell(-1, -1);
 
 wxString PercentText(double percent)
@@ -46,13 +34,6 @@ wxString ReadClipboardText()
         return wxString();
     wxTextDataObject data;
     return wxTheClipboard->GetData(data) ? data.GetText() : wxString();
-}
-
-// Identifies an event for the duplicate check: its dates and recurrence slot.
-wxString EventKey(const CEventLines& event)
-{
-    return wxString::Format("%s|%s|%d|%d", GridCellText::FormatDate(event.Start),
-                            GridCellText::FormatDate(event.End), event.What, event.When);
 }
 
 void SetModifiedOnFrame()
@@ -211,22 +192,12 @@ bool CEventPanel::AppendEntryRow()
 
 wxString CEventPanel::ReactText(int kind) const
 {
-    CEventLines event;
-    event.What = kind;
-    wxString react;
-    wxString every;
-    m_project->GetEventTexts(&event, react, every);
-    return react;
+    return PastedRows::ReactText(*m_project, kind);
 }
 
 const wxArrayString* CEventPanel::EveryChoices(const wxString& react) const
 {
-    const wxArrayString* lists[] = {&m_project->WeekdayNames, &m_project->WeekNames,
-                                    &m_project->MonthNames, &m_project->YearNames};
-    for (int kind = EVERY_DAY; kind <= EVERY_YEAR; ++kind)
-        if (react == ReactText(kind))
-            return lists[kind];
-    return nullptr;
+    return PastedRows::EveryChoices(*m_project, react);
 }
 
 void CEventPanel::SetEveryEditor(int row)
@@ -550,31 +521,9 @@ void CEventPanel::RemoveRows(const std::vector<int>& rows)
 // ---------------------------------------------------------------------------
 // Clipboard
 
-// One line of event-row text: eight fields, both dates, a known recurrence
-// and slot, a number as percentage.
-bool CEventPanel::ReadEventRow(const wxString& line, CEventLines* event) const
-{
-    const wxArrayString fields = GridCellText::SplitFields(line);
-    if (fields.GetCount() != COLUMN_COUNT || !m_project)
-        return false;
-    CEventLines read;
-    const wxArrayString* slots = EveryChoices(fields[COL_REACT]);
-    if (!GridCellText::ParseDate(fields[COL_BEGIN], &read.Start) ||
-        !GridCellText::ParseDate(fields[COL_END], &read.End) || !slots ||
-        slots->Index(fields[COL_EVERY]) == wxNOT_FOUND ||
-        !GridCellText::ParseNumber(fields[COL_PERCENT], &read.TrendBase))
-        return false;
-    m_project->SetEventFromTexts(&read, fields[COL_REACT], fields[COL_EVERY]);
-    read.Title = fields[COL_REASON];
-    *event = read;
-    return true;
-}
-
 bool CEventPanel::ClipboardHasEvents()
 {
-    const wxArrayString lines = GridCellText::SplitLines(ReadClipboardText());
-    CEventLines event;
-    return !lines.IsEmpty() && ReadEventRow(lines[0], &event);
+    return m_project && PastedRows::OffersEvents(*m_project, ReadClipboardText());
 }
 
 void CEventPanel::UpdatePasteState()
@@ -653,19 +602,19 @@ void CEventPanel::InsertText(wxString text)
         return;
     std::set<wxString> present;
     for (size_t i = 0; i < m_project->Events.GetCount(); ++i)
-        present.insert(EventKey(m_project->Events[i]));
+        present.insert(PastedRows::EventKey(m_project->Events[i]));
 
     std::vector<CEventLines> accepted;
     int notEvents = 0;
     for (const wxString& line : GridCellText::SplitLines(text))
     {
         CEventLines event;
-        if (!ReadEventRow(line, &event))
+        if (!PastedRows::ReadEventRow(*m_project, line, &event))
         {
             ++notEvents;
             continue;
         }
-        if (!present.insert(EventKey(event)).second)
+        if (!present.insert(PastedRows::EventKey(event)).second)
         {
             wxMessageBox(wxString::Format(_("Event \"%s\" already present\n\ninsert cancelled"),
                                           event.Title),

@@ -61,7 +61,6 @@ private:
     void RemoveRows(const std::vector<int>& rows);
     wxString RowsText(const std::vector<int>& rows) const;
     bool CopyRows(const std::vector<int>& rows);
-    bool ReadEventRow(const wxString& line, CEventLines* event) const;
     const wxArrayString* EveryChoices(const wxString& react) const;
     wxString ReactText(int kind) const;
 };

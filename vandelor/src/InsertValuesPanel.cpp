@@ -1,5 +1,6 @@
 #include "InsertValuesPanel.h"
 
+#include "PastedRows.h"
 #include "Project.h"
 #include "ValuesCsv.h"
 #include "vandelorApp.h"
@@ -507,28 +508,10 @@ void CInsertValuesPanel::OnSize(wxSizeEvent& event)
 
 // --- clipboard --------------------------------------------------------------
 
-bool CInsertValuesPanel::ValueOfLine(const wxString& line, double* value)
-{
-    const wxArrayString fields = GridCellText::SplitFields(line);
-    if (fields.empty())
-        return false;
-    return GridCellText::ParseNumber(fields.size() == 1 ? fields[0] : fields[1], value);
-}
-
 bool CInsertValuesPanel::ClipboardHasValues()
 {
     wxString text;
-    if (!GridEditMenu::ReadClipboardText(&text))
-        return false;
-    const wxArrayString lines = GridCellText::SplitLines(text);
-    if (lines.empty())
-        return false;
-    const wxArrayString fields = GridCellText::SplitFields(lines[0]);
-    wxDateTime date;
-    if (fields.size() >= 2 && !GridCellText::ParseDate(fields[0], &date))
-        return false;
-    double value = 0;
-    return ValueOfLine(lines[0], &value);
+    return GridEditMenu::ReadClipboardText(&text) && PastedRows::OffersValues(text);
 }
 
 void CInsertValuesPanel::UpdatePasteState()
@@ -583,7 +566,7 @@ void CInsertValuesPanel::PasteFromClipboard()
 bool CInsertValuesPanel::InsertLine(wxString line)
 {
     double value = 0;
-    if (!m_project || !ValueOfLine(line, &value))
+    if (!m_project || !PastedRows::ValueOfLine(line, &value))
         return false;
     AppendValues({value});
     MarkChanged();
@@ -600,7 +583,7 @@ void CInsertValuesPanel::InsertText(wxString text)
     for (const wxString& line : GridCellText::SplitLines(text))
     {
         double value = 0;
-        if (ValueOfLine(line, &value))
+        if (PastedRows::ValueOfLine(line, &value))
             values.push_back(value);
         else
             ++skipped;

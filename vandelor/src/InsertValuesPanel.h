@@ -38,8 +38,6 @@ public:
     // The page's context menu; the caller owns it.
     wxMenu* NewContextMenu() const;
 
-    // The value a clipboard line holds: its only field, or its second one.
-    static bool ValueOfLine(const wxString& line, double* value);
     // Column widths for a grid of the given window width.
     static void ColumnWidths(int gridWidth, int widths[3]);
     // Row height for a cell font of the given point size.

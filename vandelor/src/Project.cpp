@@ -807,11 +807,9 @@ void CProject::ReadProjectAttributes(const wxXmlNode& node)
     TrendKind = ReadInt(node, "TrendKind", "0");
     ChartKind = ReadInt(node, "ChartKind", "0");
     MarkItems = ReadInt(node, "MarkItems", "0");
-    // The chart builds its font from this text and falls back itself when the
-    // toolkit cannot use it; an empty description is never usable.
-    const wxString font = node.GetAttribute("TextFont", TextFont);
-    if (!font.empty())
-        TextFont = font;
+    // Kept verbatim, even empty: the program replaces a description the
+    // toolkit cannot use by the system's GUI font, which the model cannot know.
+    TextFont = node.GetAttribute("TextFont", TextFont);
     ReadColour(node, "TextColor", TextColor);
     ReadColour(node, "ValueColor", ValueColor);
     ReadColour(node, "ValueLineColor", ValueLineColor);

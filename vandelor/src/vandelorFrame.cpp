@@ -12,6 +12,7 @@
 #include "LanguageNumbers.h"
 #include "MyChartCtrl.h"
 #include "NewProjectPanel.h"
+#include "ProjectFont.h"
 #include "Project.h"
 #include "ResultPanel.h"
 #include "WindowSize.h"
@@ -657,6 +658,7 @@ bool vandelorFrame::LoadProjectFile(const wxString& path)
     if (!ok)
         return false;
     loaded.FileName = path;
+    ProjectFont::ReplaceUnusable(loaded);
     *m_project = loaded;
     m_basePanel->ReloadPages();
     SetModified(false);

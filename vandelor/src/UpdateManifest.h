@@ -1,0 +1,38 @@
+#ifndef VANDELOR_UPDATEMANIFEST_H
+#define VANDELOR_UPDATEMANIFEST_H
+
+#include <cstddef>
+#include <wx/string.h>
+
+class wxXmlNode;
+
+// True when the file is missing, or was last modified before the day given
+// as "%Y-%m-%d" (midnight, local time). A date that does not read never makes
+// an existing file older; a file whose time cannot be read is older.
+bool IsFileOlderThan(const wxString& path, const wxString& date);
+
+// The update server's manifest as fetched: an "Update" root whose "File"
+// entries name installed files ("target", relative to the program folder)
+// and the day of their current version ("date"). Reads the bytes without
+// any window, so the update-check dialog only shows the verdict.
+class CUpdateManifest
+{
+public:
+    enum Verdict
+    {
+        NOT_VALID,
+        UP_TO_DATE,
+        UPDATE_NEEDED
+    };
+
+    static Verdict Check(const void* data, size_t length, const wxString& programDir);
+    // A name from the manifest as a path in the program folder; empty stays
+    // empty and so names no file.
+    static wxString ProgramFile(const wxString& name, const wxString& programDir);
+
+private:
+    // The first listed file that is older decides; the rest is not looked at.
+    static bool NeedsUpdate(const wxXmlNode& root, const wxString& programDir);
+};
+
+#endif
