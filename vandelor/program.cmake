@@ -31,9 +31,12 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/UpdateCheckServer.cpp
   ${VANDELOR_APP_SRC}/ChkUpdateDlg.cpp
   ${VANDELOR_APP_SRC}/SampleProjects.cpp
+  ${VANDELOR_APP_SRC}/SvgLoaderWarmUp.cpp
 )
 target_include_directories(vandelor_app PUBLIC ${VANDELOR_APP_SRC})
-target_link_libraries(vandelor_app PUBLIC vandelor_model vandelor_layouts qmChart wx_gui)
+find_package(Threads REQUIRED)
+target_link_libraries(vandelor_app PUBLIC vandelor_model vandelor_layouts qmChart wx_gui
+  Threads::Threads ${CMAKE_DL_LIBS})
 
 add_executable(vandelor ${VANDELOR_APP_SRC}/ProgramEntry.cpp)
 target_link_libraries(vandelor PRIVATE vandelor_app)

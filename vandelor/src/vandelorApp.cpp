@@ -6,6 +6,7 @@
 #include "ResultPanel.h"
 #include "SampleProjects.h"
 #include "SettingsFile.h"
+#include "SvgLoaderWarmUp.h"
 #include "WindowSize.h"
 #include "vandelorFrame.h"
 
@@ -15,6 +16,7 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/stdpaths.h>
 
 namespace
@@ -45,9 +47,11 @@ void AddImageHandler(wxBitmapType type)
 }
 }
 
+// The object is made before the toolkit starts, which is the time the
+// worker has to load the image module before the first side pane needs it.
 vandelorApp::vandelorApp()
     : m_language(0), m_toolTexts(true), m_config(nullptr), m_locale(nullptr),
-      m_defersHiddenPages(false)
+      m_defersHiddenPages(false), m_svgWarmUp(new CSvgLoaderWarmUp)
 {
 }
 
@@ -58,6 +62,7 @@ vandelorApp::~vandelorApp()
     // Only OnExit writes the settings; an object still here was never written to.
     delete m_config;
     delete m_locale;
+    delete m_svgWarmUp;
 }
 
 bool vandelorApp::OnInit()
@@ -72,6 +77,7 @@ bool vandelorApp::OnInit()
     AddImageHandler<wxGIFHandler>(wxBITMAP_TYPE_GIF);
     CSampleProjects::PlaceMissing(m_programDir, wxStandardPaths::Get().GetDataDir(),
                                   wxStandardPaths::Get().GetDocumentsDir());
+    m_svgWarmUp->Wait();
     CreateMainFrame();
     return true;
 }
@@ -179,6 +185,11 @@ wxFont vandelorApp::GetWindowFont() const
 {
     wxFont font(m_userFont);
     return font.IsOk() ? font : *wxNORMAL_FONT;
+}
+
+bool vandelorApp::IsToolkitWindowFont() const
+{
+    return GetWindowFont() == wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 }
 
 vandelorFrame* vandelorApp::GetMainFrame() const

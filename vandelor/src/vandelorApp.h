@@ -14,6 +14,7 @@ class wxFileConfig;
 class wxLocale;
 class vandelorFrame;
 class CProject;
+class CSvgLoaderWarmUp;
 
 // The application object: starts the program, keeps the user's settings
 // between reading vandelor.ini at start and writing it back at exit, and
@@ -44,6 +45,9 @@ public:
 
     // The window font every page, pane and tool bar is built with.
     wxFont GetWindowFont() const;
+    // True when the window font is the toolkit's own: a window just made
+    // shows it already, and setting it again would only restyle the window.
+    bool IsToolkitWindowFont() const;
     // True while the first main frame is being built: its hidden pages are
     // built once it is on screen.
     bool DefersHiddenPages() const;
@@ -79,6 +83,7 @@ private:
     void UpdateRecentMenu();
 
     bool m_defersHiddenPages;
+    CSvgLoaderWarmUp* m_svgWarmUp;
 };
 
 // The one application object. Defined here rather than through the framework's
