@@ -19,7 +19,8 @@ CBasePanel::CBasePanel(wxWindow* parent)
       m_resultPanel(nullptr)
 {
     m_notebook->SetArtProvider(new wxAuiSimpleTabArt);
-    m_notebook->SetFont(wxGetApp().GetWindowFont());
+    if (!wxGetApp().IsToolkitWindowFont())
+        m_notebook->SetFont(wxGetApp().GetWindowFont());
     m_notebook->Disable();
     // Pages are created inside the notebook: moved into it while it is
     // disabled, they would stay greyed out after it is enabled again.

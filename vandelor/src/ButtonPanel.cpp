@@ -9,7 +9,8 @@ CButtonPanel::CButtonPanel(wxWindow* parent)
     : ButtonPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(152, 228), wxTAB_TRAVERSAL),
       m_project(wxGetApp().GetMainProject())
 {
-    SetFontOnChildren(this, wxGetApp().GetWindowFont());
+    if (!wxGetApp().IsToolkitWindowFont())
+        SetFontOnChildren(this, wxGetApp().GetWindowFont());
 }
 
 void CButtonPanel::ShowProjectFlags(const CProject& project)

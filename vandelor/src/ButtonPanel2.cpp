@@ -14,7 +14,8 @@ CButtonPanel2::CButtonPanel2(wxWindow* parent)
     // thumb included.
     m_trendRangeSlider->Bind(wxEVT_SCROLL_CHANGED, &CButtonPanel2::OnTrendRange, this);
     m_forecastLengthSlider->Bind(wxEVT_SCROLL_CHANGED, &CButtonPanel2::OnForecastLength, this);
-    SetFontOnChildren(this, wxGetApp().GetWindowFont());
+    if (!wxGetApp().IsToolkitWindowFont())
+        SetFontOnChildren(this, wxGetApp().GetWindowFont());
 }
 
 CButtonPanel2::~CButtonPanel2()

@@ -11,6 +11,8 @@
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
+#include <optional>
+
 namespace
 {
 // The chart is disabled while it is refilled and enabled again on every way out.
@@ -80,7 +82,11 @@ void CResultPanel::ShowResult()
     }
     m_refilling = true;
     wxON_BLOCK_EXIT_SET(m_refilling, false);
-    wxBusyCursor busy;
+    // Before the window is on screen nobody waits at it, and the cursor
+    // would only load its theme on the way to the first frame.
+    std::optional<wxBusyCursor> busy;
+    if (IsShownOnScreen())
+        busy.emplace();
     do
     {
         m_refillAgain = false;

@@ -69,7 +69,8 @@ wxString CSettingsFile::ReadUserFont(const wxConfigBase& config)
 int CSettingsFile::ReadLanguage(const wxConfigBase& config)
 {
     wxLogNull quiet;
-    long stored = LanguageNumbers::SystemStored();
+    // The system language is looked up once, and only when no stored one is used.
+    long stored = 0;
     if (!config.Read("/settings/Language", &stored))
         return LanguageNumbers::SystemStored();
     return LanguageNumbers::Normalise(static_cast<int>(stored));

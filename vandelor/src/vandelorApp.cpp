@@ -15,6 +15,7 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/stdpaths.h>
 
 namespace
@@ -179,6 +180,11 @@ wxFont vandelorApp::GetWindowFont() const
 {
     wxFont font(m_userFont);
     return font.IsOk() ? font : *wxNORMAL_FONT;
+}
+
+bool vandelorApp::IsToolkitWindowFont() const
+{
+    return GetWindowFont() == wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 }
 
 vandelorFrame* vandelorApp::GetMainFrame() const

@@ -44,6 +44,9 @@ public:
 
     // The window font every page, pane and tool bar is built with.
     wxFont GetWindowFont() const;
+    // True when the window font is the toolkit's own: a window just made
+    // shows it already, and setting it again would only restyle the window.
+    bool IsToolkitWindowFont() const;
     // True while the first main frame is being built: its hidden pages are
     // built once it is on screen.
     bool DefersHiddenPages() const;

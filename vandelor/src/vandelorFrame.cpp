@@ -244,7 +244,8 @@ wxAuiToolBar* vandelorFrame::NewToolBar(int id)
         style |= wxAUI_TB_TEXT;
     wxAuiToolBar* toolBar = new wxAuiToolBar(this, id, wxDefaultPosition, wxDefaultSize, style);
     toolBar->SetToolBitmapSize(wxSize(24, 24));
-    toolBar->SetFont(wxGetApp().GetWindowFont());
+    if (!wxGetApp().IsToolkitWindowFont())
+        toolBar->SetFont(wxGetApp().GetWindowFont());
     return toolBar;
 }
 
