@@ -270,6 +270,19 @@ bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
     return true;
 }
 
+// A base value's date: the file's own form, else the fixed format with
+// anything after it ignored; a text that is neither gives today.
+wxDateTime ValueDate(const wxString& text)
+{
+    wxDateTime date;
+    if (ReadCanonicalDate(text, date))
+        return date;
+    wxString::const_iterator end;
+    if (date.ParseFormat(text, kDateFormat, &end))
+        return date.GetDateOnly();
+    return wxDateTime::Today();
+}
+
 // Event dates are read free-form; a text that does not parse leaves the date.
 void ReadFreeDate(const wxString& text, wxDateTime& date)
 {
@@ -510,14 +523,7 @@ void CProject::SetEventFromTexts(CEventLines* event, const wxString& reactText,
 
 void CProject::AddLine(const wxString& dateText, double value, double)
 {
-    CProjectLines line;
-    if (!ReadCanonicalDate(dateText, line.Date))
-    {
-        wxDateTime parsed;
-        wxString::const_iterator end;
-        if (parsed.ParseFormat(dateText, kDateFormat, &end))
-            line.Date = parsed.GetDateOnly();
-    }
+    CProjectLines line(ValueDate(dateText));
     line.Value = value;
     Values.Add(line);
 }
