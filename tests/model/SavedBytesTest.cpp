@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
@@ -116,12 +117,6 @@ wxString EveryCharacter()
     return text;
 }
 
-// Code points that are no characters, which the library still writes.
-wxString Surrogates()
-{
-    return wxString("half ") + wxUniChar(0xD800) + " and " + wxUniChar(0xDFFF);
-}
-
 struct TextsCase
 {
     const char* name;
@@ -209,7 +204,35 @@ INSTANTIATE_TEST_SUITE_P(
                       TextsCase{"EmptyTexts", Empty, 2, 2},
                       TextsCase{"AwkwardTexts", AwkwardText, 4, 4},
                       TextsCase{"EveryCharacter", EveryCharacter, 1, 2},
-                      TextsCase{"Surrogates", Surrogates, 1, 2},
                       TextsCase{"LargeProject", AwkwardText, 100000, 20}),
     [](const ::testing::TestParamInfo<TextsCase>& info) { return info.param.name; });
+
+// A text that UTF-8 cannot hold (here half a surrogate pair) fails the save
+// and keeps the file it would have replaced; the library's writer would
+// drop the attribute's rest and report a broken file as written.
+TEST(SavedBytesRefused, ATextWithoutUtf8FormFailsAndKeepsTheOldFile)
+{
+    TempFolder folder;
+    const wxString path = folder.Path() + wxFILE_SEP_PATH + "kept.vdr";
+    CProject project;
+    project.AddLine("2020-01-01", 1);
+    ASSERT_TRUE(project.Save(path));
+    const std::string before = FileBytes(path);
+
+    for (wxString* text : {&project.Title, &project.TextFont})
+    {
+        const wxString kept = *text;
+        *text = wxString("half ") + wxUniChar(0xD800) + " pair";
+        EXPECT_FALSE(project.Save(path));
+        *text = kept;
+    }
+    CEventLines event;
+    event.Title = wxString("half ") + wxUniChar(0xDFFF) + " pair";
+    project.Events.Add(event);
+    EXPECT_FALSE(project.Save(path));
+
+    EXPECT_EQ(before, FileBytes(path));
+    wxArrayString files;
+    EXPECT_EQ(1u, wxDir::GetAllFiles(folder.Path(), &files)) << "a temporary file was left behind";
+}
 }
