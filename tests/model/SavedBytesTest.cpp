@@ -7,7 +7,7 @@
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
-#include <wx/mstream.h>
+#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include "ModelTestSupport.h"
@@ -76,23 +76,24 @@ wxXmlDocument ProjectTree(const CProject& project)
     return doc;
 }
 
-// What the library writes for the tree, or nothing when it refuses to.
-bool LibraryBytes(const CProject& project, std::string& bytes)
-{
-    wxMemoryOutputStream out;
-    if (!ProjectTree(project).Save(out, 2))
-        return false;
-    bytes.resize(out.GetLength());
-    out.CopyTo(&bytes[0], bytes.size());
-    return true;
-}
-
 std::string FileBytes(const wxString& path)
 {
     wxFFile file(path, "rb");
     std::string bytes(static_cast<size_t>(file.Length()), '\0');
     file.Read(&bytes[0], bytes.size());
     return bytes;
+}
+
+// What the library writes for the tree. Through a buffered file: a memory
+// stream grows by each write, which makes a large tree slow to write.
+std::string LibraryBytes(const CProject& project, const wxString& path)
+{
+    {
+        wxFileOutputStream file(path);
+        wxBufferedOutputStream buffered(file, 64 * 1024);
+        EXPECT_TRUE(ProjectTree(project).Save(buffered, 2));
+    }
+    return FileBytes(path);
 }
 
 // Every character the writer must escape or convert, and plain ones between.
@@ -181,8 +182,7 @@ protected:
 TEST_P(SavedBytes, AreWhatTheLibraryWritesForTheTree)
 {
     const CProject project = Filled();
-    std::string expected;
-    ASSERT_TRUE(LibraryBytes(project, expected));
+    const std::string expected = LibraryBytes(project, m_folder.Path() + "/library.xml");
 
     CProject saving = project;
     ASSERT_TRUE(saving.Save(m_path));

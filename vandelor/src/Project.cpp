@@ -314,7 +314,8 @@ public:
     void Ascii(const char* text, size_t length) { m_bytes.append(text, length); }
 
     // ` name="text"` with text escaped and converted; false when the
-    // converter refuses the text, as the library's writer fails then.
+    // converter refuses the text, where the library's writer would leave
+    // the attribute unclosed and still report the file as written.
     bool Attribute(const char* name, const wxString& text)
     {
         Ascii(" ");
