@@ -175,9 +175,6 @@ const wxString kLineElement("line");
 const wxString kEventElement("event");
 const wxString kDateAttribute("Date");
 const wxString kValueAttribute("Value");
-const wxString kInsertedAttribute("Inserted");
-const wxString kTrueText("1");
-const wxString kFalseText("0");
 const wxString kStartAttribute("Start");
 const wxString kEndAttribute("End");
 const wxString kWhatAttribute("What");
@@ -270,6 +267,19 @@ bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
     return true;
 }
 
+// A base value's date: the file's own form, else the fixed format with
+// anything after it ignored; a text that is neither gives today.
+wxDateTime ValueDate(const wxString& text)
+{
+    wxDateTime date;
+    if (ReadCanonicalDate(text, date))
+        return date;
+    wxString::const_iterator end;
+    if (date.ParseFormat(text, kDateFormat, &end))
+        return date.GetDateOnly();
+    return wxDateTime::Today();
+}
+
 // Event dates are read free-form; a text that does not parse leaves the date.
 void ReadFreeDate(const wxString& text, wxDateTime& date)
 {
@@ -279,74 +289,205 @@ void ReadFreeDate(const wxString& text, wxDateTime& date)
         date = parsed.GetDateOnly();
 }
 
-// Writes text into into, reusing its storage: a large file formats two
-// values per line, and a fresh string for each costs an allocation.
-void AssignAscii(wxString& into, const char* text, size_t length)
-{
-    wchar_t wide[400];
-    length = std::min(length, sizeof(wide) / sizeof(wide[0]));
-    std::copy(text, text + length, wide);
-    into.assign(wide, length);
-}
-
-// The date as "%Y-%m-%d" in local time; wxDateTime::Format would give the
-// same text at several times the cost, which large files feel.
-const wxString& FormatDate(const wxDateTime& date, wxString& into)
+// The date as "%Y-%m-%d" in local time into text (32 bytes), its length
+// returned; wxDateTime::Format gives the same text at several times the cost.
+size_t FormatDate(const wxDateTime& date, char* text)
 {
     const wxDateTime::Tm tm = date.GetTm();
-    char text[32];
-    const int length =
-        std::snprintf(text, sizeof(text), "%04d-%02d-%02d", tm.year, tm.mon + 1, tm.mday);
-    AssignAscii(into, text, static_cast<size_t>(length));
-    return into;
+    const int length = std::snprintf(text, 32, "%04d-%02d-%02d", tm.year, tm.mon + 1, tm.mday);
+    return static_cast<size_t>(std::max(length, 0));
 }
 
-wxString FormatDate(const wxDateTime& date)
+// The project file's text, written as wxXmlDocument::Save with an
+// indentation step of 2 writes the file's tree: same declaration, layout,
+// escaping and UTF-8 converter. Writing it directly spares building a tree
+// of every value first, which costs more than the writing itself.
+class FileText
 {
-    wxString text;
-    return FormatDate(date, text);
+public:
+    explicit FileText(wxOutputStream& out) : m_out(out), m_utf8("UTF-8")
+    {
+        m_bytes.reserve(kChunk + 1024);
+    }
+
+    void Ascii(const char* text) { m_bytes.append(text); }
+    void Ascii(const char* text, size_t length) { m_bytes.append(text, length); }
+
+    // ` name="text"` with text escaped and converted; false when the
+    // converter refuses the text, where the library's writer would leave
+    // the attribute unclosed and still report the file as written.
+    bool Attribute(const char* name, const wxString& text)
+    {
+        Ascii(" ");
+        Ascii(name);
+        Ascii("=\"");
+        const bool converted = Escaped(text);
+        Ascii("\"");
+        return converted;
+    }
+
+    // Numbers and dates are ASCII without a character to escape.
+    void AsciiAttribute(const char* name, const char* text, size_t length)
+    {
+        Ascii(" ");
+        Ascii(name);
+        Ascii("=\"");
+        Ascii(text, length);
+        Ascii("\"");
+    }
+
+    void DateAttribute(const char* name, const wxDateTime& date)
+    {
+        char text[32];
+        AsciiAttribute(name, text, FormatDate(date, text));
+    }
+
+    void IntAttribute(const char* name, int value)
+    {
+        char text[16];
+        const std::to_chars_result result = std::to_chars(text, text + sizeof(text), value);
+        AsciiAttribute(name, text, static_cast<size_t>(result.ptr - text));
+    }
+
+    // Fixed point with a point whatever the process locale, so a file
+    // loads under every language setting.
+    void RealAttribute(const char* name, double value, int decimals)
+    {
+        char text[400];
+        const std::to_chars_result result = std::to_chars(
+            text, text + sizeof(text), value, std::chars_format::fixed, decimals);
+        AsciiAttribute(name, text, static_cast<size_t>(result.ptr - text));
+    }
+
+    bool WriteIfFull() { return m_bytes.size() < kChunk || Write(); }
+
+    bool Write()
+    {
+        m_out.Write(m_bytes.data(), m_bytes.size());
+        const bool written = m_out.LastWrite() == m_bytes.size() && m_out.IsOk();
+        m_bytes.clear();
+        return written;
+    }
+
+private:
+    static const size_t kChunk = 64 * 1024;
+
+    bool Escaped(const wxString& text)
+    {
+        wxString escaped;
+        escaped.reserve(text.length());
+        for (const wxUniChar ch : text)
+        {
+            switch (ch.GetValue())
+            {
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '&': escaped += "&amp;"; break;
+            case '\r': escaped += "&#xD;"; break;
+            case '"': escaped += "&quot;"; break;
+            case '\t': escaped += "&#x9;"; break;
+            case '\n': escaped += "&#xA;"; break;
+            default: escaped += ch;
+            }
+        }
+        if (escaped.empty())
+            return true;
+        const wxScopedCharBuffer bytes = escaped.mb_str(m_utf8);
+        if (bytes.length() == 0)
+            return false;
+        Ascii(bytes.data(), bytes.length());
+        return true;
+    }
+
+    wxOutputStream& m_out;
+    wxCSConv m_utf8;
+    std::string m_bytes;
+};
+
+bool WriteProjectAttributes(const CProject& project, FileText& text)
+{
+    if (!text.Attribute("Title", project.Title) || !text.Attribute("Unit", project.Unit))
+        return false;
+    text.DateAttribute("StartDate", project.StartDate);
+    text.IntAttribute("Steps", project.Steps);
+    text.IntAttribute("TrendLen", project.TrendLen);
+    text.IntAttribute("TrendVal", project.TrendVal);
+    text.IntAttribute("TrendKind", project.TrendKind);
+    text.IntAttribute("ChartKind", project.ChartKind);
+    text.IntAttribute("MarkItems", project.MarkItems);
+    return text.Attribute("TextFont", project.TextFont) &&
+           text.Attribute("TextColor", project.TextColor) &&
+           text.Attribute("ValueColor", project.ValueColor) &&
+           text.Attribute("ValueLineColor", project.ValueLineColor) &&
+           text.Attribute("CalculatedColor", project.CalculatedColor) &&
+           text.Attribute("CalculatedLineColor", project.CalculatedLineColor) &&
+           text.Attribute("VLineColor", project.VLineColor) &&
+           text.Attribute("AktionColor", project.AktionColor);
 }
 
-wxString FormatInt(int value)
+bool WriteLines(const ArrayOfCProjectLines& values, FileText& text)
 {
-    return wxString::Format("%d", value);
+    for (size_t i = 0; i < values.GetCount(); ++i)
+    {
+        const CProjectLines& value = values[i];
+        text.Ascii("\n    <line");
+        text.DateAttribute("Date", value.Date);
+        text.RealAttribute("Value", value.Value, 2);
+        text.AsciiAttribute("Inserted", value.Inserted ? "1" : "0", 1);
+        text.Ascii("/>");
+        if (!text.WriteIfFull())
+            return false;
+    }
+    return true;
 }
 
-// Fixed-point text with a point whatever the process locale, so a file
-// loads under every language setting.
-const wxString& FormatReal(double value, int decimals, wxString& into)
+bool WriteEvents(const ArrayOfCEventLines& events, FileText& text)
 {
-    char text[400];
-    const std::to_chars_result result = std::to_chars(
-        text, text + sizeof(text) - 1, value, std::chars_format::fixed, decimals);
-    AssignAscii(into, text, static_cast<size_t>(result.ptr - text));
-    return into;
+    for (size_t i = 0; i < events.GetCount(); ++i)
+    {
+        const CEventLines& event = events[i];
+        text.Ascii("\n    <event");
+        text.DateAttribute("Start", event.Start);
+        text.DateAttribute("End", event.End);
+        text.IntAttribute("What", event.What);
+        text.IntAttribute("When", event.When);
+        text.RealAttribute("TrendBase", event.TrendBase, 1);
+        if (!text.Attribute("Title", event.Title))
+            return false;
+        text.Ascii("/>");
+        if (!text.WriteIfFull())
+            return false;
+    }
+    return true;
 }
 
-wxString FormatReal(double value, int decimals)
+bool WriteDocument(const CProject& project, FileText& text)
 {
-    wxString text;
-    return FormatReal(value, decimals, text);
-}
-
-wxXmlNode* AppendElement(wxXmlNode& parent, wxXmlNode* last, const wxString& name)
-{
-    wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
-    // Appending after the known last child keeps large files linear.
-    parent.InsertChildAfter(element, last);
-    return element;
+    text.Ascii("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vandelor>\n  <Project");
+    if (!WriteProjectAttributes(project, text))
+        return false;
+    if (project.Values.IsEmpty() && project.Events.IsEmpty())
+        text.Ascii("/>");
+    else
+    {
+        text.Ascii(">");
+        if (!WriteLines(project.Values, text) || !WriteEvents(project.Events, text))
+            return false;
+        text.Ascii("\n  </Project>");
+    }
+    text.Ascii("\n</vandelor>\n");
+    return true;
 }
 
 // Writes through a temporary file beside the target, renamed over it only
-// when the whole document was written, so a failed save keeps the old file.
-bool WriteDocument(wxXmlDocument& doc, const wxString& path)
+// when the whole file was written, so a failed save keeps the old file.
+bool WriteFile(const CProject& project, const wxString& path)
 {
     wxTempFileOutputStream out(path);
     if (!out.IsOk())
         return false;
-    wxBufferedOutputStream buffered(out, 64 * 1024);
-    const bool written = doc.Save(buffered, 2) && buffered.Close() && out.IsOk();
-    if (!written)
+    FileText text(out);
+    if (!WriteDocument(project, text) || !text.Write())
     {
         out.Discard();
         return false;
@@ -510,14 +651,7 @@ void CProject::SetEventFromTexts(CEventLines* event, const wxString& reactText,
 
 void CProject::AddLine(const wxString& dateText, double value, double)
 {
-    CProjectLines line;
-    if (!ReadCanonicalDate(dateText, line.Date))
-    {
-        wxDateTime parsed;
-        wxString::const_iterator end;
-        if (parsed.ParseFormat(dateText, kDateFormat, &end))
-            line.Date = parsed.GetDateOnly();
-    }
+    CProjectLines line(ValueDate(dateText));
     line.Value = value;
     Values.Add(line);
 }
@@ -718,59 +852,9 @@ bool CProject::Save(wxString path)
     wxFileName name(path);
     name.SetExt("vdr");
     path = name.GetFullPath();
-
-    wxXmlDocument doc;
-    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "vandelor");
-    doc.SetRoot(root);
-    wxXmlNode* project = AppendElement(*root, nullptr, "Project");
-    WriteProjectAttributes(*project);
-
-    wxXmlNode* last = nullptr;
-    wxString text;
-    for (size_t i = 0; i < Values.GetCount(); ++i)
-    {
-        const CProjectLines& value = Values[i];
-        last = AppendElement(*project, last, kLineElement);
-        last->AddAttribute(kDateAttribute, FormatDate(value.Date, text));
-        last->AddAttribute(kValueAttribute, FormatReal(value.Value, 2, text));
-        last->AddAttribute(kInsertedAttribute, value.Inserted ? kTrueText : kFalseText);
-    }
-    for (size_t i = 0; i < Events.GetCount(); ++i)
-    {
-        const CEventLines& event = Events[i];
-        last = AppendElement(*project, last, kEventElement);
-        last->AddAttribute(kStartAttribute, FormatDate(event.Start));
-        last->AddAttribute(kEndAttribute, FormatDate(event.End));
-        last->AddAttribute(kWhatAttribute, FormatInt(event.What));
-        last->AddAttribute(kWhenAttribute, FormatInt(event.When));
-        last->AddAttribute(kTrendBaseAttribute, FormatReal(event.TrendBase, 1));
-        last->AddAttribute(kTitleAttribute, event.Title);
-    }
-
     if (CProjectHost* host = CProjectHost::Get())
         host->AddRecentFile(path);
-    return WriteDocument(doc, path);
-}
-
-void CProject::WriteProjectAttributes(wxXmlNode& node) const
-{
-    node.AddAttribute("Title", Title);
-    node.AddAttribute("Unit", Unit);
-    node.AddAttribute("StartDate", FormatDate(StartDate));
-    node.AddAttribute("Steps", FormatInt(Steps));
-    node.AddAttribute("TrendLen", FormatInt(TrendLen));
-    node.AddAttribute("TrendVal", FormatInt(TrendVal));
-    node.AddAttribute("TrendKind", FormatInt(TrendKind));
-    node.AddAttribute("ChartKind", FormatInt(ChartKind));
-    node.AddAttribute("MarkItems", FormatInt(MarkItems));
-    node.AddAttribute("TextFont", TextFont);
-    node.AddAttribute("TextColor", TextColor);
-    node.AddAttribute("ValueColor", ValueColor);
-    node.AddAttribute("ValueLineColor", ValueLineColor);
-    node.AddAttribute("CalculatedColor", CalculatedColor);
-    node.AddAttribute("CalculatedLineColor", CalculatedLineColor);
-    node.AddAttribute("VLineColor", VLineColor);
-    node.AddAttribute("AktionColor", AktionColor);
+    return WriteFile(*this, path);
 }
 
 bool CProject::Load(const wxString& path)
@@ -785,8 +869,7 @@ bool CProject::Load(const wxString& path)
         return false;
 
     ReadProjectAttributes(*project);
-    ReadLines(*project);
-    ReadEvents(*project);
+    ReadEvents(ReadLines(*project));
 
     if (CProjectHost* host = CProjectHost::Get())
     {
@@ -819,24 +902,28 @@ void CProject::ReadProjectAttributes(const wxXmlNode& node)
     ReadColour(node, "AktionColor", AktionColor);
 }
 
-void CProject::ReadLines(const wxXmlNode& node)
+std::vector<const wxXmlNode*> CProject::ReadLines(const wxXmlNode& node)
 {
+    // The events are noted on the way: a second walk over the children of
+    // a large file costs a cache miss per child.
+    std::vector<const wxXmlNode*> events;
     for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
     {
         if (IsElement(*child, kLineElement))
             AddLine(AttributeOrEmpty(*child, kDateAttribute), ReadReal(*child, kValueAttribute));
+        else if (IsElement(*child, kEventElement))
+            events.push_back(child);
     }
+    return events;
 }
 
-void CProject::ReadEvents(const wxXmlNode& node)
+void CProject::ReadEvents(const std::vector<const wxXmlNode*>& elements)
 {
     // One working record for all events: a date that does not parse keeps
     // the date of the event before it.
     CEventLines event;
-    for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
+    for (const wxXmlNode* child : elements)
     {
-        if (!IsElement(*child, kEventElement))
-            continue;
         ReadFreeDate(AttributeOrEmpty(*child, kStartAttribute), event.Start);
         ReadFreeDate(AttributeOrEmpty(*child, kEndAttribute), event.End);
         event.What = ReadInt(*child, kWhatAttribute, wxString());

@@ -114,9 +114,9 @@ private:
     const wxArrayString* SlotNames(int what) const;
 
     void ReadProjectAttributes(const wxXmlNode& node);
-    void ReadLines(const wxXmlNode& node);
-    void ReadEvents(const wxXmlNode& node);
-    void WriteProjectAttributes(wxXmlNode& node) const;
+    // Adds the values in document order; returns the event elements.
+    std::vector<const wxXmlNode*> ReadLines(const wxXmlNode& node);
+    void ReadEvents(const std::vector<const wxXmlNode*>& elements);
 
     // V[0] + ... + V[i], added from the first as the plain loop does, so
     // the running means cost constant time per line; filled only while

@@ -5,7 +5,12 @@
 WX_DEFINE_OBJARRAY(ArrayOfCProjectLines)
 
 CProjectLines::CProjectLines()
-    : Date(wxDateTime::Today()),
+    : CProjectLines(wxDateTime::Today())
+{
+}
+
+CProjectLines::CProjectLines(const wxDateTime& date)
+    : Date(date),
       Value(0.0),
       Delta(1.0),
       EventAmount(0.0),

@@ -10,6 +10,9 @@ class CProjectLines
 {
 public:
     CProjectLines();
+    // A record on the given date; spares the clock read of the default
+    // constructor where the date is known, as for every value of a file.
+    explicit CProjectLines(const wxDateTime& date);
 
     wxDateTime Date;     // date of the value, 00:00 local time
     double Value;        // the value
