@@ -16,6 +16,7 @@
 #include <wx/xml/xml.h>
 
 #include "ProjectHost.h"
+#include "XmlFileText.h"
 
 namespace
 {
@@ -289,122 +290,7 @@ void ReadFreeDate(const wxString& text, wxDateTime& date)
         date = parsed.GetDateOnly();
 }
 
-// The date as "%Y-%m-%d" in local time into text (32 bytes), its length
-// returned; wxDateTime::Format gives the same text at several times the cost.
-size_t FormatDate(const wxDateTime& date, char* text)
-{
-    const wxDateTime::Tm tm = date.GetTm();
-    const int length = std::snprintf(text, 32, "%04d-%02d-%02d", tm.year, tm.mon + 1, tm.mday);
-    return static_cast<size_t>(std::max(length, 0));
-}
-
-// The project file's text, written as wxXmlDocument::Save with an
-// indentation step of 2 writes the file's tree: same declaration, layout,
-// escaping and UTF-8 converter. Writing it directly spares building a tree
-// of every value first, which costs more than the writing itself.
-class FileText
-{
-public:
-    explicit FileText(wxOutputStream& out) : m_out(out), m_utf8("UTF-8")
-    {
-        m_bytes.reserve(kChunk + 1024);
-    }
-
-    void Ascii(const char* text) { m_bytes.append(text); }
-    void Ascii(const char* text, size_t length) { m_bytes.append(text, length); }
-
-    // ` name="text"` with text escaped and converted; false when the
-    // converter refuses the text, where the library's writer would leave
-    // the attribute unclosed and still report the file as written.
-    bool Attribute(const char* name, const wxString& text)
-    {
-        Ascii(" ");
-        Ascii(name);
-        Ascii("=\"");
-        const bool converted = Escaped(text);
-        Ascii("\"");
-        return converted;
-    }
-
-    // Numbers and dates are ASCII without a character to escape.
-    void AsciiAttribute(const char* name, const char* text, size_t length)
-    {
-        Ascii(" ");
-        Ascii(name);
-        Ascii("=\"");
-        Ascii(text, length);
-        Ascii("\"");
-    }
-
-    void DateAttribute(const char* name, const wxDateTime& date)
-    {
-        char text[32];
-        AsciiAttribute(name, text, FormatDate(date, text));
-    }
-
-    void IntAttribute(const char* name, int value)
-    {
-        char text[16];
-        const std::to_chars_result result = std::to_chars(text, text + sizeof(text), value);
-        AsciiAttribute(name, text, static_cast<size_t>(result.ptr - text));
-    }
-
-    // Fixed point with a point whatever the process locale, so a file
-    // loads under every language setting.
-    void RealAttribute(const char* name, double value, int decimals)
-    {
-        char text[400];
-        const std::to_chars_result result = std::to_chars(
-            text, text + sizeof(text), value, std::chars_format::fixed, decimals);
-        AsciiAttribute(name, text, static_cast<size_t>(result.ptr - text));
-    }
-
-    bool WriteIfFull() { return m_bytes.size() < kChunk || Write(); }
-
-    bool Write()
-    {
-        m_out.Write(m_bytes.data(), m_bytes.size());
-        const bool written = m_out.LastWrite() == m_bytes.size() && m_out.IsOk();
-        m_bytes.clear();
-        return written;
-    }
-
-private:
-    static const size_t kChunk = 64 * 1024;
-
-    bool Escaped(const wxString& text)
-    {
-        wxString escaped;
-        escaped.reserve(text.length());
-        for (const wxUniChar ch : text)
-        {
-            switch (ch.GetValue())
-            {
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '&': escaped += "&amp;"; break;
-            case '\r': escaped += "&#xD;"; break;
-            case '"': escaped += "&quot;"; break;
-            case '\t': escaped += "&#x9;"; break;
-            case '\n': escaped += "&#xA;"; break;
-            default: escaped += ch;
-            }
-        }
-        if (escaped.empty())
-            return true;
-        const wxScopedCharBuffer bytes = escaped.mb_str(m_utf8);
-        if (bytes.length() == 0)
-            return false;
-        Ascii(bytes.data(), bytes.length());
-        return true;
-    }
-
-    wxOutputStream& m_out;
-    wxCSConv m_utf8;
-    std::string m_bytes;
-};
-
-bool WriteProjectAttributes(const CProject& project, FileText& text)
+bool WriteProjectAttributes(const CProject& project, XmlFileText& text)
 {
     if (!text.Attribute("Title", project.Title) || !text.Attribute("Unit", project.Unit))
         return false;
@@ -425,7 +311,7 @@ bool WriteProjectAttributes(const CProject& project, FileText& text)
            text.Attribute("AktionColor", project.AktionColor);
 }
 
-bool WriteLines(const ArrayOfCProjectLines& values, FileText& text)
+bool WriteLines(const ArrayOfCProjectLines& values, XmlFileText& text)
 {
     for (size_t i = 0; i < values.GetCount(); ++i)
     {
@@ -441,7 +327,7 @@ bool WriteLines(const ArrayOfCProjectLines& values, FileText& text)
     return true;
 }
 
-bool WriteEvents(const ArrayOfCEventLines& events, FileText& text)
+bool WriteEvents(const ArrayOfCEventLines& events, XmlFileText& text)
 {
     for (size_t i = 0; i < events.GetCount(); ++i)
     {
@@ -461,7 +347,7 @@ bool WriteEvents(const ArrayOfCEventLines& events, FileText& text)
     return true;
 }
 
-bool WriteDocument(const CProject& project, FileText& text)
+bool WriteDocument(const CProject& project, XmlFileText& text)
 {
     text.Ascii("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vandelor>\n  <Project");
     if (!WriteProjectAttributes(project, text))
@@ -486,7 +372,7 @@ bool WriteFile(const CProject& project, const wxString& path)
     wxTempFileOutputStream out(path);
     if (!out.IsOk())
         return false;
-    FileText text(out);
+    XmlFileText text(out);
     if (!WriteDocument(project, text) || !text.Write())
     {
         out.Discard();
