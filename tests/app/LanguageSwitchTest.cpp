@@ -73,7 +73,9 @@ protected:
         for (size_t i = 0; i < WXSIZEOF(kMenuTitles); ++i)
             EXPECT_EQ(m_frame->m_menubar->GetMenuLabel(i), wxGetTranslation(kMenuTitles[i]));
         if (german)
+        {
             EXPECT_EQ(m_frame->m_menubar->GetMenuLabel(0), wxString::FromUTF8("&Datei"));
+        }
         for (const LabelCase& c : kLabels)
         {
             SCOPED_TRACE(c.english);
@@ -82,9 +84,13 @@ protected:
             const wxString label = item->GetItemLabel().BeforeFirst('\t');
             EXPECT_EQ(label, wxGetTranslation(c.english));
             if (german && c.german)
+            {
                 EXPECT_EQ(label, wxString::FromUTF8(c.german));
+            }
             if (!german)
+            {
                 EXPECT_EQ(label, c.english);
+            }
             std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
             EXPECT_EQ(accel ? accel->ToString() : wxString(), c.shortcut);
         }
