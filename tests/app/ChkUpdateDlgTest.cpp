@@ -29,15 +29,6 @@ void WriteText(const wxString& path, const wxString& text)
     file.Write(text, wxConvUTF8);
 }
 
-wxString ReadText(const wxString& path)
-{
-    wxString text;
-    wxFFile file(path, "rb");
-    if (file.IsOpened())
-        file.ReadAll(&text, wxConvUTF8);
-    return text;
-}
-
 void SetModified(const wxString& path, const wxString& isoTime)
 {
     wxDateTime when;
@@ -150,7 +141,8 @@ TEST_F(UpdateCheck, NewerVersionAsksToStartTheUpdater)
     CChkUpdateDlg* dialog = RunCheck(server.Address());
     ExpectStillOpenSaying(dialog, kUpdateRequired, 100, true);
     // The program folder keeps the manifest just fetched.
-    EXPECT_EQ(ReadText(m_programDir + "/Molvanta.xml"), ReadText(m_serverDir + "/Updates/Molvanta.xml"));
+    EXPECT_EQ(testsupport::ReadFileBytes(m_programDir + "/Molvanta.xml"),
+              testsupport::ReadFileBytes(m_serverDir + "/Updates/Molvanta.xml"));
 }
 
 TEST_F(UpdateCheck, MissingInstalledFileAsksForAnUpdateWhateverFollows)
@@ -263,7 +255,8 @@ TEST_F(UpdateCheck, FetchedManifestDecidesNotTheStoredCopy)
     CChkUpdateDlg* dialog = RunCheck(server.Address());
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
-    EXPECT_EQ(ReadText(m_programDir + "/Molvanta.xml"), ReadText(m_serverDir + "/Updates/Molvanta.xml"));
+    EXPECT_EQ(testsupport::ReadFileBytes(m_programDir + "/Molvanta.xml"),
+              testsupport::ReadFileBytes(m_serverDir + "/Updates/Molvanta.xml"));
 }
 
 // The settings that point the check at a server.

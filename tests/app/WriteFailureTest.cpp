@@ -54,11 +54,7 @@ int WriteUnder(Pressure pressure, const std::function<bool()>& write)
 
 wxString ReadAll(const wxString& path)
 {
-    wxString text;
-    wxFFile file(path, "r");
-    if (file.IsOpened())
-        file.ReadAll(&text, wxConvUTF8);
-    return text;
+    return wxString::FromUTF8(testsupport::ReadFileBytes(path));
 }
 
 wxArrayString FilesIn(const wxString& folder)
