@@ -6,12 +6,12 @@
 #include <string>
 
 #include <wx/dir.h>
-#include <wx/ffile.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include "ModelTestSupport.h"
 #include "Project.h"
+#include "TestSupport.h"
 
 namespace
 {
@@ -76,14 +76,6 @@ wxXmlDocument ProjectTree(const CProject& project)
     return doc;
 }
 
-std::string FileBytes(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::string bytes(static_cast<size_t>(file.Length()), '\0');
-    file.Read(&bytes[0], bytes.size());
-    return bytes;
-}
-
 // What the library writes for the tree. Through a buffered file: a memory
 // stream grows by each write, which makes a large tree slow to write.
 std::string LibraryBytes(const CProject& project, const wxString& path)
@@ -93,7 +85,7 @@ std::string LibraryBytes(const CProject& project, const wxString& path)
         wxBufferedOutputStream buffered(file, 64 * 1024);
         EXPECT_TRUE(ProjectTree(project).Save(buffered, 2));
     }
-    return FileBytes(path);
+    return testsupport::ReadFileBytes(path);
 }
 
 // Every character the writer must escape or convert, and plain ones between.
@@ -187,7 +179,7 @@ TEST_P(SavedBytes, AreWhatTheLibraryWritesForTheTree)
     CProject saving = project;
     ASSERT_TRUE(saving.Save(m_path));
 
-    const std::string written = FileBytes(m_path);
+    const std::string written = testsupport::ReadFileBytes(m_path);
     ASSERT_EQ(expected.size(), written.size());
     EXPECT_TRUE(expected == written) << "first difference at byte "
                                      << std::mismatch(expected.begin(), expected.end(),
@@ -217,7 +209,7 @@ TEST(SavedBytesRefused, ATextWithoutUtf8FormFailsAndKeepsTheOldFile)
     CProject project;
     project.AddLine("2020-01-01", 1);
     ASSERT_TRUE(project.Save(path));
-    const std::string before = FileBytes(path);
+    const std::string before = testsupport::ReadFileBytes(path);
 
     for (wxString* text : {&project.Title, &project.TextFont})
     {
@@ -231,7 +223,7 @@ TEST(SavedBytesRefused, ATextWithoutUtf8FormFailsAndKeepsTheOldFile)
     project.Events.Add(event);
     EXPECT_FALSE(project.Save(path));
 
-    EXPECT_EQ(before, FileBytes(path));
+    EXPECT_EQ(before, testsupport::ReadFileBytes(path));
     wxArrayString files;
     EXPECT_EQ(1u, wxDir::GetAllFiles(folder.Path(), &files)) << "a temporary file was left behind";
 }
