@@ -28,7 +28,8 @@ public:
     static bool ResolveLink(const wxString& helpFolder, const wxString& currentPage,
                             const wxString& href, wxString& path, wxString& anchor);
 
-    // True when path is an existing regular file (not a link to one) inside folder.
+    // True when path is an existing regular file (not a link to one) that lies
+    // inside folder once every folder link on the way is followed.
     static bool IsHelpFileInside(const wxString& folder, const wxString& path);
 
 private:
