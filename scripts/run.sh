@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and starts the main program.
+# Installs what is needed, builds the program and starts it. Where all of
+# that is done already it takes a few seconds: the packages are checked with
+# one query, CMake configures only a build folder that has no build system
+# yet (make runs CMake again by itself when a CMakeLists.txt changed), and
+# only the two programs and what they load are brought up to date.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" -DVANDELOR_BUILD_TESTS=OFF -DVANDELOR_BUILD_BENCH=OFF
-exec "${BUILD_DIR:-$root/build}/bin/vandelor" "$@"
+if [ ! -f "$build/Makefile" ] && [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)" --target vandelor updater
+exec "$build/bin/vandelor" "$@"

@@ -54,8 +54,10 @@ file(GLOB_RECURSE VANDELOR_DATA_FILES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/help/*.html ${CMAKE_CURRENT_SOURCE_DIR}/samples/*.vdr)
 set(VANDELOR_DATA_COPIES)
 foreach(source IN LISTS VANDELOR_DATA_FILES)
-  if(source MATCHES "/help/")
-    file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR}/help ${source})
+  # Told apart inside the source folder: the checkout's own path may hold "/help/".
+  file(RELATIVE_PATH inside ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+  if(inside MATCHES "^help/")
+    string(REGEX REPLACE "^help/" "" relative ${inside})
   else()
     get_filename_component(relative ${source} NAME)
   endif()

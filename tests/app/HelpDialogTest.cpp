@@ -34,8 +34,24 @@ wxString TallPage(const wxString& heading)
     return page + "<a name=\"bottom\"></a><p>the end</p></body></html>\n";
 }
 
-// A help folder with pages, a sub folder, a text file and a link leading
-// out, beside a page that lies outside it.
+void MakeLink(const wxString& target, const wxString& link)
+{
+    ASSERT_EQ(symlink(target.utf8_str().data(), link.utf8_str().data()), 0) << link;
+}
+
+// "$ROOT" stands for the test's root folder, "$NUL" for a NUL character.
+wxString Href(const char* text, const wxString& root)
+{
+    wxString href(text);
+    href.Replace("$ROOT", root);
+    href.Replace("$NUL", wxString(wxUniChar(0)));
+    return href;
+}
+
+// A help folder with pages, a sub folder, a text file, links to a page and
+// to folders inside and outside it, beside pages that lie outside it: one
+// next to it, one in a folder a link leads to and two in sibling folders
+// whose names start like the help folder's.
 class HelpFolder : public ::testing::Test
 {
 protected:
@@ -49,9 +65,13 @@ protected:
         WriteText(m_folder + "/sub/deep.html", "<html><body>deep</body></html>\n");
         WriteText(m_folder + "/notes.txt", "plain text\n");
         WriteText(m_root + "/outside.html", "<html><body>outside</body></html>\n");
-        ASSERT_EQ(symlink((m_root + "/outside.html").utf8_str().data(),
-                          (m_folder + "/link.html").utf8_str().data()), 0);
+        MakeLink(m_root + "/outside.html", m_folder + "/link.html");
         wxFileName::Mkdir(m_folder + "/folder.html", wxS_DIR_DEFAULT, 0);
+        WriteText(m_root + "/elsewhere/secret.html", "<html><body>elsewhere</body></html>\n");
+        MakeLink(m_root + "/elsewhere", m_folder + "/alias");
+        MakeLink(m_folder + "/sub", m_folder + "/inner");
+        for (const char* sibling : {"/Help2", "/Help-old"})
+            WriteText(m_root + sibling + "/page.html", "<html><body>sibling</body></html>\n");
     }
 
     void TearDown() override { testsupport::RemoveDirTree(m_root); }
@@ -78,8 +98,7 @@ class HelpLink : public HelpFolder, public ::testing::WithParamInterface<LinkCas
 TEST_P(HelpLink, LeadsOnlyToHelpPagesInsideTheFolder)
 {
     const LinkCase& link = GetParam();
-    wxString href(link.href);
-    href.Replace("$ROOT", m_root);
+    const wxString href = Href(link.href, m_root);
     const wxString from = *link.from ? Page(link.from) : wxString();
     wxString path;
     wxString anchor;
@@ -114,6 +133,14 @@ INSTANTIATE_TEST_SUITE_P(Links, HelpLink, ::testing::Values(
     LinkCase{"NotAPage", "Information.html", "notes.txt", nullptr, ""},
     LinkCase{"LinkLeadingOut", "Information.html", "link.html", nullptr, ""},
     LinkCase{"FolderNamedLikeAPage", "Information.html", "folder.html", nullptr, ""},
+    LinkCase{"ThroughFolderLinkLeadingOut", "Information.html", "alias/secret.html", nullptr, ""},
+    LinkCase{"FileAddressThroughFolderLink", "Information.html", "file://$ROOT/Help/alias/secret.html", nullptr, ""},
+    LinkCase{"ThroughFolderLinkInside", "Information.html", "inner/deep.html", "inner/deep.html", ""},
+    LinkCase{"NulBeforeTheExtension", "Information.html", "notes.txt$NUL.html", nullptr, ""},
+    LinkCase{"NulInFileAddress", "Information.html", "file://$ROOT/Help/notes.txt%00.html", nullptr, ""},
+    LinkCase{"SiblingFolderNamedLikeIt", "Information.html", "../Help2/page.html", nullptr, ""},
+    LinkCase{"SiblingFolderWithSuffix", "Information.html", "$ROOT/Help-old/page.html", nullptr, ""},
+    LinkCase{"FileAddressInSiblingFolder", "Information.html", "file://$ROOT/Help2/page.html", nullptr, ""},
     LinkCase{"FromMemoryPage", "", "Werteingabe.html", "Werteingabe.html", ""},
     LinkCase{"Empty", "Information.html", "", nullptr, ""}),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
@@ -124,6 +151,17 @@ TEST_F(HelpFolder, PageFromMemoryWithoutFolderFollowsNoFileLink)
     wxString anchor;
     EXPECT_FALSE(CHelpFiles::ResolveLink(wxString(), wxString(), "Werteingabe.html", path, anchor));
     EXPECT_FALSE(CHelpFiles::ResolveLink(wxString(), wxString(), Page("Werteingabe.html"), path, anchor));
+}
+
+TEST_F(HelpFolder, FolderReachedThroughALinkKeepsItsPages)
+{
+    MakeLink(m_folder, m_root + "/HelpLink");
+    const wxString linked = m_root + "/HelpLink";
+    wxString path;
+    wxString anchor;
+    EXPECT_TRUE(CHelpFiles::ResolveLink(linked, linked + "/Information.html", "Werteingabe.html", path, anchor));
+    EXPECT_EQ(path, linked + "/Werteingabe.html");
+    EXPECT_FALSE(CHelpFiles::ResolveLink(linked, linked + "/Information.html", "../outside.html", path, anchor));
 }
 
 TEST(HelpFiles, PageFilePerNotebookPage)
@@ -287,8 +325,7 @@ class HostileLink : public HelpWindow, public ::testing::WithParamInterface<cons
 
 TEST_P(HostileLink, IsRefusedWithANoticeAndThePageStays)
 {
-    wxString href(GetParam());
-    href.Replace("$ROOT", m_root);
+    const wxString href = Href(GetParam(), m_root);
     ASSERT_TRUE(m_dialog->LoadFile(Page("Information.html")));
     const wxString before = m_dialog->m_text;
     wxTEST_DIALOG(Click(href), wxExpectModal<wxMessageDialog>(wxOK));
@@ -299,7 +336,8 @@ TEST_P(HostileLink, IsRefusedWithANoticeAndThePageStays)
 
 INSTANTIATE_TEST_SUITE_P(Links, HostileLink, ::testing::Values(
     "../outside.html", "$ROOT/outside.html", "/etc/passwd", "file:///etc/passwd",
-    "http://example.com/", "mailto:help@example.com", "link.html", "notes.txt", "gone.html"));
+    "http://example.com/", "mailto:help@example.com", "link.html", "notes.txt", "gone.html",
+    "alias/secret.html", "notes.txt$NUL.html", "../Help2/page.html", "$ROOT/Help-old/page.html"));
 
 TEST_F(HelpWindow, AnchorsScrollTheView)
 {

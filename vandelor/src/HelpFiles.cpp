@@ -5,6 +5,31 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace
+{
+// Where an existing path really leads, with every link on the way followed;
+// empty when it does not exist.
+std::filesystem::path RealPath(const wxString& path)
+{
+    const wxCharBuffer bytes = path.fn_str();
+    std::error_code error;
+    std::filesystem::path real =
+        std::filesystem::canonical(std::string(bytes.data(), bytes.length()), error);
+    return error ? std::filesystem::path() : real;
+}
+
+// Compared name by name, so "Help2" does not count as inside "Help".
+bool LiesBelow(const std::filesystem::path& folder, const std::filesystem::path& path)
+{
+    const auto [folderEnd, pathAt] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return folderEnd == folder.end() && pathAt != path.end();
+}
+}
+
 wxString CHelpFiles::PageFile(const wxString& pageName)
 {
     if (pageName == "CNewProjectPanel")
@@ -62,10 +87,13 @@ bool CHelpFiles::ResolveLink(const wxString& helpFolder, const wxString& current
 
 bool CHelpFiles::IsHelpFileInside(const wxString& folder, const wxString& path)
 {
-    wxString prefix = AbsolutePath(folder, wxString());
-    if (!prefix.EndsWith(wxFILE_SEP_PATH))
-        prefix += wxFILE_SEP_PATH;
-    return AbsolutePath(path, wxString()).StartsWith(prefix) &&
+    // The file system would end the name at a NUL and open another file.
+    if (path.find(wxUniChar(0)) != wxString::npos || folder.find(wxUniChar(0)) != wxString::npos)
+        return false;
+    // The text of a path says nothing about where a folder link in it leads.
+    const std::filesystem::path realFolder = RealPath(AbsolutePath(folder, wxString()));
+    const std::filesystem::path realPath = RealPath(AbsolutePath(path, wxString()));
+    return !realFolder.empty() && !realPath.empty() && LiesBelow(realFolder, realPath) &&
            wxFileName::Exists(path, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW);
 }
 

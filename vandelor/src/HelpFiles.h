@@ -24,11 +24,13 @@ public:
     // page built in memory). A link that is only an anchor stays on the page;
     // any other must name a regular .html/.htm file inside helpFolder, given
     // relative to the current page or as a file: address. Web, mail and other
-    // addresses, paths leading out of the folder and missing files give false.
+    // addresses, paths leading out of the folder (also through a folder link)
+    // and missing files give false.
     static bool ResolveLink(const wxString& helpFolder, const wxString& currentPage,
                             const wxString& href, wxString& path, wxString& anchor);
 
-    // True when path is an existing regular file (not a link to one) inside folder.
+    // True when path is an existing regular file (not a link to one) that lies
+    // inside folder once every folder link on the way is followed.
     static bool IsHelpFileInside(const wxString& folder, const wxString& path);
 
 private:
