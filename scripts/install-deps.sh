@@ -8,6 +8,7 @@ packages=(
   libsodium-dev
   gettext
   fonts-liberation fonts-dejavu-core
+  librsvg2-common  # GTK's theme draws radio and check marks from SVG images
   locales
   xvfb xauth x11-utils
   python3
