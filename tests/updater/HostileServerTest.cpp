@@ -326,7 +326,8 @@ TEST_F(HostileServer, ATranslationWithOtherPlaceholdersIsNotUsed)
               "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
               "msgid \"%d File%s available for Update\"\nmsgstr \"%s Dateien %s%s\"\n\n"
               "msgid \"Checking for Updates...\"\nmsgstr \"Suche nach Aktualisierungen...\"\n");
-    const wxString command = "msgfmt -o '" + m_programDir + "de_DE/updater.mo' '" + m_programDir + "bad.po'";
+    // Named apart from the updater's own catalogue, which an earlier test's lookup folder would find first.
+    const wxString command = "msgfmt -o '" + m_programDir + "de_DE/hostile.mo' '" + m_programDir + "bad.po'";
     ASSERT_EQ(0, wxExecute(command, wxEXEC_SYNC));
     std::unique_ptr<wxLocale> locale(CLanguageSetup::Create(wxLANGUAGE_GERMAN, m_programDir));
     OpenDialog(87);

@@ -131,9 +131,13 @@ TEST_P(HostileAnswers, OnlyACompleteAnnouncedAnswerIsTaken)
     EXPECT_EQ(c.result, result);
     EXPECT_LE(received, kLimit);
     if (c.result == CUpdateServer::Fetched)
+    {
         EXPECT_EQ(c.body, Text(body));
+    }
     else if (c.result != CUpdateServer::Failed)
+    {
         EXPECT_EQ(0u, received);  // refused before a byte was read
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
