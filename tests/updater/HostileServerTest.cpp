@@ -335,3 +335,41 @@ TEST_F(HostileServer, ATranslationWithOtherPlaceholdersIsNotUsed)
     EXPECT_EQ(1, LogLinesEndingWith("0 Files available for Update"));
     CloseDialog();
 }
+
+// One name per target: another spelling of an installed file finds it, so the
+// older-date rule holds for it, and the updater's own name counts in any spelling.
+TEST_F(HostileServer, AnOlderSignedReleaseIsRefusedUnderEverySpellingOfTheTarget)
+{
+    struct Spelling
+    {
+        const char* source;
+        const char* listed;
+        const char* installed;
+    } const spellings[] = {{"bin/lib", ".\\libqmChart.so", "libqmChart.so"},
+                           {"bin/mo", "de_DE\\updater.mo", "de_DE/updater.mo"},
+                           {"bin/updater", ".\\Updater", "Updater"},
+                           {"bin/program", "./vandelor", "vandelor"},
+                           {"bin/upper", "UPDATER", "Updater"}};
+    wxFileName::Mkdir(m_programDir + "de_DE");
+    wxString list = "<?xml version=\"1.0\"?><Update>";
+    for (const Spelling& s : spellings)
+    {
+        list << "<File source=\"" << s.source << "\" target=\"" << s.listed << "\" date=\"20230601\"/>";
+        ServeSigned(s.source, s.installed, "20230601", "older release");
+        Install(s.installed, "installed", Day(2024, wxDateTime::Mar, 1));
+    }
+    WriteFile(m_serverRoot + "/Updates/lists/a.xml", list + "</Update>");
+    WriteLocalList({"a"});
+    OpenDialog();
+    EXPECT_EQ(0, m_dialog->m_availableCount);
+    EXPECT_EQ("libqmChart.so", Cell(m_dialog->m_localList, 0, 0));
+    Toggle(m_dialog->m_updateAllCheck);
+    StartUpdate();
+    for (const Spelling& s : spellings)
+    {
+        EXPECT_EQ(1, LogLinesEndingWith(wxString(s.source) + " is older than the installed file")) << s.listed;
+        EXPECT_EQ("installed", ReadFile(m_programDir + s.installed)) << s.listed;
+    }
+    EXPECT_FALSE(wxFileExists(m_programDir + "Updater.new"));
+    EXPECT_EQ(1, LogLinesEndingWith("0 Files successful loaded"));
+}
