@@ -373,3 +373,58 @@ TEST_F(HostileServer, AnOlderSignedReleaseIsRefusedUnderEverySpellingOfTheTarget
     EXPECT_FALSE(wxFileExists(m_programDir + "Updater.new"));
     EXPECT_EQ(1, LogLinesEndingWith("0 Files successful loaded"));
 }
+
+// A signed date past January 2038 becomes the file's time in full, so a later,
+// older release is neither offered nor installed over it.
+TEST_F(HostileServer, ASignedDatePast2038IsKeptAndGuardsTheFile)
+{
+    const wxString path = m_programDir + "libfuture.so";
+    WriteLocalList({"a"});
+    ServeList("a", {{"bin/future", "libfuture.so", "20380201"}});
+    ServeSigned("bin/future", "libfuture.so", "20380201", "2038 release");
+    Install("libfuture.so", "installed", kOld);
+    OpenDialog();
+    StartUpdate();
+    ASSERT_EQ("2038 release", ReadFile(path));
+    EXPECT_EQ(SecondsOf(Day(2038, wxDateTime::Feb, 1, 0)), ModifiedSeconds(path));
+    EXPECT_EQ("up to date", Cell(m_dialog->m_localList, 0, 2));
+
+    ServeList("a", {{"bin/older", "libfuture.so", "20300101"}});
+    ServeSigned("bin/older", "libfuture.so", "20300101", "2030 release");
+    OpenDialog();
+    EXPECT_EQ(0, m_dialog->m_availableCount);
+    EXPECT_EQ("up to date", Cell(m_dialog->m_localList, 0, 2));
+    Toggle(m_dialog->m_updateAllCheck);
+    StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("bin/older is older than the installed file"));
+    EXPECT_EQ("2038 release", ReadFile(path));
+}
+
+// A signed date the file system cannot keep exactly is refused rather than stored clamped or wrapped.
+TEST_F(HostileServer, ASignedDateTheFileSystemCannotKeepIsRefused)
+{
+    const wxDateTime far = Day(2500, wxDateTime::Jan, 1, 0);
+    WriteFile(m_programDir + "probe", "probe");
+    const bool storable = SetModifiedSeconds(m_programDir + "probe", SecondsOf(far)) &&
+                          ModifiedSeconds(m_programDir + "probe") == SecondsOf(far);
+    wxRemoveFile(m_programDir + "probe");
+    WriteLocalList({"a"});
+    ServeList("a", {{"bin/far", "libfar.so", "25000101"}});
+    ServeSigned("bin/far", "libfar.so", "25000101", "far release");
+    Install("libfar.so", "installed", kOld);
+    OpenDialog();
+    StartUpdate();
+    if (storable)
+    {
+        EXPECT_EQ("far release", ReadFile(m_programDir + "libfar.so"));
+        EXPECT_EQ(SecondsOf(far), ModifiedSeconds(m_programDir + "libfar.so"));
+    }
+    else
+    {
+        EXPECT_EQ("installed", ReadFile(m_programDir + "libfar.so"));
+        EXPECT_EQ(1, LogLinesContaining("Cannot write file libfar.so: its date 2500-01-01 cannot be stored"));
+        EXPECT_EQ(1, LogLinesEndingWith("0 Files successful loaded"));
+        EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_a.xml", "libfar.so"}),
+                  FolderEntries(m_programDir));
+    }
+}

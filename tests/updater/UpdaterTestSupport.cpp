@@ -59,6 +59,23 @@ void SetModified(const wxString& path, const wxDateTime& when)
     wxFileName(path).SetTimes(&when, &when, nullptr);
 }
 
+long long ModifiedSeconds(const wxString& path)
+{
+    struct stat status;
+    return stat(path.fn_str(), &status) == 0 ? static_cast<long long>(status.st_mtim.tv_sec) : -1;
+}
+
+bool SetModifiedSeconds(const wxString& path, long long seconds)
+{
+    const struct timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+    return utimensat(AT_FDCWD, path.fn_str(), times, 0) == 0;
+}
+
+long long SecondsOf(const wxDateTime& date)
+{
+    return date.GetValue().GetValue() / 1000;
+}
+
 void MakeExecutable(const wxString& path)
 {
     wxFileName(path).SetPermissions(wxS_IRUSR | wxS_IWUSR | wxS_IXUSR);

@@ -18,6 +18,10 @@ void WriteBytes(const wxString& path, const wxMemoryBuffer& bytes);
 wxString ReadFile(const wxString& path);
 wxMemoryBuffer ReadBytes(const wxString& path);
 void SetModified(const wxString& path, const wxDateTime& when);
+// Modification times in whole seconds since the epoch, 64 bits wide; -1 when the file is missing.
+long long ModifiedSeconds(const wxString& path);
+bool SetModifiedSeconds(const wxString& path, long long seconds);
+long long SecondsOf(const wxDateTime& date);
 void MakeExecutable(const wxString& path);
 wxMemoryBuffer Bytes(const wxString& text);
 

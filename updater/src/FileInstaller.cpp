@@ -29,6 +29,13 @@ bool IsInside(const std::string& folder, const std::string& root)
                                (root == "/" || folder[root.size()] == '/')));
 }
 
+// Whole seconds since the epoch in 64 bits: wxDateTime::GetTicks() gives -1 past January 2038.
+wxLongLong_t SecondsOf(const wxDateTime& date)
+{
+    const wxLongLong_t millis = date.GetValue().GetValue();
+    return millis / 1000 - (millis % 1000 < 0 ? 1 : 0);
+}
+
 mode_t CurrentUmask()
 {
     const mode_t mask = umask(0);
@@ -166,15 +173,14 @@ bool CFileInstaller::Commit(bool executable, const wxDateTime& stamp)
     mode_t mode = exists ? (existing & 0666) : (0666 & ~CurrentUmask());
     if (executable)
         mode |= (mode & 0444) >> 2;
+    if (stamp.IsValid() && !TakeTime(stamp))
+    {
+        Discard();
+        return false;
+    }
     int error = 0;
     if (fchmod(m_fd, mode) != 0 || fsync(m_fd) != 0)
         error = errno;
-    if (!error && stamp.IsValid())
-    {
-        const struct timespec times[2] = {{stamp.GetTicks(), 0}, {stamp.GetTicks(), 0}};
-        if (futimens(m_fd, times) != 0)
-            error = errno;
-    }
     if (close(m_fd) != 0 && !error)
         error = errno;
     m_fd = -1;
@@ -188,6 +194,29 @@ bool CFileInstaller::Commit(bool executable, const wxDateTime& stamp)
     }
     m_tempName.clear();
     return true;
+}
+
+// A time the platform or the file system would not keep exactly is refused,
+// never stored wrapped or clamped.
+bool CFileInstaller::TakeTime(const wxDateTime& stamp)
+{
+    const wxLongLong_t seconds = SecondsOf(stamp);
+    const time_t stored = static_cast<time_t>(seconds);
+    if (static_cast<wxLongLong_t>(stored) == seconds)
+    {
+        const struct timespec times[2] = {{stored, 0}, {stored, 0}};
+        struct stat status;
+        if (futimens(m_fd, times) != 0 || fstat(m_fd, &status) != 0)
+        {
+            LogFailure(errno);
+            return false;
+        }
+        if (status.st_mtim.tv_sec == stored)
+            return true;
+    }
+    wxLogError(CTranslatedFormat::Of(wxTRANSLATE("Cannot write file %s: its date %s cannot be stored")),
+               m_shownName, stamp.Format("%Y-%m-%d"));
+    return false;
 }
 
 void CFileInstaller::Discard()
