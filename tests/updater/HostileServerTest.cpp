@@ -428,3 +428,25 @@ TEST_F(HostileServer, ASignedDateTheFileSystemCannotKeepIsRefused)
                   FolderEntries(m_programDir));
     }
 }
+
+// The longest names a folder takes are installed: the temporary file beside them gets a shorter name.
+TEST_F(HostileServer, NamesUpToTheFileSystemsLimitAreInstalled)
+{
+    const wxString plain = wxString('p', 246) + ".txt";                     // 250 bytes
+    const wxString program = "x" + wxString(wxUniChar(0xE4), 125) + ".so";  // 254 bytes in UTF-8
+    ASSERT_EQ(254u, strlen(program.utf8_str()));
+    WriteLocalList({"a"});
+    WriteFile(m_serverRoot + "/Updates/lists/a.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Update><File source=\"files/plain\" target=\"" + plain +
+                  "\" date=\"20240301\"/><File source=\"bin/program\" target=\"" + program +
+                  "\" date=\"20240301\"/></Update>");
+    ServeFile("files/plain", "plain content");
+    ServeSigned("bin/program", program, "20240301", "program content");
+    OpenDialog();
+    ASSERT_EQ(2, m_dialog->m_availableCount);
+    StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("2 Files successful loaded")) << LogText();
+    EXPECT_EQ("plain content", ReadFile(m_programDir + plain));
+    EXPECT_EQ("program content", ReadFile(m_programDir + program));
+    EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_a.xml", plain, program}), FolderEntries(m_programDir));
+}

@@ -1,5 +1,6 @@
 #include "FileInstaller.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -27,6 +28,20 @@ bool IsInside(const std::string& folder, const std::string& root)
     return !root.empty() && !folder.empty() &&
            (folder == root || (folder.compare(0, root.size(), root) == 0 &&
                                (root == "/" || folder[root.size()] == '/')));
+}
+
+// ".name.XXXXXXXX.part" beside the target; a long name is shortened, at a
+// character's start, so that the whole stays within the folder's name limit.
+std::string TempNameFor(const std::string& name, long nameMax)
+{
+    char suffix[16];
+    snprintf(suffix, sizeof suffix, ".%08x", randombytes_random());
+    const std::string tail = std::string(suffix) + ".part";
+    const size_t room = static_cast<size_t>(std::max<long>(nameMax, 32)) - 1 - tail.size();
+    size_t keep = std::min(name.size(), room);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return "." + name.substr(0, keep) + tail;
 }
 
 // Whole seconds since the epoch in 64 bits: wxDateTime::GetTicks() gives -1 past January 2038.
@@ -120,11 +135,10 @@ bool CFileInstaller::Open()
         LogNotPlainFile();
         return false;
     }
+    const long nameMax = fpathconf(m_dirFd, _PC_NAME_MAX);
     for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt)
     {
-        char suffix[16];
-        snprintf(suffix, sizeof suffix, ".%08x", randombytes_random());
-        m_tempName = "." + m_name + suffix + ".part";
+        m_tempName = TempNameFor(m_name, nameMax > 0 ? nameMax : NAME_MAX);
         m_fd = openat(m_dirFd, m_tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0 && errno != EEXIST)
             break;
