@@ -213,6 +213,7 @@ TEST_F(HostileServer, CataloguesAreInstalledOnlyWithAValidSignature)
     ServeSigned("mo/signed.mo", "de_DE/vandelor.mo", "20240301", "signed catalogue");
     OpenDialog();
     StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("The signature of mo/unsigned.mo did not verify"));
     EXPECT_EQ(1, LogLinesEndingWith("Error loading file mo/unsigned.mo"));
     EXPECT_FALSE(wxFileExists(m_programDir + "de_DE/updater.mo"));
     EXPECT_EQ("signed catalogue", ReadFile(m_programDir + "de_DE/vandelor.mo"));
@@ -237,6 +238,7 @@ TEST_F(HostileServer, ASignedFileServesOnlyItsOwnNameAndNeverReplacesANewerOne)
     OpenDialog();
     Toggle(m_dialog->m_updateAllCheck);
     StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("The signature of bin/libgood.so did not verify"));
     EXPECT_EQ(1, LogLinesEndingWith("Error loading file bin/libgood.so"));
     EXPECT_EQ(1, LogLinesEndingWith("bin/old is older than the installed file"));
     EXPECT_EQ(1, LogLinesEndingWith("Error loading file bin/old"));
@@ -427,6 +429,70 @@ TEST_F(HostileServer, ASignedDateTheFileSystemCannotKeepIsRefused)
         EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_a.xml", "libfar.so"}),
                   FolderEntries(m_programDir));
     }
+}
+
+// A server that drips its head or its body ends at the time-out: the window is
+// served meanwhile, nothing half-written stays, and the buttons come back.
+TEST_F(HostileServer, ADrippingServerEndsEachDownloadAtTheTimeout)
+{
+    m_timeoutSeconds = 2;
+    UseHostileServer();
+    WriteLocalList({"a"});
+    ServeList("a", {{"files/head", "head.txt", "20240301"},
+                    {"files/body", "body.txt", "20240301"},
+                    {"files/fine", "fine.txt", "20240301"}});
+    ServeRaw("files/head", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello", ".drip");
+    ServeRaw("files/body", "HTTP/1.0 200 OK\r\nContent-Length: 30\r\n\r\n" + std::string(30, 'x'), ".dripbody");
+    ServeFile("files/fine", "fine");
+    Install("head.txt", "old", kOld);
+    Install("body.txt", "old", kOld);
+    OpenDialog();
+    ASSERT_EQ(3, m_dialog->m_availableCount);
+    int ticks = 0;
+    wxTimer served;
+    served.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
+    served.Start(20);
+    StartUpdate();
+    served.Stop();
+    EXPECT_GT(ticks, 0);
+    for (const char* name : {"head", "body"})
+    {
+        const wxString source = wxString("files/") + name;
+        EXPECT_EQ(1, LogLinesEndingWith(source + ": the server did not answer in full within 2 seconds")) << name;
+        EXPECT_EQ(1, LogLinesEndingWith("Error loading file " + source)) << name;
+        EXPECT_EQ("old", ReadFile(m_programDir + name + ".txt")) << name;
+    }
+    EXPECT_EQ(1, LogLinesEndingWith("1 File successful loaded"));
+    EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_a.xml", "body.txt", "fine.txt", "head.txt"}),
+              FolderEntries(m_programDir));
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+    EXPECT_TRUE(m_dialog->m_startButton->IsEnabled());
+}
+
+// The connection test at start-up is bounded as a whole too: a dripped head
+// fails it at the time-out, with the window served meanwhile.
+TEST_F(HostileServer, ADrippedHeadFailsTheConnectionTestAtTheTimeout)
+{
+    m_timeoutSeconds = 2;
+    UseHostileServer();
+    UseServerPort(m_server->Port(), wxString(), "ConnectTries=1\n");
+    ServeRaw("Tavrosel*.xml", "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n", ".drip");
+    WriteLocalList({"a"});
+    CUpdaterSettings settings;
+    m_dialog = new TestableUpdateDlg(nullptr, settings, m_programDir, 56);
+    int ticks = 0;
+    wxTimer served;
+    served.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
+    served.Start(20);
+    std::vector<wxString> asked;
+    wxTEST_DIALOG(m_dialog->Show(), RetryAnswer(wxID_NO, &asked));
+    served.Stop();
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(1u, asked.size());
+    EXPECT_EQ(0, LogLinesEndingWith("connection ok"));
+    EXPECT_EQ(1, LogLinesEndingWith("cant open 127.0.0.1/Updates/Tavrosel*.xml"));
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+    EXPECT_EQ(0, m_dialog->m_localList->GetItemCount());
 }
 
 // The longest names a folder takes are installed: the temporary file beside them gets a shorter name.
