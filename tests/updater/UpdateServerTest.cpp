@@ -34,6 +34,8 @@ protected:
     std::unique_ptr<LoopbackServer> m_server;
 };
 
+const wxString kSpacedName = wxString::FromUTF8("with space \xc3\xa4.txt");
+
 class ServerFolder : public ServedFolder
 {
 protected:
@@ -41,6 +43,7 @@ protected:
     {
         ServedFolder::SetUp();
         WriteFile(m_root + "/Updates/dir/file.txt", "served content");
+        WriteFile(m_root + "/Updates/dir/" + kSpacedName, "spaced content");
         StartServer<LocalHttpServer>();
     }
 };
@@ -59,6 +62,9 @@ TEST_F(ServerFolder, FetchesWholeFilesAndRefusesMissingOnes)
     EXPECT_EQ("served content", Text(body));
     EXPECT_EQ(CUpdateServer::Failed, server.Fetch("dir/absent.txt", 1000, body));
     EXPECT_EQ(0u, body.GetDataLen());
+    // A name with a space and a letter beyond ASCII reaches the server as the same name.
+    ASSERT_EQ(CUpdateServer::Fetched, server.Fetch(wxString("dir/") + kSpacedName, 1000, body));
+    EXPECT_EQ("spaced content", Text(body));
 }
 
 TEST_F(ServerFolder, ConnectionTestPassesEvenWhenTheServerAnswersWithAnError)

@@ -58,6 +58,21 @@ int StatusOf(const std::string& line)
         return 0;
     return std::stoi(code);
 }
+
+// Spaces, controls and bytes beyond ASCII as %XX: the request line carries nothing else.
+std::string EncodedPath(const std::string& path)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char c : path)
+    {
+        if (c > 0x20 && c < 0x7f)
+            encoded += static_cast<char>(c);
+        else
+            encoded += std::string{'%', kHex[c >> 4], kHex[c & 15]};
+    }
+    return encoded;
+}
 }
 
 CHttpExchange::CHttpExchange(int timeoutSeconds, const Idle& idle)
@@ -79,20 +94,6 @@ void CHttpExchange::Close()
     if (m_fd >= 0)
         close(m_fd);
     m_fd = -1;
-}
-
-std::string CHttpExchange::EncodedPath(const std::string& path)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const unsigned char c : path)
-    {
-        if (c > 0x20 && c < 0x7f)
-            encoded += static_cast<char>(c);
-        else
-            encoded += std::string{'%', kHex[c >> 4], kHex[c & 15]};
-    }
-    return encoded;
 }
 
 void CHttpExchange::KeepWindowServed()

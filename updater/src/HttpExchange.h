@@ -40,8 +40,6 @@ public:
     // Up to size bytes of the body; got is 0 once the server has closed.
     Outcome ReadBody(char* data, size_t size, size_t& got);
 
-    static std::string EncodedPath(const std::string& path);
-
 private:
     using Clock = std::chrono::steady_clock;
 
