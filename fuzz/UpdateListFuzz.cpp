@@ -1,8 +1,24 @@
-// An update list from the server: read for both kinds of entries, and every
-// target put through the checks the Updater applies before writing.
+// An update list from the server: read for both kinds of entries, every
+// target put through the checks the Updater applies before writing, and
+// compared with the (empty) program folder. The parse must give the one name a
+// target stands for, and only a valid server date can make a file outdated.
+#include <cstdlib>
+
 #include "FuzzSupport.h"
 #include "ListFile.h"
 #include "TargetCheck.h"
+
+namespace
+{
+// Taken again the name stays the same, and a name that may be written has one spelling only.
+bool IsTheOneName(const wxString& target)
+{
+    return CTargetCheck::ListedName(target) == target &&
+           (!CTargetCheck::MayWriteFile(target) || CTargetCheck::Normalised(target) == target) &&
+           (!CTargetCheck::IsUpdaterItself(target) || !CTargetCheck::IsInsideProgramDir(target) ||
+            target == "Updater");
+}
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,13 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         for (CListe& entry : entries)
         {
-            CTargetCheck::IsInsideProgramDir(entry.m_target);
+            if (!IsTheOneName(entry.m_target))
+                abort();
             CTargetCheck::IsReserved(entry.m_target);
             CTargetCheck::IsProgramFile(entry.m_target, appDir);
-            CTargetCheck::IsUpdaterItself(entry.m_target);
-            CTargetCheck::MayWriteFile(entry.m_target);
             CTargetCheck::MayWriteList(entry.m_target, appDir);
-            entry.IsAvailable(true);
+            entry.CompareWithLocal(appDir);
+            if (!entry.IsAvailable(true) || ((entry.m_state & LISTE_NEEDS_UPDATE) && !entry.m_date.IsValid()))
+                abort();
         }
     }
     return 0;

@@ -37,7 +37,8 @@ void UpdaterDialogTest::UseServerPort(unsigned short port, const wxString& extra
 {
     m_settings.reset();
     m_settings.reset(new SettingsFile(
-        wxString::Format("Server=127.0.0.1:%d\nPublicKey=%s\nTimeout=5\n", port, m_key.PublicKeyBase64()) +
+        wxString::Format("Server=127.0.0.1:%d\nPublicKey=%s\nTimeout=%d\n", port, m_key.PublicKeyBase64(),
+                         m_timeoutSeconds) +
         retrySettings + extraSettings));
 }
 

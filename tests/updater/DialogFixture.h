@@ -64,7 +64,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Settings lines for a server at the given port, with extra lines after them.
+    // Settings lines for a server at the given port (with m_timeoutSeconds), with extra lines after them.
     void UseServerPort(unsigned short port, const wxString& extraSettings = wxString(),
                        const wxString& retrySettings = "ConnectTries=2\nRetryWaitMs=10\n");
     // Serves the same folder through a HostileHttpServer from now on.
@@ -100,6 +100,7 @@ protected:
     updatertest::SigningKey m_key;
     std::unique_ptr<updatertest::SettingsFile> m_settings;
     TestableUpdateDlg* m_dialog = nullptr;
+    int m_timeoutSeconds = 5;
 };
 
 wxDateTime Day(int year, wxDateTime::Month month, int day, int hour = 12);

@@ -213,6 +213,7 @@ TEST_F(HostileServer, CataloguesAreInstalledOnlyWithAValidSignature)
     ServeSigned("mo/signed.mo", "de_DE/vandelor.mo", "20240301", "signed catalogue");
     OpenDialog();
     StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("The signature of mo/unsigned.mo did not verify"));
     EXPECT_EQ(1, LogLinesEndingWith("Error loading file mo/unsigned.mo"));
     EXPECT_FALSE(wxFileExists(m_programDir + "de_DE/updater.mo"));
     EXPECT_EQ("signed catalogue", ReadFile(m_programDir + "de_DE/vandelor.mo"));
@@ -237,6 +238,7 @@ TEST_F(HostileServer, ASignedFileServesOnlyItsOwnNameAndNeverReplacesANewerOne)
     OpenDialog();
     Toggle(m_dialog->m_updateAllCheck);
     StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("The signature of bin/libgood.so did not verify"));
     EXPECT_EQ(1, LogLinesEndingWith("Error loading file bin/libgood.so"));
     EXPECT_EQ(1, LogLinesEndingWith("bin/old is older than the installed file"));
     EXPECT_EQ(1, LogLinesEndingWith("Error loading file bin/old"));
@@ -326,11 +328,191 @@ TEST_F(HostileServer, ATranslationWithOtherPlaceholdersIsNotUsed)
               "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
               "msgid \"%d File%s available for Update\"\nmsgstr \"%s Dateien %s%s\"\n\n"
               "msgid \"Checking for Updates...\"\nmsgstr \"Suche nach Aktualisierungen...\"\n");
-    const wxString command = "msgfmt -o '" + m_programDir + "de_DE/updater.mo' '" + m_programDir + "bad.po'";
+    // Named apart from the updater's own catalogue, which an earlier test's lookup folder would find first.
+    const wxString command = "msgfmt -o '" + m_programDir + "de_DE/hostile.mo' '" + m_programDir + "bad.po'";
     ASSERT_EQ(0, wxExecute(command, wxEXEC_SYNC));
     std::unique_ptr<wxLocale> locale(CLanguageSetup::Create(wxLANGUAGE_GERMAN, m_programDir));
     OpenDialog(87);
     EXPECT_EQ(1, LogLinesEndingWith("Suche nach Aktualisierungen..."));  // the catalogue is in use
     EXPECT_EQ(1, LogLinesEndingWith("0 Files available for Update"));
     CloseDialog();
+}
+
+// One name per target: another spelling of an installed file finds it, so the
+// older-date rule holds for it, and the updater's own name counts in any spelling.
+TEST_F(HostileServer, AnOlderSignedReleaseIsRefusedUnderEverySpellingOfTheTarget)
+{
+    struct Spelling
+    {
+        const char* source;
+        const char* listed;
+        const char* installed;
+    } const spellings[] = {{"bin/lib", ".\\libqmChart.so", "libqmChart.so"},
+                           {"bin/mo", "de_DE\\updater.mo", "de_DE/updater.mo"},
+                           {"bin/updater", ".\\Updater", "Updater"},
+                           {"bin/program", "./vandelor", "vandelor"},
+                           {"bin/upper", "UPDATER", "Updater"}};
+    wxFileName::Mkdir(m_programDir + "de_DE");
+    wxString list = "<?xml version=\"1.0\"?><Update>";
+    for (const Spelling& s : spellings)
+    {
+        list << "<File source=\"" << s.source << "\" target=\"" << s.listed << "\" date=\"20230601\"/>";
+        ServeSigned(s.source, s.installed, "20230601", "older release");
+        Install(s.installed, "installed", Day(2024, wxDateTime::Mar, 1));
+    }
+    WriteFile(m_serverRoot + "/Updates/lists/a.xml", list + "</Update>");
+    WriteLocalList({"a"});
+    OpenDialog();
+    EXPECT_EQ(0, m_dialog->m_availableCount);
+    EXPECT_EQ("libqmChart.so", Cell(m_dialog->m_localList, 0, 0));
+    Toggle(m_dialog->m_updateAllCheck);
+    StartUpdate();
+    for (const Spelling& s : spellings)
+    {
+        EXPECT_EQ(1, LogLinesEndingWith(wxString(s.source) + " is older than the installed file")) << s.listed;
+        EXPECT_EQ("installed", ReadFile(m_programDir + s.installed)) << s.listed;
+    }
+    EXPECT_FALSE(wxFileExists(m_programDir + "Updater.new"));
+    EXPECT_EQ(1, LogLinesEndingWith("0 Files successful loaded"));
+}
+
+// A signed date past January 2038 becomes the file's time in full, so a later,
+// older release is neither offered nor installed over it.
+TEST_F(HostileServer, ASignedDatePast2038IsKeptAndGuardsTheFile)
+{
+    const wxString path = m_programDir + "libfuture.so";
+    WriteLocalList({"a"});
+    ServeList("a", {{"bin/future", "libfuture.so", "20380201"}});
+    ServeSigned("bin/future", "libfuture.so", "20380201", "2038 release");
+    Install("libfuture.so", "installed", kOld);
+    OpenDialog();
+    StartUpdate();
+    ASSERT_EQ("2038 release", ReadFile(path));
+    EXPECT_EQ(SecondsOf(Day(2038, wxDateTime::Feb, 1, 0)), ModifiedSeconds(path));
+    EXPECT_EQ("up to date", Cell(m_dialog->m_localList, 0, 2));
+
+    ServeList("a", {{"bin/older", "libfuture.so", "20300101"}});
+    ServeSigned("bin/older", "libfuture.so", "20300101", "2030 release");
+    OpenDialog();
+    EXPECT_EQ(0, m_dialog->m_availableCount);
+    EXPECT_EQ("up to date", Cell(m_dialog->m_localList, 0, 2));
+    Toggle(m_dialog->m_updateAllCheck);
+    StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("bin/older is older than the installed file"));
+    EXPECT_EQ("2038 release", ReadFile(path));
+}
+
+// A signed date the file system cannot keep exactly is refused rather than stored clamped or wrapped.
+TEST_F(HostileServer, ASignedDateTheFileSystemCannotKeepIsRefused)
+{
+    const wxDateTime far = Day(2500, wxDateTime::Jan, 1, 0);
+    WriteFile(m_programDir + "probe", "probe");
+    const bool storable = SetModifiedSeconds(m_programDir + "probe", SecondsOf(far)) &&
+                          ModifiedSeconds(m_programDir + "probe") == SecondsOf(far);
+    wxRemoveFile(m_programDir + "probe");
+    WriteLocalList({"a"});
+    ServeList("a", {{"bin/far", "libfar.so", "25000101"}});
+    ServeSigned("bin/far", "libfar.so", "25000101", "far release");
+    Install("libfar.so", "installed", kOld);
+    OpenDialog();
+    StartUpdate();
+    if (storable)
+    {
+        EXPECT_EQ("far release", ReadFile(m_programDir + "libfar.so"));
+        EXPECT_EQ(SecondsOf(far), ModifiedSeconds(m_programDir + "libfar.so"));
+    }
+    else
+    {
+        EXPECT_EQ("installed", ReadFile(m_programDir + "libfar.so"));
+        EXPECT_EQ(1, LogLinesContaining("Cannot write file libfar.so: its date 2500-01-01 cannot be stored"));
+        EXPECT_EQ(1, LogLinesEndingWith("0 Files successful loaded"));
+        EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_a.xml", "libfar.so"}),
+                  FolderEntries(m_programDir));
+    }
+}
+
+// A server that drips its head or its body ends at the time-out: the window is
+// served meanwhile, nothing half-written stays, and the buttons come back.
+TEST_F(HostileServer, ADrippingServerEndsEachDownloadAtTheTimeout)
+{
+    m_timeoutSeconds = 2;
+    UseHostileServer();
+    WriteLocalList({"a"});
+    ServeList("a", {{"files/head", "head.txt", "20240301"},
+                    {"files/body", "body.txt", "20240301"},
+                    {"files/fine", "fine.txt", "20240301"}});
+    ServeRaw("files/head", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello", ".drip");
+    ServeRaw("files/body", "HTTP/1.0 200 OK\r\nContent-Length: 30\r\n\r\n" + std::string(30, 'x'), ".dripbody");
+    ServeFile("files/fine", "fine");
+    Install("head.txt", "old", kOld);
+    Install("body.txt", "old", kOld);
+    OpenDialog();
+    ASSERT_EQ(3, m_dialog->m_availableCount);
+    int ticks = 0;
+    wxTimer served;
+    served.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
+    served.Start(20);
+    StartUpdate();
+    served.Stop();
+    EXPECT_GT(ticks, 0);
+    for (const char* name : {"head", "body"})
+    {
+        const wxString source = wxString("files/") + name;
+        EXPECT_EQ(1, LogLinesEndingWith(source + ": the server did not answer in full within 2 seconds")) << name;
+        EXPECT_EQ(1, LogLinesEndingWith("Error loading file " + source)) << name;
+        EXPECT_EQ("old", ReadFile(m_programDir + name + ".txt")) << name;
+    }
+    EXPECT_EQ(1, LogLinesEndingWith("1 File successful loaded"));
+    EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_a.xml", "body.txt", "fine.txt", "head.txt"}),
+              FolderEntries(m_programDir));
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+    EXPECT_TRUE(m_dialog->m_startButton->IsEnabled());
+}
+
+// The connection test at start-up is bounded as a whole too: a dripped head
+// fails it at the time-out, with the window served meanwhile.
+TEST_F(HostileServer, ADrippedHeadFailsTheConnectionTestAtTheTimeout)
+{
+    m_timeoutSeconds = 2;
+    UseHostileServer();
+    UseServerPort(m_server->Port(), wxString(), "ConnectTries=1\n");
+    ServeRaw("Tavrosel*.xml", "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n", ".drip");
+    WriteLocalList({"a"});
+    CUpdaterSettings settings;
+    m_dialog = new TestableUpdateDlg(nullptr, settings, m_programDir, 56);
+    int ticks = 0;
+    wxTimer served;
+    served.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
+    served.Start(20);
+    std::vector<wxString> asked;
+    wxTEST_DIALOG(m_dialog->Show(), RetryAnswer(wxID_NO, &asked));
+    served.Stop();
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(1u, asked.size());
+    EXPECT_EQ(0, LogLinesEndingWith("connection ok"));
+    EXPECT_EQ(1, LogLinesEndingWith("cant open 127.0.0.1/Updates/Tavrosel*.xml"));
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+    EXPECT_EQ(0, m_dialog->m_localList->GetItemCount());
+}
+
+// The longest names a folder takes are installed: the temporary file beside them gets a shorter name.
+TEST_F(HostileServer, NamesUpToTheFileSystemsLimitAreInstalled)
+{
+    const wxString plain = wxString('p', 246) + ".txt";                     // 250 bytes
+    const wxString program = "x" + wxString(wxUniChar(0xE4), 125) + ".so";  // 254 bytes in UTF-8
+    ASSERT_EQ(254u, strlen(program.utf8_str()));
+    WriteLocalList({"a"});
+    WriteFile(m_serverRoot + "/Updates/lists/a.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Update><File source=\"files/plain\" target=\"" + plain +
+                  "\" date=\"20240301\"/><File source=\"bin/program\" target=\"" + program +
+                  "\" date=\"20240301\"/></Update>");
+    ServeFile("files/plain", "plain content");
+    ServeSigned("bin/program", program, "20240301", "program content");
+    OpenDialog();
+    ASSERT_EQ(2, m_dialog->m_availableCount);
+    StartUpdate();
+    EXPECT_EQ(1, LogLinesEndingWith("2 Files successful loaded")) << LogText();
+    EXPECT_EQ("plain content", ReadFile(m_programDir + plain));
+    EXPECT_EQ("program content", ReadFile(m_programDir + program));
+    EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_a.xml", plain, program}), FolderEntries(m_programDir));
 }

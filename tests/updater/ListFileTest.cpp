@@ -51,16 +51,18 @@ TEST_F(ListDir, ReadsEntriesOfTheNamedElementInOrder)
               "  <XML source=\"lists/other.xml\" target=\"Tavrosel_o.xml\" date=\"20240101\"/>\n"
               "  <Other source=\"x\"/>\n"
               "  <File source=\"b/twö.txt\" date=\"20240202\"/>\n"
+              "  <File source=\"c/three.so\" target=\".\\lib\\three.so\" date=\"20240303\"/>\n"
               "</Update>\n");
     std::vector<CListe> files;
     ASSERT_EQ(CListFile::Read, CListFile::ReadEntries(m_dir + "list.xml", "File", files));
-    ASSERT_EQ(2u, files.size());
+    ASSERT_EQ(3u, files.size());
     EXPECT_EQ("a/one.txt", files[0].m_source);
     EXPECT_EQ("one.txt", files[0].m_target);
     EXPECT_EQ(Day(2024, wxDateTime::Jan, 1), files[0].m_date);
     EXPECT_EQ(0, files[0].m_state);
     EXPECT_EQ(wxString::FromUTF8("b/twö.txt"), files[1].m_source);
     EXPECT_EQ("", files[1].m_target);  // a missing attribute reads as empty
+    EXPECT_EQ("lib/three.so", files[2].m_target);  // the one name the target stands for
 
     std::vector<CListe> lists;
     ASSERT_EQ(CListFile::Read, CListFile::ReadEntries(m_dir + "list.xml", "XML", lists));

@@ -48,6 +48,31 @@ TEST(TargetCheck, OnlyPlainNamesInsideTheProgramDirectoryAreWritten)
     }
 }
 
+// Every spelling of a target stands for one name; a target the checks refuse stays as listed.
+TEST(TargetCheck, AListedTargetIsTakenAsTheOneNameItStandsFor)
+{
+    struct Case
+    {
+        const char* listed;
+        const char* name;
+    } const cases[] = {
+        {"data.txt", "data.txt"},
+        {".\\libqmChart.so", "libqmChart.so"},
+        {"de_DE\\updater.mo", "de_DE/updater.mo"},
+        {"./sub/./data.txt", "sub/data.txt"},
+        {"~/data.txt", "~/data.txt"},  // relative to the program folder like any other name
+        {".\\Updater", "Updater"},
+        {"UPDATER", "Updater"},
+        {"./updater", "Updater"},
+        {".\\Updater.new", "Updater.new"},
+        {"/etc/passwd", "/etc/passwd"},
+        {"..\\outside.txt", "..\\outside.txt"},
+        {"sub/", "sub/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wxString(c.name), CTargetCheck::ListedName(c.listed)) << c.listed;
+}
+
 TEST(TargetCheck, ProgramFilesByNameSuffixAndExecutableBit)
 {
     const wxString dir = testsupport::MakeTempDir("updater-target") + "/";

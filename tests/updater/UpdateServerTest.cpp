@@ -34,6 +34,8 @@ protected:
     std::unique_ptr<LoopbackServer> m_server;
 };
 
+const wxString kSpacedName = wxString::FromUTF8("with space \xc3\xa4.txt");
+
 class ServerFolder : public ServedFolder
 {
 protected:
@@ -41,6 +43,7 @@ protected:
     {
         ServedFolder::SetUp();
         WriteFile(m_root + "/Updates/dir/file.txt", "served content");
+        WriteFile(m_root + "/Updates/dir/" + kSpacedName, "spaced content");
         StartServer<LocalHttpServer>();
     }
 };
@@ -59,6 +62,9 @@ TEST_F(ServerFolder, FetchesWholeFilesAndRefusesMissingOnes)
     EXPECT_EQ("served content", Text(body));
     EXPECT_EQ(CUpdateServer::Failed, server.Fetch("dir/absent.txt", 1000, body));
     EXPECT_EQ(0u, body.GetDataLen());
+    // A name with a space and a letter beyond ASCII reaches the server as the same name.
+    ASSERT_EQ(CUpdateServer::Fetched, server.Fetch(wxString("dir/") + kSpacedName, 1000, body));
+    EXPECT_EQ("spaced content", Text(body));
 }
 
 TEST_F(ServerFolder, ConnectionTestPassesEvenWhenTheServerAnswersWithAnError)
@@ -84,6 +90,25 @@ TEST(UpdateServer, AnInterruptedDownloadIsNotTakenAndLeavesTheFileAlone)
     wxMemoryBuffer body;
     EXPECT_EQ(CUpdateServer::Failed, server.Fetch("anything.txt", 10000, body));
     EXPECT_EQ(0u, body.GetDataLen());
+}
+
+// The time-out bounds the whole exchange: a head or a body dripped one byte a
+// second ends there, and the idle function runs while the exchange waits.
+TEST_F(ServedFolder, ADrippingServerEndsEachExchangeAtTheTimeout)
+{
+    WriteBytes(m_root + "/Updates/head.bin.drip", Bytes("HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello"));
+    WriteBytes(m_root + "/Updates/body.bin.dripbody",
+               Bytes("HTTP/1.0 200 OK\r\nContent-Length: 30\r\n\r\n" + wxString('x', 30)));
+    WriteBytes(m_root + "/Updates/Tavrosel*.xml.drip", Bytes("HTTP/1.0 404 Not Found\r\n\r\n"));
+    StartServer<HostileHttpServer>();
+    int idleCalls = 0;
+    const CUpdateServer server("127.0.0.1", m_server->Port(), 1, [&] { ++idleCalls; });
+    wxMemoryBuffer body;
+    EXPECT_EQ(CUpdateServer::TimedOut, server.Fetch("head.bin", 1000, body));
+    EXPECT_EQ(CUpdateServer::TimedOut, server.Fetch("body.bin", 1000, body));
+    EXPECT_EQ(0u, body.GetDataLen());
+    EXPECT_FALSE(server.TryConnection("Tavrosel*.xml"));
+    EXPECT_GT(idleCalls, 3);
 }
 
 namespace
@@ -131,9 +156,13 @@ TEST_P(HostileAnswers, OnlyACompleteAnnouncedAnswerIsTaken)
     EXPECT_EQ(c.result, result);
     EXPECT_LE(received, kLimit);
     if (c.result == CUpdateServer::Fetched)
+    {
         EXPECT_EQ(c.body, Text(body));
+    }
     else if (c.result != CUpdateServer::Failed)
+    {
         EXPECT_EQ(0u, received);  // refused before a byte was read
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,5 +200,17 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"EndlessPastItsLength", ".endless", "HTTP/1.0 200 OK\r\nContent-Length: 7\r\n\r\n",
                    CUpdateServer::Fetched, "xxxxxxx"},
         AnswerCase{"ShortOfItsLength", ".raw", "HTTP/1.0 200 OK\r\nContent-Length: 50\r\n\r\nhello",
-                   CUpdateServer::Failed, ""}),
+                   CUpdateServer::Failed, ""},
+        AnswerCase{"BareLineEnds", ".raw", "HTTP/1.0 200 OK\nContent-Length: 5\n\nhello", CUpdateServer::Fetched,
+                   "hello"},
+        AnswerCase{"LengthInOtherLetterCase", ".raw", "HTTP/1.0 200 OK\r\ncontent-LENGTH:5\r\n\r\nhello",
+                   CUpdateServer::Fetched, "hello"},
+        AnswerCase{"TwoLengthsThatDisagree", ".raw",
+                   "HTTP/1.0 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nhello",
+                   CUpdateServer::NoLength, ""},
+        AnswerCase{"ChunkedDespiteItsLength", ".raw",
+                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 10\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+                   CUpdateServer::NoLength, ""},
+        AnswerCase{"NoHttpAnswer", ".raw", "hello\r\n\r\n", CUpdateServer::Failed, ""},
+        AnswerCase{"EndlessHead", ".endless", "HTTP/1.0 200 OK\r\nX-Filler: ", CUpdateServer::Failed, ""}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });

@@ -59,6 +59,23 @@ void SetModified(const wxString& path, const wxDateTime& when)
     wxFileName(path).SetTimes(&when, &when, nullptr);
 }
 
+long long ModifiedSeconds(const wxString& path)
+{
+    struct stat status;
+    return stat(path.fn_str(), &status) == 0 ? static_cast<long long>(status.st_mtim.tv_sec) : -1;
+}
+
+bool SetModifiedSeconds(const wxString& path, long long seconds)
+{
+    const struct timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+    return utimensat(AT_FDCWD, path.fn_str(), times, 0) == 0;
+}
+
+long long SecondsOf(const wxDateTime& date)
+{
+    return date.GetValue().GetValue() / 1000;
+}
+
 void MakeExecutable(const wxString& path)
 {
     wxFileName(path).SetPermissions(wxS_IRUSR | wxS_IWUSR | wxS_IXUSR);
@@ -220,12 +237,16 @@ TruncatingHttpServer::TruncatingHttpServer()
 HostileHttpServer::HostileHttpServer(const wxString& folder)
 {
     const std::string script =
-        "import os,socket,sys,threading,urllib.parse\n"
+        "import os,socket,sys,threading,time,urllib.parse\n"
         "root=sys.argv[2]\n"
         "s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
         "s.bind(('127.0.0.1', int(sys.argv[1]))); s.listen(16)\n"
         "def read(p):\n"
         "  with open(p,'rb') as f: return f.read()\n"
+        "def drip(c, head, rest):\n"
+        "  c.sendall(head)\n"
+        "  for i in range(len(rest)):\n"
+        "    c.sendall(rest[i:i+1]); time.sleep(1)\n"
         "def serve(c):\n"
         "  try:\n"
         "    request=b''\n"
@@ -239,6 +260,10 @@ HostileHttpServer::HostileHttpServer(const wxString& folder)
         "    elif os.path.isfile(local+'.endless'):\n"
         "      c.sendall(read(local+'.endless'))\n"
         "      while True: c.sendall(b'x'*65536)\n"
+        "    elif os.path.isfile(local+'.drip'): drip(c, b'', read(local+'.drip'))\n"
+        "    elif os.path.isfile(local+'.dripbody'):\n"
+        "      answer=read(local+'.dripbody'); end=answer.index(b'\\r\\n\\r\\n')+4\n"
+        "      drip(c, answer[:end], answer[end:])\n"
         "    elif os.path.isfile(local):\n"
         "      body=read(local)\n"
         "      c.sendall(b'HTTP/1.0 200 OK\\r\\nContent-Length: %d\\r\\n\\r\\n' % len(body) + body)\n"

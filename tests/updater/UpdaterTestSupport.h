@@ -18,6 +18,10 @@ void WriteBytes(const wxString& path, const wxMemoryBuffer& bytes);
 wxString ReadFile(const wxString& path);
 wxMemoryBuffer ReadBytes(const wxString& path);
 void SetModified(const wxString& path, const wxDateTime& when);
+// Modification times in whole seconds since the epoch, 64 bits wide; -1 when the file is missing.
+long long ModifiedSeconds(const wxString& path);
+bool SetModifiedSeconds(const wxString& path, long long seconds);
+long long SecondsOf(const wxDateTime& date);
 void MakeExecutable(const wxString& path);
 wxMemoryBuffer Bytes(const wxString& text);
 
@@ -73,8 +77,10 @@ public:
 
 // A hostile server for a folder: a request for P is answered with the bytes of
 // P.raw when that file exists (status line, headers and body as they are), with
-// the head in P.endless followed by an endless body when that exists, else
-// with P itself as a 200 answer with its length, or 404.
+// the head in P.endless followed by an endless body when that exists, with the
+// bytes of P.drip one a second, with the head in P.dripbody at once and its
+// body one byte a second, else with P itself as a 200 answer with its length,
+// or 404.
 class HostileHttpServer : public LoopbackServer
 {
 public:

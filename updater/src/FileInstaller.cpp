@@ -1,5 +1,6 @@
 #include "FileInstaller.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -27,6 +28,27 @@ bool IsInside(const std::string& folder, const std::string& root)
     return !root.empty() && !folder.empty() &&
            (folder == root || (folder.compare(0, root.size(), root) == 0 &&
                                (root == "/" || folder[root.size()] == '/')));
+}
+
+// ".name.XXXXXXXX.part" beside the target; a long name is shortened, at a
+// character's start, so that the whole stays within the folder's name limit.
+std::string TempNameFor(const std::string& name, long nameMax)
+{
+    char suffix[16];
+    snprintf(suffix, sizeof suffix, ".%08x", randombytes_random());
+    const std::string tail = std::string(suffix) + ".part";
+    const size_t room = static_cast<size_t>(std::max<long>(nameMax, 32)) - 1 - tail.size();
+    size_t keep = std::min(name.size(), room);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return "." + name.substr(0, keep) + tail;
+}
+
+// Whole seconds since the epoch in 64 bits: wxDateTime::GetTicks() gives -1 past January 2038.
+wxLongLong_t SecondsOf(const wxDateTime& date)
+{
+    const wxLongLong_t millis = date.GetValue().GetValue();
+    return millis / 1000 - (millis % 1000 < 0 ? 1 : 0);
 }
 
 mode_t CurrentUmask()
@@ -113,11 +135,10 @@ bool CFileInstaller::Open()
         LogNotPlainFile();
         return false;
     }
+    const long nameMax = fpathconf(m_dirFd, _PC_NAME_MAX);
     for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt)
     {
-        char suffix[16];
-        snprintf(suffix, sizeof suffix, ".%08x", randombytes_random());
-        m_tempName = "." + m_name + suffix + ".part";
+        m_tempName = TempNameFor(m_name, nameMax > 0 ? nameMax : NAME_MAX);
         m_fd = openat(m_dirFd, m_tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0 && errno != EEXIST)
             break;
@@ -166,15 +187,14 @@ bool CFileInstaller::Commit(bool executable, const wxDateTime& stamp)
     mode_t mode = exists ? (existing & 0666) : (0666 & ~CurrentUmask());
     if (executable)
         mode |= (mode & 0444) >> 2;
+    if (stamp.IsValid() && !TakeTime(stamp))
+    {
+        Discard();
+        return false;
+    }
     int error = 0;
     if (fchmod(m_fd, mode) != 0 || fsync(m_fd) != 0)
         error = errno;
-    if (!error && stamp.IsValid())
-    {
-        const struct timespec times[2] = {{stamp.GetTicks(), 0}, {stamp.GetTicks(), 0}};
-        if (futimens(m_fd, times) != 0)
-            error = errno;
-    }
     if (close(m_fd) != 0 && !error)
         error = errno;
     m_fd = -1;
@@ -188,6 +208,29 @@ bool CFileInstaller::Commit(bool executable, const wxDateTime& stamp)
     }
     m_tempName.clear();
     return true;
+}
+
+// A time the platform or the file system would not keep exactly is refused,
+// never stored wrapped or clamped.
+bool CFileInstaller::TakeTime(const wxDateTime& stamp)
+{
+    const wxLongLong_t seconds = SecondsOf(stamp);
+    const time_t stored = static_cast<time_t>(seconds);
+    if (static_cast<wxLongLong_t>(stored) == seconds)
+    {
+        const struct timespec times[2] = {{stored, 0}, {stored, 0}};
+        struct stat status;
+        if (futimens(m_fd, times) != 0 || fstat(m_fd, &status) != 0)
+        {
+            LogFailure(errno);
+            return false;
+        }
+        if (status.st_mtim.tv_sec == stored)
+            return true;
+    }
+    wxLogError(CTranslatedFormat::Of(wxTRANSLATE("Cannot write file %s: its date %s cannot be stored")),
+               m_shownName, stamp.Format("%Y-%m-%d"));
+    return false;
 }
 
 void CFileInstaller::Discard()

@@ -25,7 +25,8 @@ public:
     // The temporary file, open for reading back.
     int Descriptor() const { return m_fd; }
     // executable: a verified program that runs, which gets the execute bits;
-    // a valid stamp becomes the file's modification time.
+    // a valid stamp becomes the file's modification time, and one that cannot
+    // be stored exactly is refused.
     bool Commit(bool executable, const wxDateTime& stamp = wxDefaultDateTime);
     // Removes the temporary file; the target stays as it was.
     void Discard();
@@ -37,6 +38,7 @@ public:
 private:
     bool TargetIsReplaceable(bool& exists, mode_t& mode) const;
     bool FolderStillInside() const;
+    bool TakeTime(const wxDateTime& stamp);
     void LogFailure(int error) const;
     void LogNotPlainFile() const;
 

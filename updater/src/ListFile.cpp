@@ -6,6 +6,8 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "TargetCheck.h"
+
 namespace
 {
 // Position after the first occurrence of the marker at or after from; size when there is none.
@@ -130,7 +132,7 @@ CListFile::Result CListFile::ParseEntries(const wxMemoryBuffer& bytes, const wxS
         // A fresh record per element: an unparsed date must not inherit another entry's.
         CListe entry;
         entry.m_source = node->GetAttribute("source");
-        entry.m_target = node->GetAttribute("target");
+        entry.m_target = CTargetCheck::ListedName(node->GetAttribute("target"));
         entry.m_date = ParseDate(node->GetAttribute("date"));
         entries.push_back(entry);
     }

@@ -8,7 +8,8 @@
 #include "Liste.h"
 
 // Reads one update list file: root "Update", one entry per child element of
-// the given name with the attributes "source", "target" and "date" (%Y%m%d).
+// the given name with the attributes "source", "target" (taken as the one
+// name it stands for) and "date" (%Y%m%d).
 // A list is checked on its raw bytes before a tree is built from it: nothing
 // larger, deeper or with more elements than an update list can be, and no
 // document type (its entities would make the tree larger than the bytes).

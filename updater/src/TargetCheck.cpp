@@ -128,6 +128,13 @@ bool CTargetCheck::IsUpdaterItself(const wxString& target)
     return Normalised(target).IsSameAs(updaterfiles::kProgram, false);
 }
 
+wxString CTargetCheck::ListedName(const wxString& target)
+{
+    if (!IsInsideProgramDir(target))
+        return target;
+    return IsUpdaterItself(target) ? wxString(updaterfiles::kProgram) : Normalised(target);
+}
+
 bool CTargetCheck::MayWriteFile(const wxString& target)
 {
     std::string bytes;

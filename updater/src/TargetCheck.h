@@ -28,6 +28,11 @@ public:
     static wxString Normalised(const wxString& target);
     // Names the installed updater itself, in any letter case and spelling of the path.
     static bool IsUpdaterItself(const wxString& target);
+    // The one name a list's target stands for, used for the installed file,
+    // the signature and the write alike: normalised when it lies inside the
+    // program directory, the updater's own name for any spelling of it, and
+    // anything else as listed, so that the checks refuse it.
+    static wxString ListedName(const wxString& target);
 
     // A file from an update list (the updater's own name is allowed: it is saved as the new copy).
     static bool MayWriteFile(const wxString& target);

@@ -76,7 +76,7 @@ CUpdateDlg::CUpdateDlg(wxWindow* parent, const CUpdaterSettings& settings, const
       m_availableCount(0),
       m_closing(false),
       m_updateAll(false),
-      m_server(settings.ServerHost(), settings.ServerPort(), settings.TimeoutSeconds()),
+      m_server(settings.ServerHost(), settings.ServerPort(), settings.TimeoutSeconds(), [this] { YieldToEvents(); }),
       m_signatureCheck(settings.PublicKey()),
       m_connectTries(settings.ConnectTries()),
       m_retryWaitMs(settings.RetryWaitMs()),
@@ -152,12 +152,24 @@ void CUpdateDlg::ClearUpdateFiles()
 // Lists are not signed: never a program file, and only what parses as a list is kept.
 bool CUpdateDlg::FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content)
 {
-    std::vector<CListe> entries;
+    if (!CTargetCheck::MayWriteList(list.m_target, m_appDir) || !CTargetCheck::FileSystemName(list.m_target, name))
+        return false;
     const wxULongLong_t limit = std::min<wxULongLong_t>(m_downloadLimit, CListFile::kMaxBytes);
-    return CTargetCheck::MayWriteList(list.m_target, m_appDir) &&
-           CTargetCheck::FileSystemName(list.m_target, name) &&
-           m_server.Fetch(list.m_source, limit, content) == CUpdateServer::Fetched &&
+    const CUpdateServer::Result fetched = m_server.Fetch(list.m_source, limit, content);
+    LogFetchProblem(list.m_source, fetched);
+    std::vector<CListe> entries;
+    return fetched == CUpdateServer::Fetched &&
            CListFile::ParseEntries(content, "File", entries) != CListFile::NotLoaded;
+}
+
+void CUpdateDlg::LogFetchProblem(const wxString& source, CUpdateServer::Result result)
+{
+    if (result == CUpdateServer::TooLarge)
+        Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%s is larger than the download limit")), source));
+    if (result == CUpdateServer::TimedOut)
+        Log(wxString::Format(
+            CTranslatedFormat::Of(wxTRANSLATE("%s: the server did not answer in full within %d seconds")), source,
+            m_server.TimeoutSeconds()));
 }
 
 void CUpdateDlg::LoadXmlFile()
@@ -472,17 +484,22 @@ bool CUpdateDlg::MayReplaceInstalled(const CListe& entry)
     return true;
 }
 
-bool CUpdateDlg::VerifySignature(const CListe& entry, const wxString& signedName, int fd)
+bool CUpdateDlg::VerifySignature(const CListe& entry, int fd)
 {
     const size_t kSignatureLimit = 4096;
+    const wxString source = entry.m_source + updaterfiles::kSignatureSuffix;
     wxMemoryBuffer signature;
-    return m_server.Fetch(entry.m_source + updaterfiles::kSignatureSuffix, kSignatureLimit, signature) ==
-               CUpdateServer::Fetched &&
-           m_signatureCheck.VerifyFile(signedName, entry.m_date.Format("%Y%m%d"), fd, signature);
+    const CUpdateServer::Result fetched = m_server.Fetch(source, kSignatureLimit, signature);
+    LogFetchProblem(source, fetched);
+    if (fetched == CUpdateServer::Fetched &&
+        m_signatureCheck.VerifyFile(entry.m_target, entry.m_date.Format("%Y%m%d"), fd, signature))
+        return true;
+    Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("The signature of %s did not verify")), entry.m_source));
+    return false;
 }
 
 // True when the file was written in full.
-bool CUpdateDlg::DownloadEntry(CListe& entry)
+bool CUpdateDlg::DownloadEntry(const CListe& entry)
 {
     Log(_("loading file ") + entry.m_source);
     const bool programFile = CTargetCheck::IsProgramFile(entry.m_target, m_appDir);
@@ -493,33 +510,25 @@ bool CUpdateDlg::DownloadEntry(CListe& entry)
         Log(_("Error loading file ") + entry.m_source);
         return false;
     }
-    // The signature names the file as listed, before the updater's own is renamed.
-    const wxString signedName = CTargetCheck::Normalised(entry.m_target);
     // The running updater cannot be replaced: its new copy waits beside it for the next start.
     if (CTargetCheck::IsUpdaterItself(entry.m_target))
-    {
-        entry.m_target = updaterfiles::kNewCopy;
         name = updaterfiles::kNewCopy;
-    }
     CFileInstaller installer(m_appDir, name);
     if (!installer.Open())
         return false;
     const CUpdateServer::Result fetched = m_server.Fetch(
         entry.m_source, m_downloadLimit,
         [&](const void* data, size_t size) { return installer.Write(data, size); });
-    if (fetched == CUpdateServer::TooLarge)
-        Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%s is larger than the download limit")),
-                             entry.m_source));
+    LogFetchProblem(entry.m_source, fetched);
     if (fetched == CUpdateServer::NotWritten)
         return false;
-    if (fetched != CUpdateServer::Fetched ||
-        (programFile && !VerifySignature(entry, signedName, installer.Descriptor())))
+    if (fetched != CUpdateServer::Fetched || (programFile && !VerifySignature(entry, installer.Descriptor())))
     {
         Log(_("Error loading file ") + entry.m_source);
         return false;
     }
     // A program file carries its signed date, so a later replay of an older one is refused.
-    const bool executable = programFile && CTargetCheck::IsExecutable(signedName, m_appDir);
+    const bool executable = programFile && CTargetCheck::IsExecutable(entry.m_target, m_appDir);
     return installer.Commit(executable, programFile ? entry.m_date : wxDefaultDateTime);
 }
 
@@ -536,7 +545,7 @@ void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
     int loaded = 0;
     for (size_t i = 0; i < m_updateFiles.GetCount(); ++i)
     {
-        CListe& entry = m_updateFiles[i];
+        const CListe& entry = m_updateFiles[i];
         if (entry.IsAvailable(m_updateAll))
         {
             m_gauge->SetValue(position++);

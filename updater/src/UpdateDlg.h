@@ -79,10 +79,13 @@ private:
     bool FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content);
     // A program file only replaces an older installed one, and only with a valid signature.
     bool MayReplaceInstalled(const CListe& entry);
-    bool VerifySignature(const CListe& entry, const wxString& signedName, int fd);
+    // The signature names the entry's target as the list's parse gave it.
+    bool VerifySignature(const CListe& entry, int fd);
+    // Logs why a download ended early, where the log would not say it otherwise.
+    void LogFetchProblem(const wxString& source, CUpdateServer::Result result);
     void ReloadLists();
     void AppendEntries(bool fileMode, const wxString& file);
-    bool DownloadEntry(CListe& entry);
+    bool DownloadEntry(const CListe& entry);
     void LogLoadedCount(int loaded);
     void FillRow(long row, const CListe& entry);
     void ClearLists();

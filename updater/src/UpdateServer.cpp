@@ -1,36 +1,51 @@
 #include "UpdateServer.h"
 
 #include <algorithm>
-#include <memory>
-#include <wx/log.h>
-#include <wx/protocol/http.h>
+#include <limits>
 
+#include "HttpExchange.h"
 #include "UpdaterFiles.h"
 
 namespace
 {
-void Prepare(wxHTTP& http, int timeoutSeconds)
+CUpdateServer::Result ResultOf(CHttpExchange::Outcome outcome)
 {
-    http.SetHeader("Content-type", "text/html; charset=utf-8");
-    http.SetTimeout(timeoutSeconds);
+    return outcome == CHttpExchange::TimedOut ? CUpdateServer::TimedOut : CUpdateServer::Failed;
 }
 
-// The announced length; false when there is none or it is no plain number.
-bool AnnouncedLength(wxHTTP& http, wxULongLong_t& length)
+// The one announced length as a plain number; false when there is none, when
+// headers disagree, or when a transfer coding would make the body something else.
+bool AnnouncedLength(const CHttpExchange& exchange, wxULongLong_t& length)
 {
-    const wxString text = http.GetHeader("Content-Length").Strip(wxString::both);
-    return !text.empty() && text.find_first_not_of("0123456789") == wxString::npos &&
-           text.ToULongLong(&length);
+    const std::vector<std::string> values = exchange.HeaderValues("Content-Length");
+    if (values.empty() || !exchange.HeaderValues("Transfer-Encoding").empty())
+        return false;
+    for (const std::string& value : values)
+        if (value != values.front() || value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+    const wxULongLong_t largest = std::numeric_limits<wxULongLong_t>::max();
+    length = 0;
+    for (const char digit : values.front())
+    {
+        const wxULongLong_t value = static_cast<wxULongLong_t>(digit - '0');
+        if (length > (largest - value) / 10)
+            return false;
+        length = length * 10 + value;
+    }
+    return true;
 }
 
-CUpdateServer::Result ReadExactly(wxInputStream& in, wxULongLong_t length,
+CUpdateServer::Result ReadExactly(CHttpExchange& exchange, wxULongLong_t length,
                                   const CUpdateServer::Receiver& receive)
 {
     char chunk[65536];
     while (length > 0)
     {
-        in.Read(chunk, static_cast<size_t>(std::min<wxULongLong_t>(sizeof chunk, length)));
-        const size_t got = in.LastRead();
+        size_t got = 0;
+        const CHttpExchange::Outcome read =
+            exchange.ReadBody(chunk, static_cast<size_t>(std::min<wxULongLong_t>(sizeof chunk, length)), got);
+        if (read != CHttpExchange::Done)
+            return ResultOf(read);
         if (got == 0)
             return CUpdateServer::Failed;
         if (!receive(chunk, got))
@@ -41,8 +56,8 @@ CUpdateServer::Result ReadExactly(wxInputStream& in, wxULongLong_t length,
 }
 }
 
-CUpdateServer::CUpdateServer(const wxString& host, unsigned short port, int timeoutSeconds)
-    : m_host(host), m_port(port), m_timeoutSeconds(timeoutSeconds)
+CUpdateServer::CUpdateServer(const wxString& host, unsigned short port, int timeoutSeconds, const Idle& idle)
+    : m_host(host), m_port(port), m_timeoutSeconds(timeoutSeconds), m_idle(idle)
 {
 }
 
@@ -54,45 +69,34 @@ wxString CUpdateServer::BaseUrl() const
     return url + updaterfiles::kServerFolder;
 }
 
+CHttpExchange::Outcome CUpdateServer::Ask(CHttpExchange& exchange, const wxString& path) const
+{
+    return exchange.Request(std::string(m_host.utf8_str()), m_port,
+                            std::string((updaterfiles::kServerFolder + path).utf8_str()));
+}
+
 bool CUpdateServer::TryConnection(const wxString& path) const
 {
-    wxHTTP http;
-    Prepare(http, m_timeoutSeconds);
-    wxLogNull quiet;
-    if (!http.Connect(m_host, m_port))
-        return false;
-    std::unique_ptr<wxInputStream> answer(http.GetInputStream(updaterfiles::kServerFolder + path));
+    CHttpExchange exchange(m_timeoutSeconds, m_idle);
     // Any answer counts, an error status included: the server was reached.
-    const bool reached = answer || http.GetResponse() != 0;
-    answer.reset();
-    http.Close();
-    return reached;
+    return Ask(exchange, path) == CHttpExchange::Done;
 }
 
 CUpdateServer::Result CUpdateServer::Fetch(const wxString& source, wxULongLong_t limit,
                                            const Receiver& receive) const
 {
-    wxHTTP http;
-    Prepare(http, m_timeoutSeconds);
-    std::unique_ptr<wxInputStream> in;
-    {
-        // The network's own messages stay quiet; the receiver's reach the log.
-        wxLogNull quiet;
-        if (!http.Connect(m_host, m_port))
-            return Failed;
-        in.reset(http.GetInputStream(updaterfiles::kServerFolder + source));
-    }
-    if (!in || http.GetResponse() != 200)
+    CHttpExchange exchange(m_timeoutSeconds, m_idle);
+    const CHttpExchange::Outcome asked = Ask(exchange, source);
+    if (asked != CHttpExchange::Done)
+        return ResultOf(asked);
+    if (exchange.Status() != 200)
         return Failed;
     wxULongLong_t length = 0;
-    if (!AnnouncedLength(http, length))
+    if (!AnnouncedLength(exchange, length))
         return NoLength;
     if (length > limit)
         return TooLarge;
-    const Result result = ReadExactly(*in, length, receive);
-    in.reset();
-    http.Close();
-    return result;
+    return ReadExactly(exchange, length, receive);
 }
 
 CUpdateServer::Result CUpdateServer::Fetch(const wxString& source, wxULongLong_t limit,
