@@ -1,7 +1,8 @@
 // Text pasted into the Values and Events pages: every line put through the
 // checks each page applies before it inserts anything, the accepted values
 // and events added to a project with base values as the pages add them, and
-// the forecast calculated. A date that reads must read again once written.
+// the forecast calculated. A date that reads must read again once written,
+// and an accepted event copied as the page copies it must paste back the same.
 #include "FuzzSupport.h"
 #include "GridCellText.h"
 #include "PastedRows.h"
@@ -38,6 +39,18 @@ wxString PastedText(const uint8_t* data, size_t size)
     return text.empty() ? wxString(bytes, wxConvISO8859_1, size) : text;
 }
 
+// An accepted event, shown and copied as the page does, pastes back the same.
+void CheckEventRoundTrip(const CProject& project, const CEventLines& event)
+{
+    const wxString copied = GridCellText::JoinCells(PastedRows::EventCells(project, event));
+    const std::vector<wxArrayString> rows = GridCellText::SplitRows(copied);
+    CEventLines again;
+    if (rows.size() != 1 || PastedRows::ReadEventRow(project, rows[0], &again) != EVENT_ROW_OK ||
+        again.Start != event.Start || again.End != event.End || again.What != event.What ||
+        again.When != event.When || again.TrendBase != event.TrendBase || again.Title != event.Title)
+        abort();
+}
+
 void CheckDateRoundTrip(const wxString& field)
 {
     wxDateTime date;
@@ -57,7 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PastedRows::OffersValues(text);
     PastedRows::OffersEvents(project, text);
 
-    std::set<wxString> present;
     for (const wxString& line : GridCellText::SplitLines(text))
     {
         for (const wxString& field : GridCellText::SplitFields(line))
@@ -69,11 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 abort();
             project.AddLine(wxString(), value);
         }
-        CEventLines event;
-        if (PastedRows::ReadEventRow(project, line, &event) &&
-            present.insert(PastedRows::EventKey(event)).second)
-            project.Events.Add(event);
     }
+    const PastedRows::EventPaste paste = PastedRows::SortEventRows(project, text);
+    std::set<wxString> keys;
+    for (const CEventLines& event : paste.accepted)
+    {
+        if (!keys.insert(PastedRows::EventKey(event)).second)
+            abort();
+        CheckEventRoundTrip(project, event);
+        project.Events.Add(event);
+    }
+    PastedRows::RefusalMessage(paste);
     project.MarkTrendRange();
     project.Calculate();
     return 0;

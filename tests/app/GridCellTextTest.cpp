@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace
 {
 struct DateCase
@@ -41,36 +44,105 @@ TEST(GridDateText, UnsetDateIsEmptyAndTextThatIsNoDateIsRefused)
 {
     EXPECT_EQ("", GridCellText::FormatDate(wxDefaultDateTime));
     wxDateTime date(1, wxDateTime::Jan, 2000);
-    for (const char* text : {"", "abc", "2031", "01/15/2031x", "13/45/2031"})
+    // A year of fewer than four digits is refused: "%Y" alone would read 20 as the year 20.
+    for (const char* text : {"", "abc", "2031", "01/15/2031x", "13/45/2031", "03/15/20", "03/15/020", "3/5/31"})
         EXPECT_FALSE(GridCellText::ParseDate(text, &date)) << text;
     EXPECT_EQ(2000, date.GetYear()) << "a refused text leaves the date as it was";
 }
 
-TEST(GridNumber, AcceptsWholeNumbersWithPointOrComma)
+// The runtime's numbers in the language a run is set up for: English keeps
+// the C locale's point, German takes the system's de_DE.UTF-8.
+class GridNumberLanguage : public ::testing::Test
 {
-    const struct
+protected:
+    void UseLanguage(const std::string& language)
     {
-        const char* text;
-        double value;
-    } cases[] = {{"12", 12}, {"12.5", 12.5}, {"12,5", 12.5}, {" -3.25 ", -3.25},
-                 {"1e3", 1000}, {"0", 0}, {"+7", 7}};
-    for (const auto& c : cases)
+        if (language == "de")
+            ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+                << "no German locale (de_DE.UTF-8): scripts/install-deps.sh installs it";
+        else
+            std::setlocale(LC_NUMERIC, "C");
+    }
+    void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
+};
+
+struct NumberCase
+{
+    const char* language;
+    std::string text;  // may hold a NUL
+    bool accepted;
+    double value;
+};
+
+// Only the whole text as the language writes it is a number: the other
+// language's decimal sign, grouping, an exponent or anything after the
+// number (a NUL too) is refused, never read up to where it stops.
+const NumberCase kNumberCases[] = {
+    {"en", "12", true, 12},           {"en", "12.5", true, 12.5},      {"en", " -3.25 ", true, -3.25},
+    {"en", "+7", true, 7},            {"en", ".5", true, 0.5},         {"en", "1.250", true, 1.25},
+    {"en", "1,234", false, 0},        {"en", "2,500", false, 0},       {"en", "12,5", false, 0},
+    {"en", "1,234.5", false, 0},      {"en", std::string("12\0" "50", 4), false, 0},
+    {"en", "1e3", false, 0},          {"en", "12abc", false, 0},       {"en", "1.2.3", false, 0},
+    {"en", "12 13", false, 0},        {"en", "", false, 0},            {"en", "-", false, 0},
+    {"en", "inf", false, 0},          {"en", "nan", false, 0},         {"en", "--1", false, 0},
+    {"en", "1e400", false, 0},        {"en", std::string(400, '9'), false, 0},
+    {"de", "12", true, 12},           {"de", "12,5", true, 12.5},      {"de", " -3,25 ", true, -3.25},
+    {"de", ",5", true, 0.5},          {"de", "1.250", false, 0},       {"de", "12.5", false, 0},
+    {"de", "1.234,5", false, 0},      {"de", "1,2,3", false, 0},       {"de", std::string("12\0" "50", 4), false, 0},
+    {"de", "1e3", false, 0},
+};
+
+TEST_F(GridNumberLanguage, WholeTextInTheLanguagesFormOrNothing)
+{
+    for (const NumberCase& c : kNumberCases)
     {
-        double value = -1;
-        EXPECT_TRUE(GridCellText::ParseNumber(c.text, &value)) << c.text;
-        EXPECT_DOUBLE_EQ(c.value, value) << c.text;
+        UseLanguage(c.language);
+        const wxString text(c.text.data(), wxConvUTF8, c.text.size());
+        ASSERT_EQ(text.length(), c.text.size());
+        double value = 42;
+        EXPECT_EQ(GridCellText::ParseNumber(text, &value), c.accepted) << c.language << " \"" << c.text << "\"";
+        EXPECT_DOUBLE_EQ(value, c.accepted ? c.value : 42) << c.language << " \"" << c.text << "\"";
     }
 }
 
-TEST(GridNumber, RefusesTextThatIsNotOneNumber)
+TEST_F(GridNumberLanguage, RuleNamesTheDecimalSignExpected)
 {
-    for (const char* text : {"", " ", "abc", "12abc", "1.2.3", "1,2,3", "1,234.5", "inf", "nan",
-                             "1e400", "--1", "12 13"})
+    UseLanguage("en");
+    EXPECT_EQ(GridCellText::DecimalSign(), ".");
+    EXPECT_TRUE(GridCellText::NumberRule().Contains("\".\"")) << GridCellText::NumberRule();
+    EXPECT_TRUE(GridCellText::NumberRule().Contains("1234.50")) << GridCellText::NumberRule();
+    UseLanguage("de");
+    EXPECT_EQ(GridCellText::DecimalSign(), ",");
+    EXPECT_TRUE(GridCellText::NumberRule().Contains("\",\"")) << GridCellText::NumberRule();
+    EXPECT_TRUE(GridCellText::NumberRule().Contains("1234,50")) << GridCellText::NumberRule();
+}
+
+TEST_F(GridNumberLanguage, ExactFormKeepsEveryDigitTypedAndOneDecimalWhereThatIsAll)
+{
+    const struct
     {
-        double value = 42;
-        EXPECT_FALSE(GridCellText::ParseNumber(text, &value)) << text;
-        EXPECT_EQ(42, value) << text;
+        double value;
+        const char* english;
+        const char* german;
+    } cases[] = {{10, "10.0", "10,0"}, {5.2, "5.2", "5,2"}, {5.25, "5.25", "5,25"},
+                 {-0.125, "-0.125", "-0,125"}, {33.3333, "33.3333", "33,3333"}, {1e6, "1000000.0", "1000000,0"}};
+    for (const auto& c : cases)
+    {
+        UseLanguage("en");
+        EXPECT_EQ(GridCellText::FormatNumberExactly(c.value, 1), c.english);
+        UseLanguage("de");
+        const wxString german = GridCellText::FormatNumberExactly(c.value, 1);
+        EXPECT_EQ(german, c.german);
+        double back = 0;
+        EXPECT_TRUE(GridCellText::ParseNumber(german, &back) && back == c.value) << german;
     }
+}
+
+TEST(GridNumber, RefusedTextIsShownWithItsControlCharactersMarked)
+{
+    const wxString shown = GridCellText::Shown(wxString("12\0" "50\n", 6));
+    EXPECT_EQ(shown.length(), 6u);
+    EXPECT_EQ(shown, wxString::FromUTF8("12\xEF\xBF\xBD" "50\xEF\xBF\xBD"));
 }
 
 TEST(GridNumber, FormatsWithTheGivenDecimals)
@@ -90,5 +162,43 @@ TEST(GridRowsText, SplitsLinesAndFieldsAsTheTokenizerDoes)
     ASSERT_EQ(2u, fields.size());
     EXPECT_EQ("c", fields[0]);
     EXPECT_EQ("d", fields[1]);
+}
+}
+
+namespace
+{
+wxArrayString Cells(const std::vector<wxString>& texts)
+{
+    wxArrayString cells;
+    for (const wxString& text : texts)
+        cells.Add(text);
+    return cells;
+}
+
+// Cells of copied rows come back as they were, odd ones included.
+TEST(GridRowsText, JoinedCellsSplitBackIntoTheSameCells)
+{
+    const std::vector<wxArrayString> rows = {
+        Cells({"01/01/2031", " ", "", " ", "every Month", "May", "5.25", ""}),
+        Cells({"a", "  spaced  ", "tab\there", "two\nlines", "\"quoted\"", "say \"hi\"", "cr\r\nlf", ""}),
+        Cells({wxString::FromUTF8("M\xC3\xA4rz \xE2\x82\xAC"), "\"", "\"\"", "x\"", ";", "12.5", "\t", "\n"})};
+    wxString text;
+    for (const wxArrayString& row : rows)
+        text += (text.empty() ? "" : "\n") + GridCellText::JoinCells(row);
+    const std::vector<wxArrayString> back = GridCellText::SplitRows(text);
+    ASSERT_EQ(back.size(), rows.size()) << text;
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(back[i], rows[i]) << "row " << i;
+}
+
+TEST(GridRowsText, TextOfAnotherProgramSplitsAtEveryTabAndLine)
+{
+    const std::vector<wxArrayString> rows =
+        GridCellText::SplitRows("a\t\tb\t\r\n\r\n\"open quote\tx\n\"closed\" then\ty\n\"multi\nline\"\tz");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], Cells({"a", "", "b", ""})) << "empty cells are kept";
+    EXPECT_EQ(rows[1], Cells({"\"open quote", "x"})) << "a quote never closed is read as it stands";
+    EXPECT_EQ(rows[2], Cells({"\"closed\" then", "y"}));
+    EXPECT_EQ(rows[3], Cells({"multi\nline", "z"}));
 }
 }

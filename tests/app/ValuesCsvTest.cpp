@@ -34,6 +34,11 @@ struct ParseCase
     size_t stopLine;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ValuesCsvParse : public ::testing::TestWithParam<ParseCase>
 {
 };
@@ -68,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                   CValuesCsv::STOP_END_OF_FILE, 0},
         ParseCase{"QuotesInsideTheValueDropped", "\"Date\";\"Value\";\n\"a\";\"1\"2\"\";\n", true, {12},
                   CValuesCsv::STOP_END_OF_FILE, 0},
-        ParseCase{"DecimalComma", "\"Date\";\"Value\";\n\"a\";\"1250,50\";\n", true, {1250.5},
+        ParseCase{"DecimalCommaInAnEnglishRunStops", "\"Date\";\"Value\";\n\"a\";\"7\";\n\"b\";\"1250,50\";\n",
+                  true, {7}, CValuesCsv::STOP_NOT_A_NUMBER, 3},
+        ParseCase{"GroupingStops", "\"Date\";\"Value\";\n\"a\";\"1,234.5\";\n", true, {},
+                  CValuesCsv::STOP_NOT_A_NUMBER, 2},
+        ParseCase{"TrailingEmptyLinesEndTheFile", "\"Date\";\"Value\";\n\"a\";\"1\";\n\n\r\n\n", true, {1},
                   CValuesCsv::STOP_END_OF_FILE, 0},
         ParseCase{"NoNumberStopsThere", "\"Date\";\"Value\";\n\"a\";\"1\";\n\"b\";\"12abc\";\n\"c\";\"3\";\n", true,
                   {1}, CValuesCsv::STOP_NOT_A_NUMBER, 3},
@@ -155,6 +164,18 @@ INSTANTIATE_TEST_SUITE_P(Encodings, ValuesCsvEncoding,
                          [](const ::testing::TestParamInfo<EncodingCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(ValuesCsvFile, NulInsideAValueStopsTheReadingInsteadOfCuttingTheNumber)
+{
+    const wxString path = WriteBytes("nul.csv", std::string("\"Date\";\"Value\";\n\"x\";\"3\";\n\"y\";\"12\0" "50\";\n", 38));
+    wxString text;
+    ASSERT_TRUE(CValuesCsv::ReadText(path, &text));
+    const CValuesCsv::Reading reading = CValuesCsv::Parse(text);
+    EXPECT_EQ(reading.values, std::vector<double>{3});
+    EXPECT_EQ(reading.stop, CValuesCsv::STOP_NOT_A_NUMBER);
+    EXPECT_EQ(reading.stopLine, 3u);
+    EXPECT_EQ(reading.stopText, wxString("12\0" "50", 5));
+}
 
 TEST_F(ValuesCsvFile, MissingFileCannotBeRead)
 {

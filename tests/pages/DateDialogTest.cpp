@@ -8,6 +8,9 @@
 #include <wx/calctrl.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
+#include <wx/uiaction.h>
+
+#include "TestSupport.h"
 
 namespace
 {
@@ -34,7 +37,7 @@ TEST_F(DateDialog, OkTakesTheCalendarsDay)
     EXPECT_EQ(dialog.m_date.GetDateOnly(), Day(14, wxDateTime::Jun, 2026));
 }
 
-TEST_F(DateDialog, PickerMovesTheCalendarButNotTheOtherWayRound)
+TEST_F(DateDialog, PickerAndCalendarFollowEachOther)
 {
     CGetDateDlg dialog(nullptr, m_given);
     const wxDateTime picked = Day(3, wxDateTime::May, 2027);
@@ -43,16 +46,16 @@ TEST_F(DateDialog, PickerMovesTheCalendarButNotTheOtherWayRound)
     dialog.m_datePicker->ProcessWindowEvent(changed);
     EXPECT_EQ(dialog.m_calendar->GetDate().GetDateOnly(), picked);
 
-    dialog.m_calendar->SetDate(Day(20, wxDateTime::Jun, 2027));
-    wxCalendarEvent selected(dialog.m_calendar, Day(20, wxDateTime::Jun, 2027),
-                             wxEVT_CALENDAR_SEL_CHANGED);
+    const wxDateTime clicked = Day(20, wxDateTime::Jun, 2027);
+    dialog.m_calendar->SetDate(clicked);
+    wxCalendarEvent selected(dialog.m_calendar, clicked, wxEVT_CALENDAR_SEL_CHANGED);
     dialog.m_calendar->ProcessWindowEvent(selected);
-    EXPECT_EQ(dialog.m_datePicker->GetValue().GetDateOnly(), picked);
+    EXPECT_EQ(dialog.m_datePicker->GetValue().GetDateOnly(), clicked) << "the Selected Date field shows the day";
 
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     ok.SetEventObject(dialog.m_okButton);
     dialog.m_okButton->ProcessWindowEvent(ok);
-    EXPECT_EQ(dialog.m_date.GetDateOnly(), Day(20, wxDateTime::Jun, 2027));
+    EXPECT_EQ(dialog.m_date.GetDateOnly(), clicked);
 }
 
 TEST_F(DateDialog, DoubleClickTakesTheDayAndEndsWithFour)
@@ -74,5 +77,93 @@ TEST_F(DateDialog, CancelKeepsTheGivenDate)
     cancel.SetEventObject(dialog.m_cancelButton);
     dialog.m_cancelButton->ProcessWindowEvent(cancel);
     EXPECT_EQ(dialog.m_date, m_given);
+}
+}
+
+namespace
+{
+// The dialog under the real pointer and keyboard: a click on a day of the
+// calendar, a date typed into the Selected Date field.
+class DateDialogInputTest : public DateDialog
+{
+protected:
+    // Types over the Selected Date field's text with real keys.
+    void TypeDate(CGetDateDlg& dialog, const wxString& text)
+    {
+        const wxWindow* field = dialog.m_datePicker->GetChildren().front();
+        m_sim.MouseMove(field->GetScreenRect().GetLeftTop() + wxPoint(10, field->GetSize().y / 2));
+        m_sim.MouseClick();
+        ASSERT_TRUE(testsupport::WaitFor([&] {
+            for (wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent())
+                if (focus == dialog.m_datePicker)
+                    return true;
+            return false;
+        }));
+        m_sim.Char(WXK_END);
+        for (int i = 0; i < 12; ++i)
+            m_sim.Char(WXK_BACK);
+        m_sim.Text(text.utf8_str());
+        testsupport::PumpEvents();
+    }
+
+    void ClickOk(CGetDateDlg& dialog)
+    {
+        m_sim.MouseMove(dialog.m_okButton->GetScreenRect().GetPosition() + dialog.m_okButton->GetSize() / 2);
+        m_sim.MouseClick();
+    }
+
+    void ShowAndWait(CGetDateDlg& dialog)
+    {
+        dialog.Show();
+        dialog.Raise();
+        ASSERT_TRUE(testsupport::WaitFor([&] { return dialog.m_calendar->IsShownOnScreen(); }));
+        testsupport::PumpEvents();
+    }
+
+    wxUIActionSimulator m_sim;
+};
+
+TEST_F(DateDialogInputTest, TypedDateWithoutAFourDigitYearIsRefused)
+{
+    CGetDateDlg dialog(nullptr, m_given);
+    ShowAndWait(dialog);
+    TypeDate(dialog, "03/15/20");
+    EXPECT_EQ(dialog.m_calendar->GetDate().GetDateOnly(), m_given) << "the calendar never shows the year 20";
+    std::vector<wxString> shown;
+    wxTEST_DIALOG(
+        {
+            ClickOk(dialog);
+            testsupport::WaitFor([&] { return !shown.empty(); });
+        },
+        MessageAnswer(wxID_OK, &shown));
+    EXPECT_EQ(shown, (std::vector<wxString>{"Error|The selected date needs a year of four digits, for example "
+                                            "06/10/2026."}));
+    EXPECT_TRUE(dialog.IsShown()) << "the dialog stays open";
+    EXPECT_EQ(dialog.m_date, m_given);
+
+    TypeDate(dialog, "03/15/2031");
+    EXPECT_EQ(dialog.m_calendar->GetDate().GetDateOnly(), Day(15, wxDateTime::Mar, 2031));
+    ClickOk(dialog);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !dialog.IsShown(); }));
+    EXPECT_EQ(dialog.m_date.GetDateOnly(), Day(15, wxDateTime::Mar, 2031));
+}
+
+TEST_F(DateDialogInputTest, ClickedDayShowsInTheSelectedDateField)
+{
+    CGetDateDlg dialog(nullptr, m_given);
+    ShowAndWait(dialog);
+
+    // A day in the calendar's last rows: some day other than the 10th shown.
+    const wxRect calendar = dialog.m_calendar->GetScreenRect();
+    m_sim.MouseMove(wxPoint(calendar.x + calendar.width / 2, calendar.y + calendar.height * 7 / 8));
+    testsupport::PumpEvents();
+    m_sim.MouseClick();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return dialog.m_calendar->GetDate().GetDateOnly() != m_given; }))
+        << "the click selected no other day";
+    const wxDateTime clicked = dialog.m_calendar->GetDate().GetDateOnly();
+    EXPECT_TRUE(testsupport::WaitFor([&] { return dialog.m_datePicker->GetValue().GetDateOnly() == clicked; }))
+        << "the field still shows " << dialog.m_datePicker->GetValue().FormatISODate() << ", the calendar "
+        << clicked.FormatISODate();
+    dialog.Hide();
 }
 }

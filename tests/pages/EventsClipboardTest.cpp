@@ -3,6 +3,7 @@
 #include "EventsPageFixture.h"
 
 #include "BasePanel.h"
+#include "RefusingClipboard.h"
 #include "vandelorFrame.h"
 
 #include <wx/tokenzr.h>
@@ -52,7 +53,7 @@ TEST_F(EventsClipboard, CopyTakesTheSelectedRowsInOrder)
     EXPECT_FALSE(Modified());
 }
 
-TEST_F(EventsClipboard, PastingCopiedRowsBackReportsEachDuplicate)
+TEST_F(EventsClipboard, PastingCopiedRowsBackNamesTheDuplicatesInOneMessage)
 {
     ClickRowLabel(0);
     ClickRowLabel(1, true);
@@ -61,11 +62,9 @@ TEST_F(EventsClipboard, PastingCopiedRowsBackReportsEachDuplicate)
     m_page->UpdatePasteState();
     ASSERT_TRUE(m_page->m_canPaste);
     std::vector<wxString> shown;
-    wxTEST_DIALOG(m_page->PasteFromClipboard(), MessageAnswer(wxID_OK, &shown),
-                  MessageAnswer(wxID_OK, &shown), MessageAnswer(wxID_OK, &shown));
-    EXPECT_EQ(shown, (std::vector<wxString>{"Error|Event \"christmas\" already present\n\ninsert cancelled",
-                                            "Error|Event \"holidays\" already present\n\ninsert cancelled",
-                                            "Error|Event \"fair\" already present\n\ninsert cancelled"}));
+    wxTEST_DIALOG(m_page->PasteFromClipboard(), MessageAnswer(wxID_OK, &shown));
+    EXPECT_EQ(shown, (std::vector<wxString>{"Info|3 pasted lines were not inserted:\n- 3 events are already "
+                                            "present: \"christmas\", \"holidays\", \"fair\""}));
     EXPECT_EQ(EventCount(), 4u);
     EXPECT_EQ(m_grid->GetNumberRows(), 5);
     EXPECT_FALSE(Modified());
@@ -107,7 +106,7 @@ TEST_F(EventsClipboard, CutCopiesThenDeletesTheSameRows)
 TEST_F(EventsClipboard, PlainTextFromAnotherProgramWithCarriageReturns)
 {
     const wxString other = Us(1, wxDateTime::May, 2033) + "\t \t" + Us(31, wxDateTime::May, 2033) +
-                           "\t \tevery Month\tMay\t12,5\tmay fair\r\n" + Us(1, wxDateTime::Jun, 2034) +
+                           "\t \tevery Month\tMay\t12.5\tmay fair\r\n" + Us(1, wxDateTime::Jun, 2034) +
                            "\t \t" + Us(30, wxDateTime::Jun, 2034) + "\t \tevery Year\t2034\t3\tsummer\r\n";
     SetClipboardText(other);
     m_page->UpdatePasteState();
@@ -135,12 +134,13 @@ TEST_F(EventsClipboard, PlainTextFromAnotherProgramWithCarriageReturns)
     EXPECT_EQ(m_grid->GetCellValue(5, 7), "summer");
 }
 
-TEST_F(EventsClipboard, LinesThatAreNoEventsAreCountedNotInserted)
+// The first line is no event row: the rows after it still go in, and one
+// message counts the refused lines by their reason.
+TEST_F(EventsClipboard, LinesThatAreNoEventsAreCountedByReasonNotInserted)
 {
     const wxString day2033 = Us(2, wxDateTime::Feb, 2033);
-    SetClipboardText(kHolidays.BeforeFirst('\t') + "\t \t" + day2033 +
-                     "\t \tevery Month\tFebruary\t1.0\tfirst\n"
-                     "just some words\n" +
+    SetClipboardText("just some words\n" + kHolidays.BeforeFirst('\t') + "\t \t" + day2033 +
+                     "\t \tevery Month\tFebruary\t1.0\tfirst\n" +
                      day2033 + "\t \t" + day2033 + "\t \tevery Month\tFebruary\tmuch\tno number\n" +
                      day2033 + "\t \tnot a date\t \tevery Month\tFebruary\t1.0\tbad end\n" +
                      day2033 + "\t \t" + day2033 + "\t \tevery Fortnight\tFebruary\t1.0\tbad kind\n" +
@@ -150,7 +150,12 @@ TEST_F(EventsClipboard, LinesThatAreNoEventsAreCountedNotInserted)
     std::vector<wxString> shown;
     wxTEST_DIALOG(m_page->PasteFromClipboard(), MessageAnswer(wxID_OK, &shown));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "Info|6 pasted lines are not event rows and were skipped.");
+    EXPECT_EQ(shown[0], "Info|6 pasted lines were not inserted:\n"
+                        "- 2 lines are not event rows: an event row has eight fields separated by tabs.\n"
+                        "- 1 line has a date that is not in the form 12/31/2031.\n"
+                        "- 2 lines have a React or Every text that the Events page does not offer.\n"
+                        "- 1 line has a percentage that is not a number. Numbers are written with \".\" as decimal "
+                        "sign and without thousands separators, for example 1234.50.");
     ASSERT_EQ(EventCount(), 6u);
     EXPECT_EQ(Project().Events[4].Title, "first");
     EXPECT_EQ(Project().Events[5].Title, "last");
@@ -159,17 +164,25 @@ TEST_F(EventsClipboard, LinesThatAreNoEventsAreCountedNotInserted)
 
 TEST_F(EventsClipboard, PasteIsOfferedOnlyForEventRows)
 {
-    const wxString cases[] = {"", "12.5\n13.5", kChristmas.BeforeLast('\t') + "\t",
-                              kChristmas.BeforeFirst('\t') + "\t \tnot a date\t \tevery Month\tMay\t1\tx"};
+    const wxString cases[] = {"12.5\n13.5", kChristmas.BeforeLast('\t'),
+                              kChristmas.BeforeFirst('\t') + "\t \tnot a date\t \tevery Month\tMay\t1\tx",
+                              kChristmas.BeforeFirst('\t') + "\t \t05/01/20" +
+                                  "\t \tevery Month\tMay\t1\tx"};
     for (const wxString& text : cases)
     {
         SetClipboardText(text);
         m_page->UpdatePasteState();
         EXPECT_FALSE(m_page->m_canPaste) << text;
         EXPECT_FALSE(m_page->ClipboardHasEvents()) << text;
-        m_page->PasteFromClipboard();
+        std::vector<wxString> shown;
+        wxTEST_DIALOG(m_page->PasteFromClipboard(), MessageAnswer(wxID_OK, &shown));
+        EXPECT_EQ(shown.size(), 1u) << "a paste that inserts nothing says why: " << text;
         EXPECT_EQ(EventCount(), 4u) << text;
     }
+    SetClipboardText("");
+    EXPECT_FALSE(m_page->ClipboardHasEvents());
+    m_page->PasteFromClipboard();
+    EXPECT_EQ(EventCount(), 4u);
     SetClipboardText("\n\n" + kHolidays.BeforeLast('\t') + "\tnew holidays");
     EXPECT_TRUE(m_page->ClipboardHasEvents()) << "empty lines are skipped";
 }
@@ -206,4 +219,96 @@ TEST_F(GermanEventsClipboard, TranslatedKindsAndSlotsMakeEventsAndSurviveTheClip
     EXPECT_EQ(Project().Events[0].When, 9);
     EXPECT_EQ(Project().Events[0].Title, "neues Ereignis");
 }
+}
+
+namespace
+{
+TEST_F(EventsClipboard, AnotherSlotIsNoDuplicateAndARepeatedLineGoesInOnce)
+{
+    // christmas is every Month, December: November of the same dates is another event.
+    const wxString november = Us(1, wxDateTime::Jan, 2026) + "\t \t" + Us(31, wxDateTime::Dec, 2026) +
+                              "\t \tevery Month\tNovember\t15.0\tnovember";
+    const wxString spring = Us(1, wxDateTime::Mar, 2027) + "\t \t" + Us(31, wxDateTime::May, 2027) +
+                            "\t \tevery Week\tWeek 12\t2.5\tspring";
+    SetClipboardText(november + "\n" + spring + "\n" + spring);
+    std::vector<wxString> shown;
+    wxTEST_DIALOG(m_page->PasteFromClipboard(), MessageAnswer(wxID_OK, &shown));
+    EXPECT_EQ(shown, (std::vector<wxString>{"Info|1 pasted line was not inserted:\n- 1 event is already present: "
+                                            "\"spring\""}));
+    ASSERT_EQ(EventCount(), 6u);
+    EXPECT_EQ(Project().Events[4].Title, "november");
+    EXPECT_EQ(Project().Events[4].When, 10);
+    EXPECT_EQ(Project().Events[5].Title, "spring");
+    EXPECT_EQ(m_grid->GetNumberRows(), 7);
+}
+
+TEST_F(EventsClipboard, CutKeepsTheRowsWhenTheClipboardRefusesThem)
+{
+    ClickRowLabel(1);
+    ClickRowLabel(2, true);
+    std::vector<wxString> shown;
+    {
+        RefusingClipboard refusing;
+        wxTEST_DIALOG(m_page->CutSelection(), MessageAnswer(wxID_OK, &shown));
+    }
+    EXPECT_EQ(shown, (std::vector<wxString>{"Error|The clipboard could not take the selected lines."}));
+    EXPECT_EQ(EventCount(), 4u);
+    EXPECT_EQ(m_grid->GetNumberRows(), 5);
+    EXPECT_EQ(m_grid->GetCellValue(2, 7), "saturday");
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(ClipboardText(), "nothing to paste");
+}
+
+// Copy then paste gives the same events back, whatever their texts and
+// however many decimals their percentages have, in both languages.
+class EventsRoundTrip : public EventsPage, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    wxString Language() const override { return GetParam(); }
+};
+
+TEST_P(EventsRoundTrip, CopiedRowsPasteBackAsTheSameEvents)
+{
+    Project().Steps = STEP_DAILY;
+    const wxString titles[] = {"", "  spaced  ", "tab\tinside", "two\nlines", "\"quoted\"",
+                               wxString::FromUTF8("M\xC3\xA4rz \xE2\x82\xAC; 12.5"), "cr\r\nlf"};
+    const double percents[] = {5.25, -0.125, 10, 33.3333, 0, 1234.5, -7};
+    for (int i = 0; i < 7; ++i)
+        AddEvent(Day(1, wxDateTime::Jan, 2026 + i), Day(31, wxDateTime::Dec, 2030 + i), i % 4, i, percents[i],
+                 titles[i]);
+    Reload();
+    std::vector<CEventLines> before;
+    for (size_t i = 0; i < Project().Events.GetCount(); ++i)
+        before.push_back(Project().Events[i]);
+    const wxString sign = GetParam() == wxString("88") ? "," : ".";
+    EXPECT_EQ(m_grid->GetCellValue(0, 6), "5" + sign + "25") << "shown as stored, not rounded to 5.2";
+    EXPECT_EQ(m_grid->GetCellValue(2, 6), "10" + sign + "0");
+    wxGridCellRenderer* renderer = m_grid->GetCellRenderer(0, 6);
+    EXPECT_EQ(dynamic_cast<wxGridCellFloatRenderer*>(renderer), nullptr) << "a float renderer rounds what it shows";
+    renderer->DecRef();
+
+    for (int row = 0; row < 7; ++row)
+        ClickRowLabel(row, row > 0);
+    m_page->CopySelection();
+    Project().Events.Clear();
+    Reload();
+    m_page->UpdatePasteState();
+    EXPECT_TRUE(m_page->m_canPaste);
+    m_page->PasteFromClipboard();  // a message would fail the test
+
+    ASSERT_EQ(Project().Events.GetCount(), 7u);
+    for (size_t i = 0; i < 7; ++i)
+    {
+        const CEventLines& event = Project().Events[i];
+        EXPECT_EQ(event.Title, before[i].Title) << i;
+        EXPECT_EQ(event.Start, before[i].Start) << i;
+        EXPECT_EQ(event.End, before[i].End) << i;
+        EXPECT_EQ(event.What, before[i].What) << i;
+        EXPECT_EQ(event.When, before[i].When) << i;
+        EXPECT_EQ(event.TrendBase, before[i].TrendBase) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EventsRoundTrip, ::testing::Values("57", "88"),
+                         [](const auto& info) { return std::string(info.param == std::string("88") ? "German" : "English"); });
 }

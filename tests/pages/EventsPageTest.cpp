@@ -189,9 +189,9 @@ struct PercentCase
 TEST_F(EventsPage, PercentagesAreNumbersOrRefusedWithAMessage)
 {
     const PercentCase cases[] = {
-        {"12.5", true, 12.5, "12.5"}, {"-3", true, -3.0, "-3.0"}, {"7,5", true, 7.5, "7.5"},
+        {"12.5", true, 12.5, "12.5"}, {"-3", true, -3.0, "-3.0"}, {"5.25", true, 5.25, "5.25"},
         {"", true, 0.0, "0.0"},       {"abc", false, 0, "4.0"},   {"12abc", false, 0, "4.0"},
-        {"5%", false, 0, "4.0"},
+        {"5%", false, 0, "4.0"},      {"7,5", false, 0, "4.0"},
     };
     AddEvent(Day(1, wxDateTime::Jan, 2026), Day(31, wxDateTime::Dec, 2026), EVERY_MONTH, 0, 4.0, "fair");
     Reload();
@@ -216,7 +216,9 @@ TEST_F(EventsPage, PercentagesAreNumbersOrRefusedWithAMessage)
             EXPECT_DOUBLE_EQ(Project().Events[0].TrendBase, 4.0) << c.typed;
             EXPECT_FALSE(Modified()) << c.typed;
             ASSERT_EQ(shown.size(), 1u) << c.typed;
-            EXPECT_EQ(shown[0], wxString::Format("Error|\"%s\" is not a number.\n\nThe percentage was not changed.",
+            EXPECT_EQ(shown[0], wxString::Format("Error|\"%s\" is not a number.\n\nThe percentage was not changed.\n\n"
+                                                 "Numbers are written with \".\" as decimal sign and without "
+                                                 "thousands separators, for example 1234.50.",
                                                  c.typed));
         }
     }

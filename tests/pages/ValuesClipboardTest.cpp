@@ -6,6 +6,7 @@
 #include "GridEditMenu.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
+#include "RefusingClipboard.h"
 #include "vandelorFrame.h"
 
 #include <wx/grid.h>
@@ -86,7 +87,7 @@ TEST_F(ValuesClipboardTest, PasteWithinTheProgramTakesTheNextStepDates)
 TEST_F(ValuesClipboardTest, PlainTextOfAnotherProgramWithCarriageReturns)
 {
     Fill(STEP_WEEKLY, wxDateTime(27, wxDateTime::Dec, 2049), {});
-    ASSERT_TRUE(GridEditMenu::PutClipboardText("12.5\r\n13\r\n\r\n2050-01-01\t1,25\r\n"));
+    ASSERT_TRUE(GridEditMenu::PutClipboardText("12.5\r\n13\r\n\r\n2050-01-01\t1.25\r\n"));
     m_page->UpdatePasteState();
     EXPECT_TRUE(m_page->m_canPaste);
     m_page->PasteFromClipboard();
@@ -101,7 +102,8 @@ TEST_F(ValuesClipboardTest, LinesWithoutANumberAreSkippedAndCounted)
     auto seen = std::make_shared<ExpectMessage::Seen>();
     wxTEST_DIALOG(m_page->PasteFromClipboard(), ExpectMessage(wxID_OK, seen));
     EXPECT_EQ(ProjectValues(), (std::vector<double>{9, 1, 3.5}));
-    EXPECT_EQ(seen->message, "2 lines pasted, 4 lines skipped: they hold no number.");
+    EXPECT_EQ(seen->message, "2 lines pasted, 4 lines skipped: they hold no number.\n\nNumbers are written with "
+                             "\".\" as decimal sign and without thousands separators, for example 1234.50.");
     EXPECT_EQ(seen->caption, "Info");
 }
 
@@ -149,13 +151,58 @@ namespace
 TEST_F(ValuesClipboardTest, OneLineGoesInOnlyWhenItHoldsAValue)
 {
     Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
-    EXPECT_FALSE(m_page->InsertLine("01/09/2031\t"));
-    EXPECT_FALSE(m_page->InsertLine(""));
+    wxTEST_DIALOG(m_page->InsertText("01/09/2031\t"), ExpectMessage(wxID_OK));
+    m_page->InsertText("");
     EXPECT_FALSE(Modified());
-    EXPECT_TRUE(m_page->InsertLine("01/09/2031\t7.5\tignored"));
+    m_page->InsertText("01/09/2031\t7.5\tignored");
     EXPECT_TRUE(Modified());
     EXPECT_EQ(ProjectValues(), (std::vector<double>{7.5}));
     EXPECT_EQ(ProjectDates(), (std::vector<wxString>{"2031-01-01"}));
     EXPECT_EQ(m_grid->GetNumberRows(), 2);
 }
+}
+
+namespace
+{
+TEST_F(ValuesClipboardTest, CutKeepsTheRowsWhenTheClipboardRefusesThem)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {1, 2, 3});
+    ASSERT_TRUE(GridEditMenu::PutClipboardText("old"));
+    ClickRowLabels({1});
+    auto seen = std::make_shared<ExpectMessage::Seen>();
+    {
+        RefusingClipboard refusing;
+        wxTEST_DIALOG(m_page->CutSelection(), ExpectMessage(wxID_OK, seen));
+    }
+    EXPECT_EQ(seen->message, "The clipboard could not take the selected lines.");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(m_grid->GetNumberRows(), 4);
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(ClipboardText(), "old");
+}
+
+// Copy then paste gives the same values back, in both languages.
+class ValuesRoundTrip : public ValuesPageTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    wxString Language() const override { return GetParam(); }
+};
+
+TEST_P(ValuesRoundTrip, CopiedRowsPasteBackAsTheSameValues)
+{
+    const std::vector<double> values = {1.25, -3, 0, 1234567.89, 0.01, -0.5};
+    Fill(STEP_MONTHLY, wxDateTime(1, Jan, 2031), values);
+    wxCommandEvent selectAll(wxEVT_MENU, wxID_SELECTALL);
+    m_page->ProcessWindowEvent(selectAll);
+    m_page->CopySelection();
+    m_project->Values.Clear();
+    m_frame->m_basePanel->ReloadPages();
+    m_page->UpdatePasteState();
+    EXPECT_TRUE(m_page->m_canPaste);
+    m_page->PasteFromClipboard();  // a message would fail the test
+    EXPECT_EQ(ProjectValues(), values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ValuesRoundTrip, ::testing::Values("57", "88"),
+                         [](const auto& info) { return std::string(info.param == std::string("88") ? "German" : "English"); });
 }

@@ -27,13 +27,6 @@ protected:
     }
     void TearDown() override { testsupport::RemoveDirTree(m_dir); }
 
-    void Click(wxButton* button)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
-    }
-
     // Export through the button; returns what the user was told.
     ExpectMessage::Seen Export(const wxString& path)
     {
@@ -43,6 +36,13 @@ protected:
         return *seen;
     }
 
+    // An import that reads the whole file shows no message of its own.
+    void ImportWhole(const wxString& path)
+    {
+        wxTEST_DIALOG(Click(m_page->m_importButton), wxExpectModal<wxFileDialog>(path));
+    }
+
+    // An import that stops early; returns what the user was told.
     ExpectMessage::Seen Import(const wxString& path)
     {
         auto seen = std::make_shared<ExpectMessage::Seen>();
@@ -71,8 +71,7 @@ TEST_F(ValuesCsvPageTest, ExportWritesTheRowsWithFourDigitYearsAndImportAppendsT
                               "\"01/01/2032\";\"-3.00\";\n");
     EXPECT_FALSE(Modified()) << "export changes nothing";
 
-    const ExpectMessage::Seen imported = Import(path);
-    EXPECT_EQ(imported.message, "3 values imported.\nThe whole file was read.");
+    ImportWhole(path);
     EXPECT_EQ(ProjectValues(), (std::vector<double>{1250, 7.5, -3, 1250, 7.5, -3}));
     EXPECT_EQ(ProjectDates().back(), "2032-04-01");
     EXPECT_EQ(m_grid->GetCellValue(6, 0), "05/01/2032");
@@ -119,17 +118,25 @@ TEST_F(ValuesCsvPageTest, ImportStopsAtTheFirstEmptyLineAndSaysSo)
     Fill(STEP_YEARLY, wxDateTime(1, Jan, 2029), {});
     const wxString path = WriteFile("gap.csv", "\"Date\";\"Value\";\r\n\"x\";\"1\";\r\n\"y\";\"2\";\r\n\r\n\"z\";\"3\";\r\n");
     const ExpectMessage::Seen told = Import(path);
-    EXPECT_EQ(told.message, "2 values imported.\nReading stopped at the empty line 4.");
+    EXPECT_EQ(told.message, "2 values imported.\nReading stopped at the empty line 4; the lines after it were not read.");
     EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 2}));
     EXPECT_EQ(ProjectDates(), (std::vector<wxString>{"2029-01-01", "2030-01-01"}));
     EXPECT_EQ(m_grid->GetCellValue(2, 0), "01/01/2031");
+}
+
+TEST_F(ValuesCsvPageTest, EmptyLinesThatEndTheFileEndTheImportWithoutAMessage)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
+    ImportWhole(WriteFile("trailing.csv", "\"Date\";\"Value\";\r\n\"x\";\"1\";\r\n\"y\";\"2\";\r\n\r\n\r\n"));
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 2}));
+    EXPECT_TRUE(Modified());
 }
 
 TEST_F(ValuesCsvPageTest, HeaderFollowedByAnEmptyLineImportsNothingAndMarksNothing)
 {
     Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {4});
     const ExpectMessage::Seen told = Import(WriteFile("none.csv", "\"Date\";\"Value\";\n\n\"x\";\"1\";\n"));
-    EXPECT_EQ(told.message, "0 values imported.\nReading stopped at the empty line 2.");
+    EXPECT_EQ(told.message, "0 values imported.\nReading stopped at the empty line 2; the lines after it were not read.");
     EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
     EXPECT_FALSE(Modified());
 }
@@ -139,7 +146,8 @@ TEST_F(ValuesCsvPageTest, ImportStopsAtAValueThatIsNoNumber)
     Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
     const ExpectMessage::Seen told =
         Import(WriteFile("bad.csv", "\"Date\";\"Value\";\n\"x\";\"1.5\";\n\"y\";\"n/a\";\n\"z\";\"3\";\n"));
-    EXPECT_EQ(told.message, "1 values imported.\nReading stopped at line 3: \"n/a\" is not a number.");
+    EXPECT_EQ(told.message, "1 values imported.\nReading stopped at line 3: \"n/a\" is not a number.\n\nNumbers are "
+                            "written with \".\" as decimal sign and without thousands separators, for example 1234.50.");
     EXPECT_EQ(ProjectValues(), (std::vector<double>{1.5}));
     EXPECT_TRUE(Modified());
 }
@@ -147,7 +155,7 @@ TEST_F(ValuesCsvPageTest, ImportStopsAtAValueThatIsNoNumber)
 TEST_F(ValuesCsvPageTest, ByteOrderMarkIsReadLikeAFileWithoutOne)
 {
     Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
-    Import(WriteFile("bom.csv", "\xEF\xBB\xBF\"Date\";\"Value\";\n\"x\";\"8.25\";\n"));
+    ImportWhole(WriteFile("bom.csv", "\xEF\xBB\xBF\"Date\";\"Value\";\n\"x\";\"8.25\";\n"));
     EXPECT_EQ(ProjectValues(), (std::vector<double>{8.25}));
 }
 }

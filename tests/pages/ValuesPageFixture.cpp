@@ -7,12 +7,14 @@
 #include "TestSupport.h"
 #include "vandelorFrame.h"
 
+#include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
 void ValuesPageTest::SetUp()
 {
-    m_app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + m_app.Home() + "/none.vdr\n");
+    m_app.WriteSettings("[settings]\nLanguage=" + Language() + "\n[Update]\nRecent1=" + m_app.Home() +
+                        "/none.vdr\n");
     m_frame = m_app.Start();
     ASSERT_NE(m_frame, nullptr);
     m_project = m_frame->m_project;
@@ -38,15 +40,27 @@ void ValuesPageTest::Fill(int steps, const wxDateTime& start, const std::vector<
 
 void ValuesPageTest::Type(int row, int col, const wxString& text)
 {
-    m_grid->SetGridCursor(row, col);
-    ASSERT_TRUE(m_grid->CanEnableCellControl()) << "cell " << row << "," << col << " is read-only";
-    m_grid->EnableCellEditControl();
-    wxGridCellEditor* editor = m_grid->GetCellEditor(row, col);
+    TypeInto(m_grid, row, col, text);
+}
+
+void ValuesPageTest::TypeInto(wxGrid* grid, int row, int col, const wxString& text)
+{
+    grid->SetGridCursor(row, col);
+    ASSERT_TRUE(grid->CanEnableCellControl()) << "cell " << row << "," << col << " is read-only";
+    grid->EnableCellEditControl();
+    wxGridCellEditor* editor = grid->GetCellEditor(row, col);
     auto* control = dynamic_cast<wxTextCtrl*>(editor->GetControl());
     editor->DecRef();
     ASSERT_NE(control, nullptr);
     control->ChangeValue(text);
-    m_grid->DisableCellEditControl();
+    grid->DisableCellEditControl();
+}
+
+void ValuesPageTest::Click(wxButton* button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
 }
 
 void ValuesPageTest::ClickRowLabels(const std::vector<int>& rows)

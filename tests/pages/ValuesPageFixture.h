@@ -14,6 +14,7 @@
 class CInsertValuesPanel;
 class CProject;
 class vandelorFrame;
+class wxButton;
 class wxGrid;
 
 // Answers one expected message box and keeps its message and caption, so the
@@ -54,11 +55,16 @@ class ValuesPageTest : public ::testing::Test
 {
 protected:
     void SetUp() override;
+    // The stored language number the program starts with: English by default.
+    virtual wxString Language() const { return "57"; }
 
     // Base values dated from start on, one step apart; the pages refilled.
     void Fill(int steps, const wxDateTime& start, const std::vector<double>& values);
     // Types text into a cell through the grid's own editor.
     void Type(int row, int col, const wxString& text);
+    static void TypeInto(wxGrid* grid, int row, int col, const wxString& text);
+    // A click on one of the page's buttons, as the button reports it.
+    static void Click(wxButton* button);
     // Rows selected as a click on their row labels selects them.
     void ClickRowLabels(const std::vector<int>& rows);
     // A key press on the grid; returns whether it was passed on.

@@ -73,3 +73,59 @@ TEST_F(ValuesPageInputTest, TypingIntoTheEntryRowAddsAValue)
     EXPECT_EQ(m_grid->GetCellValue(2, 0), "01/03/2031");
 }
 }
+
+namespace
+{
+struct KeyedNumber
+{
+    const char* language;
+    const char* keys;
+    bool accepted;
+    double value;
+};
+
+void PrintTo(const KeyedNumber& c, std::ostream* out)
+{
+    *out << "language " << c.language << ", keys \"" << c.keys << "\"";
+}
+
+// Real keys typed into the entry row: only the run's own number form is stored.
+class ValuesPageNumberInputTest : public ValuesPageInputTest, public ::testing::WithParamInterface<KeyedNumber>
+{
+protected:
+    wxString Language() const override { return GetParam().language; }
+};
+
+TEST_P(ValuesPageNumberInputTest, TypedNumberIsStoredOrRefused)
+{
+    const KeyedNumber& c = GetParam();
+    Fill(STEP_DAILY, wxDateTime(1, wxDateTime::Jan, 2031), {1});
+    m_sim.MouseMove(CellCentre(1, 1));
+    m_sim.MouseClick();
+    ASSERT_TRUE(testsupport::WaitFor([this] { return m_grid->GetGridCursorRow() == 1; }));
+    if (c.accepted)
+    {
+        m_sim.Text(c.keys);
+        m_sim.Char(WXK_RETURN);
+        ASSERT_TRUE(testsupport::WaitFor([this] { return m_project->Values.GetCount() == 2; }));
+        EXPECT_DOUBLE_EQ(m_project->Values[1].Value, c.value);
+        return;
+    }
+    auto seen = std::make_shared<ExpectMessage::Seen>();
+    wxTEST_DIALOG(
+        {
+            m_sim.Text(c.keys);
+            m_sim.Char(WXK_RETURN);
+            testsupport::WaitFor([&] { return !seen->message.empty(); });
+        },
+        ExpectMessage(wxID_OK, seen));
+    EXPECT_TRUE(seen->message.Contains(c.keys)) << seen->message;
+    EXPECT_EQ(ProjectValues(), std::vector<double>{1});
+    EXPECT_EQ(m_grid->GetCellValue(1, 1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ValuesPageNumberInputTest,
+                         ::testing::Values(KeyedNumber{"57", "1,234", false, 0}, KeyedNumber{"57", "1234.5", true, 1234.5},
+                                           KeyedNumber{"88", "1.250", false, 0}, KeyedNumber{"88", "1,5", true, 1.5}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+}

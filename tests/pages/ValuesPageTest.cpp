@@ -98,7 +98,7 @@ TEST_P(ValuesPageEdit, ValueRowStoresWhatTheCellShows)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValuesPageEdit,
                          ::testing::Values(EditCase{"1234.567", 1234.57, "1234.57", true},
-                                           EditCase{" -7,5 ", -7.5, "-7.50", true},
+                                           EditCase{" -7.5 ", -7.5, "-7.50", true},
                                            EditCase{"0", 0, "0.00", true}, EditCase{"", 0, "0.00", false}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 

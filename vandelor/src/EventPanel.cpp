@@ -7,7 +7,6 @@
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
 
-#include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
@@ -15,26 +14,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 namespace
 {
 const wxGridCellCoords kNoCell(-1, -1);
-
-wxString PercentText(double percent)
-{
-    return GridCellText::FormatNumber(percent, 1);
-}
-
-// The clipboard's plain text; empty when it cannot be opened or holds none.
-wxString ReadClipboardText()
-{
-    wxClipboardLocker lock;
-    if (!lock || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
-        return wxString();
-    wxTextDataObject data;
-    return wxTheClipboard->GetData(data) ? data.GetText() : wxString();
-}
 
 void SetModifiedOnFrame()
 {
@@ -119,7 +102,8 @@ void CEventPanel::SetupColumns()
         m_eventsGrid->SetColAttr(col, attr);
     }
     auto* percent = new wxGridCellAttr;
-    percent->SetRenderer(new wxGridCellFloatRenderer(-1, 1, wxGRID_FLOAT_FORMAT_FIXED));
+    // Shown as the cell holds it: a float renderer would round 5.25 to 5.2.
+    percent->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     // A text editor, so that a text which is no number reaches OnCellChanged
     // and is refused there with a message instead of silently.
     percent->SetEditor(new wxGridCellTextEditor);
@@ -143,16 +127,12 @@ bool CEventPanel::SetupRow(int row)
 
 void CEventPanel::FillRow(int row, const CEventLines& event)
 {
-    wxString react;
-    wxString every;
-    m_project->GetEventTexts(&event, react, every);
-    m_eventsGrid->SetCellValue(row, COL_BEGIN, GridCellText::FormatDate(event.Start));
-    m_eventsGrid->SetCellValue(row, COL_END, GridCellText::FormatDate(event.End));
-    m_eventsGrid->SetCellValue(row, COL_REACT, react);
+    const wxArrayString cells = PastedRows::EventCells(*m_project, event);
+    for (int col : {COL_BEGIN, COL_END, COL_REACT})
+        m_eventsGrid->SetCellValue(row, col, cells[col]);
     SetEveryEditor(row);
-    m_eventsGrid->SetCellValue(row, COL_EVERY, every);
-    m_eventsGrid->SetCellValue(row, COL_PERCENT, PercentText(event.TrendBase));
-    m_eventsGrid->SetCellValue(row, COL_REASON, event.Title);
+    for (int col : {COL_EVERY, COL_PERCENT, COL_REASON})
+        m_eventsGrid->SetCellValue(row, col, cells[col]);
 }
 
 bool CEventPanel::AppendEntryRow()
@@ -184,7 +164,7 @@ bool CEventPanel::AppendEntryRow()
     m_eventsGrid->SetCellValue(row, COL_END, GridCellText::FormatDate(end));
     m_eventsGrid->SetCellValue(row, COL_REACT, m_reactChoices.IsEmpty() ? wxString() : m_reactChoices[0]);
     SetEveryEditor(row);
-    m_eventsGrid->SetCellValue(row, COL_PERCENT, PercentText(entry.TrendBase));
+    m_eventsGrid->SetCellValue(row, COL_PERCENT, PastedRows::PercentText(entry.TrendBase));
     m_eventsGrid->SetCellValue(row, COL_REASON, entry.Title);
     m_eventsGrid->SetGridCursor(row, COL_REACT);
     return true;
@@ -246,9 +226,6 @@ void CEventPanel::OnSize(wxSizeEvent& event)
 }
 
 // ---------------------------------------------------------------------------
-// Edit-menu state
-
-// ---------------------------------------------------------------------------
 // Editing
 
 void CEventPanel::MarkChanged()
@@ -295,11 +272,12 @@ bool CEventPanel::AcceptPercentage(int row, const wxString& oldText)
     {
         m_eventsGrid->SetCellValue(row, COL_PERCENT, oldText);
         wxMessageBox(wxString::Format(_("\"%s\" is not a number.\n\nThe percentage was not changed."),
-                                      text),
+                                      GridCellText::Shown(text)) +
+                         "\n\n" + GridCellText::NumberRule(),
                      _("Error"), wxOK | wxICON_ERROR, this);
         return false;
     }
-    m_eventsGrid->SetCellValue(row, COL_PERCENT, PercentText(percent));
+    m_eventsGrid->SetCellValue(row, COL_PERCENT, PastedRows::PercentText(percent));
     return true;
 }
 
@@ -523,7 +501,8 @@ void CEventPanel::RemoveRows(const std::vector<int>& rows)
 
 bool CEventPanel::ClipboardHasEvents()
 {
-    return m_project && PastedRows::OffersEvents(*m_project, ReadClipboardText());
+    wxString text;
+    return m_project && GridEditMenu::ReadClipboardText(&text) && PastedRows::OffersEvents(*m_project, text);
 }
 
 void CEventPanel::UpdatePasteState()
@@ -538,29 +517,12 @@ wxString CEventPanel::RowsText(const std::vector<int>& rows) const
     {
         if (i > 0)
             text += "\n";
+        wxArrayString cells;
         for (int col = 0; col < COLUMN_COUNT; ++col)
-        {
-            if (col > 0)
-                text += "\t";
-            text += m_eventsGrid->GetCellValue(rows[i], col);
-        }
+            cells.Add(m_eventsGrid->GetCellValue(rows[i], col));
+        text += GridCellText::JoinCells(cells);
     }
     return text;
-}
-
-// Whether the clipboard took the rows.
-bool CEventPanel::CopyRows(const std::vector<int>& rows)
-{
-    bool copied = false;
-    {
-        wxClipboardLocker lock;
-        if (!!lock)
-            copied = wxTheClipboard->SetData(new wxTextDataObject(RowsText(rows)));
-    }
-    m_canPaste = true;
-    UpdateCopyCutMenu();
-    UpdatePasteMenu();
-    return copied;
 }
 
 void CEventPanel::CopySelection()
@@ -569,7 +531,7 @@ void CEventPanel::CopySelection()
         return;
     const std::vector<int> rows = SelectedEventRows();
     if (!rows.empty())
-        CopyRows(rows);
+        PutRowsOnClipboard(RowsText(rows));
 }
 
 void CEventPanel::CutSelection()
@@ -578,57 +540,29 @@ void CEventPanel::CutSelection()
         return;
     const std::vector<int> rows = SelectedEventRows();
     // Deleted only once they are safe on the clipboard.
-    if (!rows.empty() && CopyRows(rows))
+    if (!rows.empty() && PutRowsOnClipboard(RowsText(rows)))
         DeleteSelectedRows();
 }
 
 void CEventPanel::PasteFromClipboard()
 {
-    if (!ClipboardHasEvents())
-        return;
-    InsertText(ReadClipboardText());
+    wxString text;
+    if (GridEditMenu::ReadClipboardText(&text))
+        InsertText(text);
 }
 
-void CEventPanel::InsertLine(wxString line)
-{
-    InsertText(line);
-}
-
-// Every line is checked before any is inserted; lines that are no event rows
-// are counted and reported once, duplicates each with their own message.
+// Every row is checked before any is inserted; the good ones go in, and one
+// message tells how many were refused and why.
 void CEventPanel::InsertText(wxString text)
 {
     if (!m_project)
         return;
-    std::set<wxString> present;
-    for (size_t i = 0; i < m_project->Events.GetCount(); ++i)
-        present.insert(PastedRows::EventKey(m_project->Events[i]));
-
-    std::vector<CEventLines> accepted;
-    int notEvents = 0;
-    for (const wxString& line : GridCellText::SplitLines(text))
-    {
-        CEventLines event;
-        if (!PastedRows::ReadEventRow(*m_project, line, &event))
-        {
-            ++notEvents;
-            continue;
-        }
-        if (!present.insert(PastedRows::EventKey(event)).second)
-        {
-            wxMessageBox(wxString::Format(_("Event \"%s\" already present\n\ninsert cancelled"),
-                                          event.Title),
-                         _("Error"), wxOK | wxCENTRE);
-            continue;
-        }
-        accepted.push_back(event);
-    }
-
-    if (!accepted.empty())
+    const PastedRows::EventPaste paste = PastedRows::SortEventRows(*m_project, text);
+    if (!paste.accepted.empty())
     {
         wxWindowUpdateLocker freeze(this);
         wxGridUpdateLocker batch(m_eventsGrid);
-        for (const CEventLines& event : accepted)
+        for (const CEventLines& event : paste.accepted)
         {
             const int row = EntryRow();
             m_project->Events.Add(event);
@@ -637,10 +571,7 @@ void CEventPanel::InsertText(wxString text)
         }
         MarkChanged();
     }
-    if (notEvents > 0)
-        wxMessageBox(wxString::Format(wxPLURAL("%d pasted line is not an event row and was skipped.",
-                                               "%d pasted lines are not event rows and were skipped.",
-                                               notEvents),
-                                      notEvents),
-                     _("Info"), wxOK | wxICON_INFORMATION, this);
+    const wxString refused = PastedRows::RefusalMessage(paste);
+    if (!refused.empty())
+        wxMessageBox(refused, _("Info"), wxOK | wxICON_INFORMATION, this);
 }

@@ -29,7 +29,7 @@ public:
     void CopySelection() override;
     void CutSelection() override;
     void PasteFromClipboard() override;
-    void InsertLine(wxString line);
+    // Inserts the event rows of a pasted text and reports the rows refused.
     void InsertText(wxString text);
 
     // The page's context menu; the caller owns it.
@@ -60,7 +60,6 @@ private:
     std::vector<int> SelectedEventRows() const;
     void RemoveRows(const std::vector<int>& rows);
     wxString RowsText(const std::vector<int>& rows) const;
-    bool CopyRows(const std::vector<int>& rows);
     const wxArrayString* EveryChoices(const wxString& react) const;
     wxString ReactText(int kind) const;
 };

@@ -1,10 +1,12 @@
 #include "GetDateDlg.h"
 
+#include "GridCellText.h"
 #include "vandelorApp.h"
 
 #include <wx/calctrl.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
+#include <wx/msgdlg.h>
 
 CGetDateDlg::CGetDateDlg(wxWindow* parent, wxDateTime date)
     : GetDateDlg(parent, wxID_ANY, _("select date"), wxDefaultPosition, wxSize(400, -1),
@@ -30,8 +32,9 @@ CGetDateDlg::CGetDateDlg(wxWindow* parent, wxDateTime date)
 
 void CGetDateDlg::OnCalendarSelChanged(wxCalendarEvent& event)
 {
-    // Picking a day leaves the date picker as it is.
+    // The "Selected Date" field shows the day the user just picked.
     event.Skip();
+    m_datePicker->SetValue(event.GetDate());
 }
 
 void CGetDateDlg::OnCalendarDoubleClick(wxMouseEvent& event)
@@ -46,13 +49,31 @@ void CGetDateDlg::OnCalendarDoubleClick(wxMouseEvent& event)
     EndDialog(kPickedByDoubleClick);
 }
 
+namespace
+{
+// The field reports a date on every keystroke that forms one, so "03/15/20"
+// on the way to "03/15/2026" is the year 20: no date meant by a user.
+bool HasFourDigitYear(const wxDateTime& date)
+{
+    return date.IsValid() && date.GetYear() >= 1000;
+}
+}
+
 void CGetDateDlg::OnDateChanged(wxDateEvent& event)
 {
-    m_calendar->SetDate(event.GetDate());
+    if (HasFourDigitYear(event.GetDate()))
+        m_calendar->SetDate(event.GetDate());
 }
 
 void CGetDateDlg::OnOK(wxCommandEvent& event)
 {
+    if (!HasFourDigitYear(m_datePicker->GetValue()))
+    {
+        wxMessageBox(wxString::Format(_("The selected date needs a year of four digits, for example %s."),
+                                      GridCellText::FormatDate(m_calendar->GetDate())),
+                     _("Error"), wxOK | wxICON_ERROR, this);
+        return;
+    }
     m_date = m_calendar->GetDate();
     event.Skip();
 }

@@ -3,7 +3,9 @@
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 namespace GridCellText
 {
@@ -26,15 +28,47 @@ wxString FormatDate(const wxDateTime& date, const wxString& dateFormat)
     return date.IsValid() ? date.Format(dateFormat) : wxString();
 }
 
+namespace
+{
+// Whether the text holds the year as a run of exactly four digits: "%Y" also
+// reads "20" as the year 20, which is never what a user means.
+bool HasFourDigitYear(const wxString& text, int year)
+{
+    const wxString wanted = wxString::Format("%04d", year);
+    wxString run;
+    for (size_t i = 0; i <= text.length(); ++i)
+    {
+        if (i < text.length() && wxIsdigit(text[i]))
+        {
+            run += text[i];
+            continue;
+        }
+        if (run == wanted)
+            return true;
+        run.clear();
+    }
+    return false;
+}
+}
+
 bool ParseDate(const wxString& text, wxDateTime* date)
 {
     const wxString trimmed = wxString(text).Trim(true).Trim(false);
     wxDateTime parsed;
     wxString::const_iterator end;
-    if (!parsed.ParseFormat(trimmed, DateFormat(), wxDefaultDateTime, &end) || end != trimmed.end())
+    if (!parsed.ParseFormat(trimmed, DateFormat(), wxDefaultDateTime, &end) || end != trimmed.end() ||
+        !HasFourDigitYear(trimmed, parsed.GetYear()))
         return false;
     *date = parsed;
     return true;
+}
+
+wxString DecimalSign()
+{
+    const std::lconv* numbers = std::localeconv();
+    if (!numbers || !numbers->decimal_point || !*numbers->decimal_point)
+        return ".";
+    return wxString(numbers->decimal_point, wxConvLibc);
 }
 
 wxString FormatNumber(double value, int decimals)
@@ -42,18 +76,66 @@ wxString FormatNumber(double value, int decimals)
     return wxString::Format("%.*f", decimals, value);
 }
 
+wxString FormatNumberExactly(double value, int minDecimals)
+{
+    const int kMostDecimals = 20;
+    for (int decimals = minDecimals; decimals < kMostDecimals; ++decimals)
+    {
+        const wxString text = FormatNumber(value, decimals);
+        double back = 0;
+        if (ParseNumber(text, &back) && back == value)
+            return text;
+    }
+    return FormatNumber(value, kMostDecimals);
+}
+
 bool ParseNumber(const wxString& text, double* value)
 {
-    wxString number = wxString(text).Trim(true).Trim(false);
-    if (number.empty())
-        return false;
-    if (!number.Contains(".") && number.Freq(',') == 1)
-        number.Replace(",", ".");
+    const wxString number = wxString(text).Trim(true).Trim(false);
+    const wxString sign = DecimalSign();
+    // The same number with a decimal point, for the locale-free reader.
+    wxString plain;
+    int digits = 0;
+    bool hasDecimalSign = false;
+    for (size_t i = 0; i < number.length(); ++i)
+    {
+        const wxUniChar c = number[i];
+        if (c >= '0' && c <= '9')
+        {
+            plain += c;
+            ++digits;
+        }
+        else if (i == 0 && (c == '+' || c == '-'))
+            plain += c;
+        else if (!hasDecimalSign && number.compare(i, sign.length(), sign) == 0)
+        {
+            plain += '.';
+            hasDecimalSign = true;
+            i += sign.length() - 1;
+        }
+        else
+            return false;
+    }
     double parsed = 0;
-    if (!number.ToCDouble(&parsed) || !std::isfinite(parsed))
+    if (digits == 0 || !plain.ToCDouble(&parsed) || !std::isfinite(parsed))
         return false;
     *value = parsed;
     return true;
+}
+
+wxString NumberRule()
+{
+    return wxString::Format(_("Numbers are written with \"%s\" as decimal sign and without thousands "
+                              "separators, for example %s."),
+                            DecimalSign(), FormatNumber(1234.5, 2));
+}
+
+wxString Shown(const wxString& text)
+{
+    wxString shown;
+    for (const wxUniChar c : text)
+        shown += (c < 0x20 || c == 0x7F) ? wxUniChar(0xFFFD) : c;
+    return shown;
 }
 
 wxArrayString SplitLines(const wxString& text)
@@ -73,5 +155,105 @@ wxArrayString SplitLines(const wxString& text)
 wxArrayString SplitFields(const wxString& line)
 {
     return wxStringTokenize(line, "\t", wxTOKEN_STRTOK);
+}
+
+namespace
+{
+bool NeedsQuotes(const wxString& cell)
+{
+    return cell.StartsWith("\"") || cell.find_first_of("\t\n\r") != wxString::npos;
+}
+
+// A quoted cell starting at text[start]; false when no closing quote is
+// followed by the cell's end, and the cell is then read as it stands.
+bool ReadQuoted(const std::wstring& text, size_t start, wxString* cell, size_t* next)
+{
+    wxString content;
+    size_t from = start + 1;
+    for (;;)
+    {
+        const size_t quote = text.find(L'"', from);
+        if (quote == std::wstring::npos)
+            return false;
+        content += wxString(text.substr(from, quote - from));
+        if (quote + 1 < text.size() && text[quote + 1] == L'"')
+        {
+            content += '"';
+            from = quote + 2;
+            continue;
+        }
+        const size_t after = quote + 1;
+        if (after < text.size() && text[after] != L'\t' && text[after] != L'\n' && text[after] != L'\r')
+            return false;
+        *cell = content;
+        *next = after;
+        return true;
+    }
+}
+}
+
+wxString JoinCells(const wxArrayString& cells)
+{
+    wxString line;
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        if (i > 0)
+            line += '\t';
+        if (!NeedsQuotes(cells[i]))
+        {
+            line += cells[i];
+            continue;
+        }
+        wxString quoted = cells[i];
+        quoted.Replace("\"", "\"\"");
+        line += "\"" + quoted + "\"";
+    }
+    return line;
+}
+
+std::vector<wxArrayString> SplitRows(const wxString& text)
+{
+    const std::wstring chars = text.ToStdWstring();
+    std::vector<wxArrayString> rows;
+    wxArrayString row;
+    wxString cell;
+    bool atCellStart = true;
+    const auto endRow = [&] {
+        // A line without a tab and without text is an empty line.
+        if (!row.empty() || !cell.empty())
+        {
+            row.Add(cell);
+            rows.push_back(row);
+        }
+        row.clear();
+        cell.clear();
+    };
+    size_t i = 0;
+    while (i < chars.size())
+    {
+        const wchar_t c = chars[i];
+        if (atCellStart && c == L'"' && ReadQuoted(chars, i, &cell, &i))
+        {
+            atCellStart = false;
+            continue;
+        }
+        atCellStart = false;
+        ++i;
+        if (c == L'\t')
+        {
+            row.Add(cell);
+            cell.clear();
+            atCellStart = true;
+        }
+        else if (c == L'\n')
+        {
+            endRow();
+            atCellStart = true;
+        }
+        else if (c != L'\r')
+            cell += wxUniChar(c);
+    }
+    endRow();
+    return rows;
 }
 }

@@ -5,9 +5,12 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <vector>
+
 // Texts of grid cells as the Values and Events pages show, copy, paste, import
 // and export them: dates in the locale's short form with a four-digit year, so
-// a date read back never loses its century, and numbers parsed strictly.
+// a date read back never loses its century, and numbers read only in the form
+// the current language writes them.
 namespace GridCellText
 {
 // The locale's short date format ("%x") with its year widened to four digits.
@@ -16,20 +19,41 @@ wxString DateFormat();
 wxString FormatDate(const wxDateTime& date);
 // The same with the form looked up once by the caller, for long runs of dates.
 wxString FormatDate(const wxDateTime& date, const wxString& dateFormat);
-// Reads a date written by FormatDate; the whole text must be a date.
+// Reads a date written by FormatDate; the whole text must be a date and its
+// year must have four digits.
 bool ParseDate(const wxString& text, wxDateTime* date);
 
+// The decimal sign the runtime writes numbers with: a comma in a German run.
+wxString DecimalSign();
 // A number with the given decimals, as printf writes it in the current locale.
 wxString FormatNumber(double value, int decimals);
-// The whole text must be one finite number; a decimal point or, where the text
-// has no point, a decimal comma. Blanks around it are allowed.
+// The same with at least minDecimals decimals and as many more as it takes to
+// read back the very same number, so no digit the user typed is dropped.
+wxString FormatNumberExactly(double value, int minDecimals);
+// The whole text must be one finite number as FormatNumber writes it: an
+// optional sign, digits, and at most the one decimal sign of the current
+// locale; no grouping, no exponent. Blanks around it are allowed.
 bool ParseNumber(const wxString& text, double* value);
+// One sentence for messages that refuse a number: the form expected.
+wxString NumberRule();
+// A refused text as a message quotes it: control characters, NUL included,
+// shown as a replacement mark instead of cutting the message short.
+wxString Shown(const wxString& text);
 
 // Lines of a text: split at newlines, carriage returns dropped, empty lines skipped.
 wxArrayString SplitLines(const wxString& text);
 // Fields of one line: split at tabs, where a run of tabs counts as one and
 // leading or trailing tabs give no field.
 wxArrayString SplitFields(const wxString& line);
+
+// Rows of tab-separated cells that keep every cell, empty ones included. A
+// cell that holds a tab, a line break or starts with a double quote is put in
+// double quotes, its quotes doubled, as spreadsheets exchange such cells.
+wxString JoinCells(const wxArrayString& cells);
+// Reads rows written by JoinCells or by another program: rows end at line
+// breaks outside quotes, empty rows are skipped, carriage returns outside
+// quotes are dropped.
+std::vector<wxArrayString> SplitRows(const wxString& text);
 }
 
 #endif

@@ -28,12 +28,6 @@ bool CanUndo()
     return frame && frame->m_modified && frame->HasFileToReturnTo();
 }
 
-bool ClipboardHasText()
-{
-    wxClipboardLocker lock;
-    return !!lock && wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
-}
-
 bool ReadClipboardText(wxString* text)
 {
     wxClipboardLocker lock;
@@ -46,9 +40,20 @@ bool ReadClipboardText(wxString* text)
     return true;
 }
 
+namespace
+{
+wxClipboard* s_copyClipboard = nullptr;
+}
+
 bool PutClipboardText(const wxString& text)
 {
-    wxClipboardLocker lock;
-    return !!lock && wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxClipboard* clipboard = s_copyClipboard ? s_copyClipboard : wxTheClipboard;
+    wxClipboardLocker lock(clipboard);
+    return !!lock && clipboard->SetData(new wxTextDataObject(text));
+}
+
+void UseClipboardForCopies(wxClipboard* clipboard)
+{
+    s_copyClipboard = clipboard;
 }
 }

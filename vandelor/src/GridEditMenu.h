@@ -1,6 +1,7 @@
 #ifndef VANDELOR_GRIDEDITMENU_H
 #define VANDELOR_GRIDEDITMENU_H
 
+class wxClipboard;
 class wxString;
 
 // Edit-menu state shared by the two grid pages (Values and Events).
@@ -8,17 +9,18 @@ namespace GridEditMenu
 {
 // Copy and Cut follow the grid's selection, on the main frame's Edit menu.
 void EnableCopyCut(bool hasSelection);
-// Paste follows whether the clipboard holds text.
+// Paste follows whether the clipboard holds rows the page could take.
 void EnablePaste(bool canPaste);
 // Whether Edit › Undo has a saved project to return to.
 bool CanUndo();
-// Whether the clipboard holds text that a grid could take.
-bool ClipboardHasText();
 // The clipboard's plain text; false (and text untouched) when the clipboard
 // cannot be opened or offers no text.
 bool ReadClipboardText(wxString* text);
 // Hands the text to the clipboard; false when the clipboard did not take it.
 bool PutClipboardText(const wxString& text);
+// The clipboard PutClipboardText writes to, for tests of a clipboard that
+// refuses; null restores the system's.
+void UseClipboardForCopies(wxClipboard* clipboard);
 }
 
 #endif

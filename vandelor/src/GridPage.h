@@ -5,6 +5,7 @@
 #include "GridEditMenu.h"
 
 #include <wx/grid.h>
+#include <wx/msgdlg.h>
 
 class CProject;
 
@@ -24,6 +25,21 @@ public:
     virtual void PasteFromClipboard() = 0;
     void UpdateCopyCutMenu() { GridEditMenu::EnableCopyCut(m_hasSelection); }
     void UpdatePasteMenu() { GridEditMenu::EnablePaste(m_canPaste); }
+    // Puts copied rows on the clipboard and offers Paste; tells the user when
+    // the clipboard did not take them, and returns whether it did.
+    bool PutRowsOnClipboard(const wxString& text)
+    {
+        if (!GridEditMenu::PutClipboardText(text))
+        {
+            wxMessageBox(_("The clipboard could not take the selected lines."), _("Error"), wxOK | wxICON_ERROR,
+                         this);
+            return false;
+        }
+        m_canPaste = true;
+        UpdateCopyCutMenu();
+        UpdatePasteMenu();
+        return true;
+    }
     // All three, as the page is entered.
     void UpdateEditMenu()
     {

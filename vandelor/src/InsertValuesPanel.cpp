@@ -349,8 +349,9 @@ namespace
 {
 void RefuseNumber(wxWindow* parent, const wxString& text)
 {
-    wxMessageBox(wxString::Format(_("\"%s\" is not a number. Nothing was stored."), text), _("Error"),
-                 wxOK | wxICON_ERROR, parent);
+    wxMessageBox(wxString::Format(_("\"%s\" is not a number. Nothing was stored."), GridCellText::Shown(text)) +
+                     "\n\n" + GridCellText::NumberRule(),
+                 _("Error"), wxOK | wxICON_ERROR, parent);
 }
 }
 
@@ -531,16 +532,7 @@ bool CInsertValuesPanel::PutSelectionOnClipboard()
             text += "\n";
         text += m_valuesGrid->GetCellValue(row, kDateCol) + "\t" + m_valuesGrid->GetCellValue(row, kValueCol);
     }
-    if (!GridEditMenu::PutClipboardText(text))
-    {
-        wxMessageBox(_("The clipboard could not take the selected lines."), _("Error"), wxOK | wxICON_ERROR,
-                     this);
-        return false;
-    }
-    m_canPaste = true;
-    UpdateCopyCutMenu();
-    UpdatePasteMenu();
-    return true;
+    return PutRowsOnClipboard(text);
 }
 
 void CInsertValuesPanel::CopySelection()
@@ -561,16 +553,6 @@ void CInsertValuesPanel::PasteFromClipboard()
     wxString text;
     if (GridEditMenu::ReadClipboardText(&text))
         InsertText(text);
-}
-
-bool CInsertValuesPanel::InsertLine(wxString line)
-{
-    double value = 0;
-    if (!m_project || !PastedRows::ValueOfLine(line, &value))
-        return false;
-    AppendValues({value});
-    MarkChanged();
-    return true;
 }
 
 void CInsertValuesPanel::InsertText(wxString text)
@@ -597,7 +579,8 @@ void CInsertValuesPanel::InsertText(wxString text)
     }
     if (skipped > 0)
         wxMessageBox(wxString::Format(_("%d lines pasted, %d lines skipped: they hold no number."),
-                                      static_cast<int>(values.size()), skipped),
+                                      static_cast<int>(values.size()), skipped) +
+                         "\n\n" + GridCellText::NumberRule(),
                      _("Info"), wxOK | wxICON_INFORMATION, this);
 }
 
@@ -612,17 +595,12 @@ wxString ChosenPath(const wxFileDialog& dialog)
 
 wxString StopText(const CValuesCsv::Reading& reading)
 {
-    switch (reading.stop)
-    {
-    case CValuesCsv::STOP_EMPTY_LINE:
-        return wxString::Format(_("Reading stopped at the empty line %d."), static_cast<int>(reading.stopLine));
-    case CValuesCsv::STOP_NOT_A_NUMBER:
-        return wxString::Format(_("Reading stopped at line %d: \"%s\" is not a number."),
-                                static_cast<int>(reading.stopLine), reading.stopText);
-    case CValuesCsv::STOP_END_OF_FILE:
-        break;
-    }
-    return _("The whole file was read.");
+    if (reading.stop == CValuesCsv::STOP_EMPTY_LINE)
+        return wxString::Format(_("Reading stopped at the empty line %d; the lines after it were not read."),
+                                static_cast<int>(reading.stopLine));
+    return wxString::Format(_("Reading stopped at line %d: \"%s\" is not a number."),
+                            static_cast<int>(reading.stopLine), GridCellText::Shown(reading.stopText)) +
+           "\n\n" + GridCellText::NumberRule();
 }
 }
 
@@ -685,7 +663,10 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
         AppendValues(reading.values);
         MarkChanged();
     }
+    // A complete import speaks for itself; only lines left unread are told.
+    if (reading.stop == CValuesCsv::STOP_END_OF_FILE)
+        return;
     wxMessageBox(wxString::Format(_("%d values imported."), static_cast<int>(reading.values.size())) + "\n" +
                      StopText(reading),
-                 _("Info"), wxOK | wxCENTRE | (reading.stop == CValuesCsv::STOP_NOT_A_NUMBER ? wxICON_WARNING : 0));
+                 _("Info"), wxOK | wxCENTRE | wxICON_WARNING);
 }

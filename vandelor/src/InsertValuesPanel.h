@@ -30,8 +30,6 @@ public:
     void CopySelection() override;
     void CutSelection() override;
     void PasteFromClipboard() override;
-    // One line of clipboard text as a new base value; false when it holds none.
-    bool InsertLine(wxString line);
     // Every line of a text; lines that hold no value are skipped and counted.
     void InsertText(wxString text);
 

@@ -3,6 +3,10 @@
 #include "GridCellText.h"
 #include "Project.h"
 
+#include <wx/intl.h>
+
+#include <set>
+
 namespace PastedRows
 {
 bool ValueOfLine(const wxString& line, double* value)
@@ -46,34 +50,151 @@ const wxArrayString* EveryChoices(const CProject& project, const wxString& react
     return nullptr;
 }
 
-bool ReadEventRow(const CProject& project, const wxString& line, CEventLines* event)
+wxString PercentText(double percent)
 {
-    const wxArrayString fields = GridCellText::SplitFields(line);
-    if (fields.GetCount() != COLUMN_COUNT)
-        return false;
+    return GridCellText::FormatNumberExactly(percent, 1);
+}
+
+wxArrayString EventCells(const CProject& project, const CEventLines& event)
+{
+    wxString react;
+    wxString every;
+    project.GetEventTexts(&event, react, every);
+    wxArrayString cells;
+    cells.resize(COLUMN_COUNT);
+    cells[COL_BEGIN] = GridCellText::FormatDate(event.Start);
+    cells[COL_BEGIN_BUTTON] = " ";
+    cells[COL_END] = GridCellText::FormatDate(event.End);
+    cells[COL_END_BUTTON] = " ";
+    cells[COL_REACT] = react;
+    cells[COL_EVERY] = every;
+    cells[COL_PERCENT] = PercentText(event.TrendBase);
+    cells[COL_REASON] = event.Title;
+    return cells;
+}
+
+EventRowFault ReadEventRow(const CProject& project, const wxArrayString& cells, CEventLines* event)
+{
+    if (cells.GetCount() != COLUMN_COUNT)
+        return NOT_AN_EVENT_ROW;
     CEventLines read;
-    const wxArrayString* slots = EveryChoices(project, fields[COL_REACT]);
-    if (!GridCellText::ParseDate(fields[COL_BEGIN], &read.Start) ||
-        !GridCellText::ParseDate(fields[COL_END], &read.End) || !slots ||
-        slots->Index(fields[COL_EVERY]) == wxNOT_FOUND ||
-        !GridCellText::ParseNumber(fields[COL_PERCENT], &read.TrendBase))
-        return false;
-    project.SetEventFromTexts(&read, fields[COL_REACT], fields[COL_EVERY]);
-    read.Title = fields[COL_REASON];
+    if (!GridCellText::ParseDate(cells[COL_BEGIN], &read.Start) ||
+        !GridCellText::ParseDate(cells[COL_END], &read.End))
+        return EVENT_DATE_FAULT;
+    const wxArrayString* slots = EveryChoices(project, cells[COL_REACT]);
+    if (!slots || slots->Index(cells[COL_EVERY]) == wxNOT_FOUND)
+        return EVENT_KIND_FAULT;
+    if (!GridCellText::ParseNumber(cells[COL_PERCENT], &read.TrendBase))
+        return EVENT_PERCENT_FAULT;
+    project.SetEventFromTexts(&read, cells[COL_REACT], cells[COL_EVERY]);
+    read.Title = cells[COL_REASON];
     *event = read;
-    return true;
+    return EVENT_ROW_OK;
 }
 
 bool OffersEvents(const CProject& project, const wxString& text)
 {
-    const wxArrayString lines = GridCellText::SplitLines(text);
+    const std::vector<wxArrayString> rows = GridCellText::SplitRows(text);
     CEventLines event;
-    return !lines.IsEmpty() && ReadEventRow(project, lines[0], &event);
+    return !rows.empty() && ReadEventRow(project, rows[0], &event) == EVENT_ROW_OK;
 }
 
 wxString EventKey(const CEventLines& event)
 {
     return wxString::Format("%s|%s|%d|%d", GridCellText::FormatDate(event.Start),
                             GridCellText::FormatDate(event.End), event.What, event.When);
+}
+
+int EventPaste::RefusedCount() const
+{
+    int count = 0;
+    for (int fault = NOT_AN_EVENT_ROW; fault < EVENT_FAULT_COUNT; ++fault)
+        count += refused[fault];
+    return count;
+}
+
+EventPaste SortEventRows(const CProject& project, const wxString& text)
+{
+    EventPaste paste;
+    std::set<wxString> present;
+    for (size_t i = 0; i < project.Events.GetCount(); ++i)
+        present.insert(EventKey(project.Events[i]));
+    for (const wxArrayString& cells : GridCellText::SplitRows(text))
+    {
+        CEventLines event;
+        EventRowFault fault = ReadEventRow(project, cells, &event);
+        if (fault == EVENT_ROW_OK && !present.insert(EventKey(event)).second)
+        {
+            fault = EVENT_DUPLICATE;
+            paste.duplicates.Add(event.Title);
+        }
+        if (fault == EVENT_ROW_OK)
+            paste.accepted.push_back(event);
+        else
+            ++paste.refused[fault];
+    }
+    return paste;
+}
+
+namespace
+{
+// The titles of refused duplicates, the first few of them.
+wxString DuplicateTitles(const wxArrayString& titles)
+{
+    const size_t kMostNamed = 5;
+    wxString named;
+    for (size_t i = 0; i < titles.size() && i < kMostNamed; ++i)
+        named += (i > 0 ? ", \"" : "\"") + GridCellText::Shown(titles[i]) + "\"";
+    if (titles.size() > kMostNamed)
+        named += ", ...";
+    return named;
+}
+
+wxString FaultText(int fault, int count, const EventPaste& paste)
+{
+    switch (fault)
+    {
+    case NOT_AN_EVENT_ROW:
+        return wxString::Format(wxPLURAL("%d line is not an event row: an event row has eight fields "
+                                         "separated by tabs.",
+                                         "%d lines are not event rows: an event row has eight fields "
+                                         "separated by tabs.",
+                                         count),
+                                count);
+    case EVENT_DATE_FAULT:
+        return wxString::Format(wxPLURAL("%d line has a date that is not in the form %s.",
+                                         "%d lines have a date that is not in the form %s.", count),
+                                count, GridCellText::FormatDate(wxDateTime(31, wxDateTime::Dec, 2031)));
+    case EVENT_KIND_FAULT:
+        return wxString::Format(wxPLURAL("%d line has a React or Every text that the Events page does not offer.",
+                                         "%d lines have a React or Every text that the Events page does not offer.",
+                                         count),
+                                count);
+    case EVENT_PERCENT_FAULT:
+        return wxString::Format(wxPLURAL("%d line has a percentage that is not a number.",
+                                         "%d lines have a percentage that is not a number.", count),
+                                count) +
+               " " + GridCellText::NumberRule();
+    case EVENT_DUPLICATE:
+        return wxString::Format(wxPLURAL("%d event is already present: %s",
+                                         "%d events are already present: %s", count),
+                                count, DuplicateTitles(paste.duplicates));
+    }
+    return wxString();
+}
+}
+
+wxString RefusalMessage(const EventPaste& paste)
+{
+    const int refused = paste.RefusedCount();
+    if (refused == 0)
+        return wxString();
+    wxString message = wxString::Format(wxPLURAL("%d pasted line was not inserted:",
+                                                 "%d pasted lines were not inserted:", refused),
+                                        refused);
+    for (int fault = NOT_AN_EVENT_ROW; fault < EVENT_FAULT_COUNT; ++fault)
+        if (paste.refused[fault] > 0)
+            message += "\n- " + FaultText(fault, paste.refused[fault], paste);
+    return message;
 }
 }

@@ -4,7 +4,10 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-class CEventLines;
+#include <vector>
+
+#include "EventLines.h"
+
 class CProject;
 
 // Columns of the Events page's grid, and so the fields of a copied event row.
@@ -21,6 +24,18 @@ enum EventColumn
     COLUMN_COUNT = 8
 };
 
+// Why a pasted row does not become an event.
+enum EventRowFault
+{
+    EVENT_ROW_OK,
+    NOT_AN_EVENT_ROW,   // not eight fields
+    EVENT_DATE_FAULT,   // a begin or end that is no date with a four-digit year
+    EVENT_KIND_FAULT,   // a recurrence or slot the page does not offer
+    EVENT_PERCENT_FAULT,
+    EVENT_DUPLICATE,    // same dates and slot as an event present or pasted before
+    EVENT_FAULT_COUNT
+};
+
 // Pasted text read into base values and events without any window: the
 // checks the Values and Events pages apply to every line before it goes in.
 namespace PastedRows
@@ -35,13 +50,34 @@ bool OffersValues(const wxString& text);
 wxString ReactText(const CProject& project, int kind);
 // The slot names for a recurrence text; null when the text names no kind.
 const wxArrayString* EveryChoices(const CProject& project, const wxString& react);
-// One line of event-row text: eight fields, both dates, a known recurrence
-// and slot, a number as percentage.
-bool ReadEventRow(const CProject& project, const wxString& line, CEventLines* event);
-// Whether a text offers events: its first line is an event row.
+// An event's percentage as its cell shows it: one decimal, more only where
+// one would change the number.
+wxString PercentText(double percent);
+// The cell texts of an event's grid row, the button cells one blank each.
+wxArrayString EventCells(const CProject& project, const CEventLines& event);
+// One row of event cells: eight fields, both dates, a known recurrence and
+// slot, a number as percentage. The event is set only when the row is one.
+EventRowFault ReadEventRow(const CProject& project, const wxArrayString& cells, CEventLines* event);
+// Whether a text offers events: its first row is an event row.
 bool OffersEvents(const CProject& project, const wxString& text);
 // Identifies an event for the duplicate check: its dates and recurrence slot.
 wxString EventKey(const CEventLines& event);
+
+// A pasted text sorted into the events to insert and the rows refused.
+struct EventPaste
+{
+    std::vector<CEventLines> accepted;
+    int refused[EVENT_FAULT_COUNT] = {};
+    // Titles of the refused duplicates, in text order.
+    wxArrayString duplicates;
+
+    int RefusedCount() const;
+};
+// Every row of the text checked, also against the project's events and the
+// rows accepted before it, so a row repeated within one paste goes in once.
+EventPaste SortEventRows(const CProject& project, const wxString& text);
+// One message saying how many rows were refused and why; empty when none was.
+wxString RefusalMessage(const EventPaste& paste);
 }
 
 #endif

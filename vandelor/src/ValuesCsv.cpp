@@ -75,8 +75,14 @@ CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
         const wxString& line = lines[index];
         if (line.empty())
         {
-            reading.stop = STOP_EMPTY_LINE;
-            reading.stopLine = index + 1;
+            // Empty lines at the end only end the file.
+            for (size_t after = index + 1; after < lines.size(); ++after)
+                if (!lines[after].empty())
+                {
+                    reading.stop = STOP_EMPTY_LINE;
+                    reading.stopLine = index + 1;
+                    break;
+                }
             return reading;
         }
         if (line == HeaderLine())

@@ -26,8 +26,8 @@ public:
     // Why reading ended.
     enum StopReason
     {
-        STOP_END_OF_FILE,
-        STOP_EMPTY_LINE,
+        STOP_END_OF_FILE,   // also at empty lines that end the file
+        STOP_EMPTY_LINE,    // at an empty line with lines after it
         STOP_NOT_A_NUMBER
     };
 
@@ -52,8 +52,8 @@ public:
     static WriteResult Write(const wxString& path, const std::vector<Row>& rows);
 
     // Lines up to the first empty line, the header noted wherever it stands.
-    // A data line whose second field, without its quotes, is no number ends
-    // the reading there.
+    // A data line whose second field, without its quotes, is not one number
+    // in the current locale's form ends the reading there.
     static Reading Parse(const wxString& text);
     // The file's text, decoded by its byte-order mark, else as UTF-8, else as
     // Latin-1; false when the file cannot be read.
