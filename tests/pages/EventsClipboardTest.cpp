@@ -261,13 +261,13 @@ TEST_F(EventsClipboard, CutKeepsTheRowsWhenTheClipboardRefusesThem)
 
 // Copy then paste gives the same events back, whatever their texts and
 // however many decimals their percentages have, in both languages.
-class EventsRoundTrip : public EventsPage, public ::testing::WithParamInterface<const char*>
+class EventsClipboardRoundTrip : public EventsPage, public ::testing::WithParamInterface<const char*>
 {
 protected:
     wxString Language() const override { return GetParam(); }
 };
 
-TEST_P(EventsRoundTrip, CopiedRowsPasteBackAsTheSameEvents)
+TEST_P(EventsClipboardRoundTrip, CopiedRowsPasteBackAsTheSameEvents)
 {
     Project().Steps = STEP_DAILY;
     const wxString titles[] = {"", "  spaced  ", "tab\tinside", "two\nlines", "\"quoted\"",
@@ -309,6 +309,6 @@ TEST_P(EventsRoundTrip, CopiedRowsPasteBackAsTheSameEvents)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EventsRoundTrip, ::testing::Values("57", "88"),
+INSTANTIATE_TEST_SUITE_P(Languages, EventsClipboardRoundTrip, ::testing::Values("57", "88"),
                          [](const auto& info) { return std::string(info.param == std::string("88") ? "German" : "English"); });
 }

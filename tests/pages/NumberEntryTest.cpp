@@ -69,7 +69,9 @@ std::vector<std::tuple<EntryCase, EntryPath>> AllEntries()
     return entries;
 }
 
-class NumberEntry : public ValuesPageTest, public ::testing::WithParamInterface<std::tuple<EntryCase, EntryPath>>
+// The name holds "Clipboard": the pasted cases use the display's one clipboard,
+// so the suite never runs beside another that does.
+class NumberEntryClipboard : public ValuesPageTest, public ::testing::WithParamInterface<std::tuple<EntryCase, EntryPath>>
 {
 protected:
     wxString Language() const override { return Case().language; }
@@ -134,7 +136,7 @@ protected:
     wxString m_dir;
 };
 
-TEST_P(NumberEntry, OnlyTheLanguagesFormIsStored)
+TEST_P(NumberEntryClipboard, OnlyTheLanguagesFormIsStored)
 {
     Fill(STEP_MONTHLY, wxDateTime(1, wxDateTime::Jan, 2031), {10});
     CEventLines fair;
@@ -181,5 +183,5 @@ std::string EntryName(const ::testing::TestParamInfo<std::tuple<EntryCase, Entry
     return std::string(c.language == std::string("88") ? "German" : "English") + path + std::to_string(info.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumberEntry, ::testing::ValuesIn(AllEntries()), EntryName);
+INSTANTIATE_TEST_SUITE_P(Table, NumberEntryClipboard, ::testing::ValuesIn(AllEntries()), EntryName);
 }

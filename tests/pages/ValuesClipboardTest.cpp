@@ -182,13 +182,13 @@ TEST_F(ValuesClipboardTest, CutKeepsTheRowsWhenTheClipboardRefusesThem)
 }
 
 // Copy then paste gives the same values back, in both languages.
-class ValuesRoundTrip : public ValuesPageTest, public ::testing::WithParamInterface<const char*>
+class ValuesClipboardRoundTrip : public ValuesPageTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
     wxString Language() const override { return GetParam(); }
 };
 
-TEST_P(ValuesRoundTrip, CopiedRowsPasteBackAsTheSameValues)
+TEST_P(ValuesClipboardRoundTrip, CopiedRowsPasteBackAsTheSameValues)
 {
     const std::vector<double> values = {1.25, -3, 0, 1234567.89, 0.01, -0.5};
     Fill(STEP_MONTHLY, wxDateTime(1, Jan, 2031), values);
@@ -203,6 +203,6 @@ TEST_P(ValuesRoundTrip, CopiedRowsPasteBackAsTheSameValues)
     EXPECT_EQ(ProjectValues(), values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ValuesRoundTrip, ::testing::Values("57", "88"),
+INSTANTIATE_TEST_SUITE_P(Languages, ValuesClipboardRoundTrip, ::testing::Values("57", "88"),
                          [](const auto& info) { return std::string(info.param == std::string("88") ? "German" : "English"); });
 }
