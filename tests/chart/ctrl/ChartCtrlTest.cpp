@@ -1,6 +1,7 @@
 // The chart control's series operations, defaults and recalculation.
 #include "ChartCtrlFixture.h"
 
+#include <memory>
 #include <vector>
 
 #include "MyChartWindow.h"
@@ -174,9 +175,13 @@ TEST_F(ChartCtrl, RecalcNeverPaintsTheShrunkenCanvas)
 {
     FillPoints(40);
     testsupport::PumpEvents();
-    std::vector<wxSize> paintedSizes;
-    m_chart->m_chartWindow->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-        paintedSizes.push_back(m_chart->m_chartWindow->GetSize());
+    // Shared with the handler: the window may still paint while the fixture
+    // tears down, after this function's locals are gone.
+    auto sizes = std::make_shared<std::vector<wxSize>>();
+    std::vector<wxSize>& paintedSizes = *sizes;
+    wxWindow* canvas = m_chart->m_chartWindow;
+    canvas->Bind(wxEVT_PAINT, [sizes, canvas](wxPaintEvent& event) {
+        sizes->push_back(canvas->GetSize());
         event.Skip();
     });
     m_chart->AddPoints(5000, "", 0);
