@@ -5,6 +5,7 @@ add_library(vandelor_model STATIC
   ${VANDELOR_SRC}/ProjectLines.cpp
   ${VANDELOR_SRC}/EventLines.cpp
   ${VANDELOR_SRC}/Project.cpp
+  ${VANDELOR_SRC}/XmlBounds.cpp
   ${VANDELOR_SRC}/XmlFileText.cpp
 )
 target_include_directories(vandelor_model PUBLIC ${VANDELOR_SRC})

@@ -1,6 +1,8 @@
 // The update-check dialog against a loopback server: what it says for a
-// newer, an equal, a missing, a malformed and a truncated manifest, and for a
-// server that never answers; the date rule of IsFileOlderThan.
+// newer, an equal, a missing, a malformed and a truncated manifest, for
+// answers that are no manifest, too deep or too large, for servers that
+// never answer or drip, and that it asks once; where it looks up targets;
+// the date rule of IsFileOlderThan.
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
@@ -12,15 +14,22 @@
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
 
+#include <algorithm>
+#include <string>
+
+#include <wx/evtloop.h>
 #include <wx/fileconf.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/sstream.h>
+#include <wx/stopwatch.h>
 
 namespace
 {
 const char* const kWaiting = "Checking for Updates...";
 const char* const kUpdateRequired = "Update required\n\nPlease start the external Program Updater";
+// Short, so that waiting for it stays quick; far below the built-in one.
+const int kShortTimeout = 2;
 
 void WriteText(const wxString& path, const wxString& text)
 {
@@ -45,6 +54,51 @@ wxString Entry(const wxString& target, const wxString& date)
 {
     return "  <File source=\"bin/" + target + "\" target=\"" + target + "\" date=\"" + date + "\"/>\n";
 }
+
+// Runs the check inside an event loop of its own, as a modal run of the
+// dialog does, until the dialog has said something or ended. A 20 ms timer
+// ticks meanwhile: its longest pause is how long the window could not answer.
+class CheckRun : public wxTimer
+{
+public:
+    explicit CheckRun(CChkUpdateDlg* dialog) : m_dialog(dialog) {}
+
+    void Run()
+    {
+        wxGUIEventLoop loop;
+        m_loop = &loop;
+        m_watch.Start();
+        Start(20);
+        m_dialog->m_timer->StartOnce(1);
+        loop.Run();
+        Stop();
+    }
+
+    void Notify() override
+    {
+        const long now = m_watch.Time();
+        m_longestPauseMs = std::max(m_longestPauseMs, now - m_lastTickMs);
+        m_lastTickMs = now;
+        const bool done = !m_dialog->IsShown() || m_dialog->m_statusText->GetLabel() != kWaiting;
+        if (done || now > kGiveUpMs)
+        {
+            m_elapsedMs = now;
+            Stop();
+            m_loop->ScheduleExit();
+        }
+    }
+
+    long m_elapsedMs = -1;
+    long m_longestPauseMs = 0;
+
+private:
+    static constexpr long kGiveUpMs = 60000;
+
+    CChkUpdateDlg* m_dialog;
+    wxEventLoopBase* m_loop = nullptr;
+    wxStopWatch m_watch;
+    long m_lastTickMs = 0;
+};
 
 // A program folder with two installed files, the application started from it
 // with the update server's address in its settings.
@@ -72,15 +126,17 @@ protected:
         WriteText(m_serverDir + "/Updates/Molvanta.xml", manifest);
     }
 
+    void ServeBytes(const std::string& manifest)
+    {
+        wxFileName::Mkdir(m_serverDir + "/Updates", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        testsupport::WriteFileBytes(m_serverDir + "/Updates/Molvanta.xml", manifest);
+    }
+
     // Starts the program against the server and runs the check until it has
     // said something or ended the dialog.
-    CChkUpdateDlg* RunCheck(const wxString& serverAddress)
+    CChkUpdateDlg* RunCheck(const wxString& serverAddress, int timeoutSeconds = 5)
     {
-        m_app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + m_app.Home() +
-                            "/none.vdr\nServer=" + serverAddress + "\nTimeout=1\n");
-        vandelorFrame* frame = m_app.StartFrom(m_programDir);
-        EXPECT_NE(frame, nullptr);
-        auto* dialog = new CChkUpdateDlg(frame);
+        CChkUpdateDlg* dialog = OpenDialog(serverAddress, timeoutSeconds);
         // A dialog that ends itself before the display mapped it would be
         // marked shown again by the late map: the check starts once it is up.
         dialog->m_timer->Stop();
@@ -89,10 +145,35 @@ protected:
             dialog->Show();
             EXPECT_TRUE(testsupport::WaitFor([&] { return watch.Mapped(); }, 30000));
         }
-        dialog->m_timer->StartOnce(1);
-        EXPECT_TRUE(testsupport::WaitFor(
-            [&] { return !dialog->IsShown() || dialog->m_statusText->GetLabel() != kWaiting; }, 30000));
+        CheckRun run(dialog);
+        run.Run();
+        m_elapsedMs = run.m_elapsedMs;
+        m_longestPauseMs = run.m_longestPauseMs;
         return dialog;
+    }
+
+    CChkUpdateDlg* OpenDialog(const wxString& serverAddress, int timeoutSeconds)
+    {
+        m_app.WriteSettings(wxString::Format("[settings]\nLanguage=57\n[Update]\nRecent1=%s/none.vdr\n"
+                                             "Server=%s\nTimeout=%d\n",
+                                             m_app.Home(), serverAddress, timeoutSeconds));
+        vandelorFrame* frame = m_app.StartFrom(m_programDir);
+        EXPECT_NE(frame, nullptr);
+        return new CChkUpdateDlg(frame);
+    }
+
+    // The check ended within the time-out (with room for a loaded machine,
+    // but well before the built-in one), and the window answered throughout.
+    void ExpectEndedWithin(int timeoutSeconds)
+    {
+        EXPECT_GE(m_elapsedMs, 0) << "the check ended";
+        EXPECT_LT(m_elapsedMs, (timeoutSeconds + 3) * 1000L);
+        EXPECT_LT(m_longestPauseMs, timeoutSeconds * 1000L) << "the window was held";
+    }
+
+    bool CopyKept() const
+    {
+        return wxFileName::FileExists(m_programDir + "/Molvanta.xml");
     }
 
     void ExpectStillOpenSaying(CChkUpdateDlg* dialog, const wxString& status, int gauge, bool okEnabled)
@@ -114,6 +195,8 @@ protected:
     ScopedVandelorApp m_app;
     wxString m_programDir;
     wxString m_serverDir;
+    long m_elapsedMs = -1;
+    long m_longestPauseMs = 0;
 };
 
 TEST_F(UpdateCheck, StartsWaitingWithOkDisabledAndCancelHidden)
@@ -212,12 +295,158 @@ TEST_F(UpdateCheck, TruncatedAnswerIsAnError)
     EXPECT_FALSE(wxFileName::FileExists(m_programDir + "/Molvanta.xml")) << "half a manifest is not kept";
 }
 
-TEST_F(UpdateCheck, SilentServerGivesUpAfterTheTimeOut)
+// The configured time-out, far below the built-in one, bounds the wait.
+TEST_F(UpdateCheck, SilentServerGivesUpAfterTheConfiguredTimeOut)
 {
     CheckServer server(CheckServer::SILENT);
     ASSERT_TRUE(server.IsRunning());
+    CChkUpdateDlg* dialog = RunCheck(server.Address(), kShortTimeout);
+    ExpectStillOpenSaying(dialog, "Error loading file " + ManifestUrl(server), 0, false);
+    ExpectEndedWithin(kShortTimeout);
+}
+
+// A server that sends a little now and then: the time-out bounds the whole
+// answer, not each wait for the next byte.
+class UpdateCheckDrip : public UpdateCheck, public ::testing::WithParamInterface<CheckServer::Mode>
+{
+};
+
+TEST_P(UpdateCheckDrip, EndsAtTheTimeOut)
+{
+    CheckServer server(GetParam());
+    ASSERT_TRUE(server.IsRunning());
+    CChkUpdateDlg* dialog = RunCheck(server.Address(), kShortTimeout);
+    ExpectStillOpenSaying(dialog, "Error loading file " + ManifestUrl(server), 0, false);
+    ExpectEndedWithin(kShortTimeout);
+    EXPECT_FALSE(CopyKept());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, UpdateCheckDrip,
+    ::testing::Values(CheckServer::DRIP_HEADERS, CheckServer::DRIP_BODY),
+    [](const ::testing::TestParamInfo<CheckServer::Mode>& info) {
+        return std::string(info.param == CheckServer::DRIP_HEADERS ? "Headers" : "Body");
+    });
+
+// Taken as the manifest, the body would end the dialog: nothing in it is newer.
+class UpdateCheckStatus : public UpdateCheck, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_F(UpdateCheck, AnOkAnswerOfTheStatusServerIsTheManifest)
+{
+    Serve(Manifest("Update", Entry("vandelor", "2000-01-01")));
+    CheckServer server(CheckServer::STATUS, m_serverDir, 200);
+    ASSERT_TRUE(server.IsRunning());
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+}
+
+TEST_P(UpdateCheckStatus, AnyOtherAnswerIsAnError)
+{
+    Serve(Manifest("Update", Entry("vandelor", "2000-01-01")));
+    CheckServer server(CheckServer::STATUS, m_serverDir, GetParam());
+    ASSERT_TRUE(server.IsRunning());
     CChkUpdateDlg* dialog = RunCheck(server.Address());
     ExpectStillOpenSaying(dialog, "Error loading file " + ManifestUrl(server), 0, false);
+    EXPECT_FALSE(CopyKept());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UpdateCheckStatus, ::testing::Values(404, 500, 301, 203),
+    [](const ::testing::TestParamInfo<int>& info) { return "Status" + std::to_string(info.param); });
+
+// Manifests no update server sends: refused on their bytes, before a tree is
+// built or a copy is kept, and without holding the window.
+struct HostileCase
+{
+    const char* name;
+    CheckServer::Mode mode;
+    std::string (*manifest)();
+};
+
+std::string Repeated(const char* text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// Under the size bound, and deep enough to overflow the stack as its tree is freed.
+std::string DeepManifest()
+{
+    return "<?xml version=\"1.0\"?>\n<Update>" + Repeated("<a>", 140000) + Repeated("</a>", 140000) +
+           "</Update>\n";
+}
+
+std::string MillionDeepManifest()
+{
+    return "<Update>" + Repeated("<a>", 1000000);
+}
+
+// Its entity would list a file that needs an update.
+std::string ManifestWithDocumentType()
+{
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE Update [<!ENTITY f "
+           "'<File source=\"a\" target=\"missing\" date=\"2030-01-01\"/>'>]>\n<Update>&f;</Update>\n";
+}
+
+class UpdateCheckHostile : public UpdateCheck, public ::testing::WithParamInterface<HostileCase>
+{
+};
+
+TEST_P(UpdateCheckHostile, IsNotValidAndNotKept)
+{
+    if (GetParam().manifest)
+        ServeBytes(GetParam().manifest());
+    CheckServer server(GetParam().mode, m_serverDir);
+    ASSERT_TRUE(server.IsRunning());
+    CChkUpdateDlg* dialog = RunCheck(server.Address(), kShortTimeout);
+    ExpectStillOpenSaying(dialog, "xml-file " + ManifestUrl(server) + " is not valid", 50, true);
+    EXPECT_FALSE(CopyKept());
+    ExpectEndedWithin(kShortTimeout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manifests, UpdateCheckHostile, ::testing::Values(
+    HostileCase{"Deep", CheckServer::SERVE_FOLDER, DeepManifest},
+    HostileCase{"MillionDeep", CheckServer::SERVE_FOLDER, MillionDeepManifest},
+    HostileCase{"DocumentType", CheckServer::SERVE_FOLDER, ManifestWithDocumentType},
+    HostileCase{"HugeAnnounced", CheckServer::HUGE_BODY, nullptr},
+    HostileCase{"HugeUntilClosed", CheckServer::HUGE_UNANNOUNCED, nullptr}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateCheck, AsksTheServerOnce)
+{
+    Serve(Manifest("Update", Entry("vandelor", "2024-03-11")));
+    CheckServer server(CheckServer::SERVE_FOLDER, m_serverDir);
+    ASSERT_TRUE(server.IsRunning());
+    // The dialog's own timer starts the check, as the program leaves it.
+    CChkUpdateDlg* dialog = OpenDialog(server.Address(), 5);
+    dialog->Show();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return dialog->m_statusText->GetLabel() == kUpdateRequired; },
+                                     30000));
+    EXPECT_FALSE(dialog->m_timer->IsRunning());
+    EXPECT_FALSE(testsupport::WaitFor([&] { return server.Requests() > 1; }, 3500))
+        << "three more periods of the timer bring no second request";
+    EXPECT_EQ(server.Requests(), 1);
+}
+
+TEST_F(UpdateCheck, TargetsAreLookedUpInTheProgramFolderOnly)
+{
+    // A file of that name in the home folder is not the installed one.
+    WriteText(m_app.Home() + "/plugin.so", "elsewhere");
+    Serve(Manifest("Update", Entry("~/plugin.so", "2000-01-01")));
+    CheckServer server(CheckServer::SERVE_FOLDER, m_serverDir);
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    ExpectStillOpenSaying(dialog, kUpdateRequired, 100, true);
+}
+
+TEST(UpdateManifestTarget, IsAPathInTheProgramFolderWhateverItStartsWith)
+{
+    EXPECT_EQ(CUpdateManifest::ProgramFile("lib/a.so", "/opt/vandelor"), "/opt/vandelor/lib/a.so");
+    EXPECT_EQ(CUpdateManifest::ProgramFile("~/a.so", "/opt/vandelor/"), "/opt/vandelor/~/a.so");
+    EXPECT_TRUE(CUpdateManifest::ProgramFile("/etc/a.so", "/opt/vandelor").StartsWith("/opt/vandelor/"));
+    EXPECT_EQ(CUpdateManifest::ProgramFile("", "/opt/vandelor"), "");
 }
 
 struct MalformedCase

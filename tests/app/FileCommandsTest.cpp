@@ -10,6 +10,8 @@
 #include "TestSupport.h"
 #include "vandelorApp.h"
 
+#include <string>
+
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -247,12 +249,24 @@ TEST_F(FileCommands, FailedSaveKeepsNameFlagAndRecentList)
     EXPECT_EQ(m_frame->m_fileMenu->FindItemByPosition(7)->GetItemLabelText(), recentBefore[0]);
 }
 
-TEST_F(FileCommands, OpenFailureKeepsTheCurrentProjectAndSaysSo)
+// Files that are no project: cut short, nested deeper than the stack bears
+// when the tree is freed, larger than any project.
+struct UnreadableCase
+{
+    const char* name;
+    std::string (*content)();
+};
+
+class FileCommandsUnreadable : public FileCommands, public ::testing::WithParamInterface<UnreadableCase>
+{
+};
+
+TEST_P(FileCommandsUnreadable, OpenFailsKeepsTheCurrentProjectAndSaysSo)
 {
     const wxString good = WriteProject("good.vdr", "good", 3);
     wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(good));
     const wxString broken = m_app.Home() + "/broken.vdr";
-    wxFFile(broken, "w").Write("<vandelor><Project");
+    testsupport::WriteFileBytes(broken, GetParam().content());
     const wxArrayString recentBefore = m_app.App().m_recentFiles;
 
     wxString error;
@@ -264,6 +278,21 @@ TEST_F(FileCommands, OpenFailureKeepsTheCurrentProjectAndSaysSo)
     EXPECT_EQ(ValueRowsShown(), 4u);
     EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, FileCommandsUnreadable, ::testing::Values(
+    UnreadableCase{"CutShort", [] { return std::string("<vandelor><Project"); }},
+    UnreadableCase{"DeeplyNested", [] {
+        std::string text = "<vandelor><Project>";
+        for (int level = 0; level < 140000; ++level)
+            text += "<g>";
+        for (int level = 0; level < 140000; ++level)
+            text += "</g>";
+        return text + "</Project></vandelor>";
+    }},
+    UnreadableCase{"OverSized", [] {
+        return "<vandelor><Project Title=\"big\">" + std::string(65 * 1024 * 1024, ' ') + "</Project></vandelor>";
+    }}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, UndoReturnsToTheFileAndIsEnabledOnlyWithOne)
 {

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -71,6 +72,25 @@ protected:
         event.TrendBase = 10;
         event.Title = "Year-end sale";
         project.Events.Add(event);
+    }
+
+    static void ExpectLoadFailsLeavingDefaults(const wxString& path)
+    {
+        RecordingHost host;
+        CProject project;
+        project.Title = "before";
+        project.AddLine("2020-01-01", 1);
+        project.Events.Add(CEventLines());
+        project.Calculated.Add(CProjectLines());
+
+        EXPECT_FALSE(project.Load(path));
+
+        EXPECT_EQ("noname", project.Title);
+        EXPECT_EQ(0u, project.Values.GetCount());
+        EXPECT_EQ(0u, project.Events.GetCount());
+        EXPECT_EQ(0u, project.Calculated.GetCount());
+        EXPECT_TRUE(host.recentFiles.empty());
+        EXPECT_EQ(0, host.reloads);
     }
 
     TempFolder m_folder;
@@ -457,27 +477,13 @@ class BadFile : public ProjectFile, public ::testing::WithParamInterface<BadFile
 
 TEST_P(BadFile, LoadFailsAndLeavesTheDefaults)
 {
-    RecordingHost host;
     wxString path = PathOf("bad.vdr");
     const char* content = GetParam().content;
     if (!content)
         wxMkdir(path);
     else if (wxString(content) != "-")
         WriteFile("bad.vdr", wxString::FromUTF8(content));
-    CProject project;
-    project.Title = "before";
-    project.AddLine("2020-01-01", 1);
-    project.Events.Add(CEventLines());
-    project.Calculated.Add(CProjectLines());
-
-    EXPECT_FALSE(project.Load(path)) << GetParam().what;
-
-    EXPECT_EQ("noname", project.Title);
-    EXPECT_EQ(0u, project.Values.GetCount());
-    EXPECT_EQ(0u, project.Events.GetCount());
-    EXPECT_EQ(0u, project.Calculated.GetCount());
-    EXPECT_TRUE(host.recentFiles.empty());
-    EXPECT_EQ(0, host.reloads);
+    ExpectLoadFailsLeavingDefaults(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -492,6 +498,77 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"binary", "\x01\x02\xff\xfe"},
         BadFileCase{"a folder", nullptr},
         BadFileCase{"missing", "-"}));
+
+const char* const kProjectStart = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vandelor>\n  <Project Title=\"x\">\n";
+const char* const kProjectEnd = "  </Project>\n</vandelor>\n";
+
+// Files no project reaches, refused before a tree is built: the deep one
+// overflowed the stack while its tree was freed.
+struct OutOfBoundsCase
+{
+    const char* name;
+    std::string (*content)();
+};
+
+class OutOfBoundsFile : public ProjectFile, public ::testing::WithParamInterface<OutOfBoundsCase>
+{
+};
+
+TEST_P(OutOfBoundsFile, LoadFailsAndLeavesTheDefaults)
+{
+    const std::string content = GetParam().content();
+    const wxString path = PathOf("hostile.vdr");
+    ASSERT_TRUE(wxFFile(path, "wb").Write(content.data(), content.size()));
+    ExpectLoadFailsLeavingDefaults(path);
+}
+
+std::string DeeplyNested()
+{
+    std::string text = kProjectStart;
+    for (int level = 0; level < 140000; ++level)
+        text += "<g>";
+    for (int level = 0; level < 140000; ++level)
+        text += "</g>";
+    return text + kProjectEnd;
+}
+
+// Well-formed, and flat, but larger than any project.
+std::string OverSized()
+{
+    return kProjectStart + std::string(64 * 1024 * 1024, ' ') + kProjectEnd;
+}
+
+std::string WithDocumentType()
+{
+    return "<!DOCTYPE vandelor [<!ENTITY t \"x\">]>\n<vandelor><Project Title=\"&t;\"/></vandelor>\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, OutOfBoundsFile, ::testing::Values(
+    OutOfBoundsCase{"DeeplyNested", DeeplyNested},
+    OutOfBoundsCase{"OverSized", OverSized},
+    OutOfBoundsCase{"WithDocumentType", WithDocumentType}),
+    [](const ::testing::TestParamInfo<OutOfBoundsCase>& info) { return std::string(info.param.name); });
+
+// Far more values than a user keeps, with what the byte check passes over.
+TEST_F(ProjectFile, ALargeFlatFileWithCommentsAndInstructionsLoads)
+{
+    std::string text = kProjectStart;
+    text += "  <!-- <not><an><element> --><?note <also/> not?><![CDATA[ </Project> ]]>\n";
+    const int values = 150000;
+    for (int i = 0; i < values; ++i)
+        text += "    <line Date=\"2020-01-01\" Value=\"" + std::to_string(i) + ".50\" Inserted=\"0\"/>\n";
+    text += "    <event Start=\"2020-01-01\" End=\"2120-01-01\" What=\"2\" When=\"1\" TrendBase=\"5.0\" Title=\"a > b\"/>\n";
+    text += kProjectEnd;
+    const wxString path = PathOf("large.vdr");
+    ASSERT_TRUE(wxFFile(path, "wb").Write(text.data(), text.size()));
+
+    CProject project;
+    ASSERT_TRUE(project.Load(path));
+    ASSERT_EQ(static_cast<size_t>(values), project.Values.GetCount());
+    EXPECT_DOUBLE_EQ(values - 0.5, project.Values[values - 1].Value);
+    ASSERT_EQ(1u, project.Events.GetCount());
+    EXPECT_EQ("a > b", project.Events[0].Title);
+}
 
 struct NumberCase
 {

@@ -53,20 +53,23 @@ void CChkUpdateDlg::OnTimer(wxTimerEvent&)
     const CUpdateCheckServer server = m_server;
     const wxString manifestName = m_manifestName;
     wxMemoryBuffer manifest;
-    bool fetched;
+    CUpdateCheckServer::Answer answer;
     {
         wxBusyCursor busy;
-        fetched = server.Fetch(manifestName, manifest);
+        answer = server.Fetch(manifestName, CUpdateManifest::kBounds.MaxBytes(), manifest);
     }
     if (!self || !IsShown())
         return;
     m_manifest = manifest;
-    if (!fetched)
+    if (answer == CUpdateCheckServer::NOT_FETCHED)
     {
         ShowStatus(_("Error loading file") + " " + ManifestUrl(), true);
         return;
     }
-    KeepCopy();
+    // An answer too large for a manifest, or bytes out of its bounds, are not kept.
+    if (answer == CUpdateCheckServer::FETCHED &&
+        CUpdateManifest::kBounds.Admits(static_cast<const char*>(m_manifest.GetData()), m_manifest.GetDataLen()))
+        KeepCopy();
     m_progressGauge->SetValue(50);
     m_progressGauge->Update();
     TestXML();

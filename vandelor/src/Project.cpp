@@ -16,6 +16,7 @@
 #include <wx/xml/xml.h>
 
 #include "ProjectHost.h"
+#include "XmlBounds.h"
 #include "XmlFileText.h"
 
 namespace
@@ -27,6 +28,11 @@ const char* const kDateFormat = "%Y-%m-%d";
 // keeps every file within bounded time and memory.
 const int kMaxTrendVal = 1000;
 const double kMaxForecastPercent = 1000.0;
+
+// A project file is flat (root, project, values and events) and 100,000
+// values take 6 MB; far beyond both, a file is no project, and its tree
+// would overflow the stack or take the memory.
+const CXmlBounds kProjectFileBounds(64 * 1024 * 1024, 32);
 
 // Years named by the every-year slots start here.
 const int kFirstSlotYear = 2015;
@@ -747,7 +753,7 @@ bool CProject::Load(const wxString& path)
 {
     SetDefaults();
     wxXmlDocument doc;
-    if (!doc.Load(path, "UTF-8", wxXMLDOC_NONE))
+    if (!kProjectFileBounds.LoadFile(path, doc))
         return false;
     const wxXmlNode* root = doc.GetRoot();
     const wxXmlNode* project = root ? root->GetChildren() : nullptr;

@@ -2,7 +2,6 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 bool IsFileOlderThan(const wxString& path, const wxString& date)
@@ -24,12 +23,11 @@ bool IsFileOlderThan(const wxString& path, const wxString& date)
 
 CUpdateManifest::Verdict CUpdateManifest::Check(const void* data, size_t length, const wxString& programDir)
 {
-    wxMemoryInputStream source(data, length);
     wxXmlDocument manifest;
     bool loaded;
     {
         wxLogNull quiet;
-        loaded = length > 0 && manifest.Load(source, "UTF-8");
+        loaded = kBounds.Load(data, length, manifest);
     }
     const wxXmlNode* root = loaded ? manifest.GetRoot() : nullptr;
     if (!root || root->GetName() != "Update")
@@ -41,9 +39,11 @@ wxString CUpdateManifest::ProgramFile(const wxString& name, const wxString& prog
 {
     if (name.empty())
         return name;
-    wxFileName file(name);
-    file.MakeAbsolute(programDir);
-    return file.GetFullPath();
+    // Joined as text: the library would look up a leading "~" in the home
+    // folder and keep an absolute name outside the program folder.
+    wxFileName folder = wxFileName::DirName(programDir);
+    folder.MakeAbsolute();
+    return folder.GetPath(wxPATH_GET_SEPARATOR) + name;
 }
 
 bool CUpdateManifest::NeedsUpdate(const wxXmlNode& root, const wxString& programDir)

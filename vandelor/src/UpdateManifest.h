@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <wx/string.h>
 
+#include "XmlBounds.h"
+
 class wxXmlNode;
 
 // True when the file is missing, or was last modified before the day given
@@ -14,7 +16,8 @@ bool IsFileOlderThan(const wxString& path, const wxString& date);
 // The update server's manifest as fetched: an "Update" root whose "File"
 // entries name installed files ("target", relative to the program folder)
 // and the day of their current version ("date"). Reads the bytes without
-// any window, so the update-check dialog only shows the verdict.
+// any window, so the update-check dialog only shows the verdict. Bytes that
+// do not keep the bounds of a manifest are not valid and never parsed.
 class CUpdateManifest
 {
 public:
@@ -25,9 +28,13 @@ public:
         UPDATE_NEEDED
     };
 
+    // A manifest lists the program's files, a few dozen entries of some 60
+    // bytes one level below the root; the bounds leave room for thousands.
+    static constexpr CXmlBounds kBounds{1024 * 1024, 8};
+
     static Verdict Check(const void* data, size_t length, const wxString& programDir);
-    // A name from the manifest as a path in the program folder; empty stays
-    // empty and so names no file.
+    // A name from the manifest as a path in the program folder, whatever it
+    // starts with; empty stays empty and so names no file.
     static wxString ProgramFile(const wxString& name, const wxString& programDir);
 
 private:
