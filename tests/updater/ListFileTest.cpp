@@ -103,6 +103,15 @@ wxString Nested(int depth)
     return text;
 }
 
+// A list of count File elements written with end tags, one level below the root.
+wxString Siblings(int count)
+{
+    wxString text = "<Update>";
+    for (int i = 0; i < count; ++i)
+        text += "<File source=\"a\" target=\"a\" date=\"20240101\"></File>";
+    return text + "</Update>";
+}
+
 bool HasListShape(const wxString& text)
 {
     const wxScopedCharBuffer bytes = text.utf8_str();
@@ -128,6 +137,8 @@ TEST(ListFileShape, OnlyWhatAnUpdateListCanBeIsParsed)
         {"closing first", "</a></a><Update/>", false},
         {"document type", "<!DOCTYPE Update [<!ENTITY a \"aaaa\">]><Update>&a;</Update>", false},
         {"empty", "", true},
+        {"many elements with end tags", Siblings(20), true},
+        {"UTF-16", wxString("<Update/>") + wxUniChar(0), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.shaped, HasListShape(c.text)) << c.name;

@@ -82,6 +82,8 @@ bool CListFile::HasListShape(const char* data, size_t size)
     size_t elements = 0;
     for (size_t i = 0; i < size;)
     {
+        if (data[i] == '\0')
+            return false;  // UTF-16 or binary: the scan could not see its markup
         if (data[i] != '<')
         {
             ++i;
@@ -100,8 +102,11 @@ bool CListFile::HasListShape(const char* data, size_t size)
             bool selfClosing = false;
             const bool closing = StartsWith(data, size, i, "</");
             i = TagEnd(data, size, i + 1, selfClosing);
-            if (closing && --depth < 0)
-                return false;
+            if (closing)
+            {
+                if (--depth < 0)
+                    return false;
+            }
             else if (!selfClosing && ++depth > kMaxDepth)
                 return false;
             if (!closing && ++elements > kMaxElements)
