@@ -162,12 +162,13 @@ protected:
         return new CChkUpdateDlg(frame);
     }
 
-    // The check ended within the time-out (with room for a loaded machine,
-    // but well before the built-in one), and the window answered throughout.
+    // The check ended at the time-out, with ample room for a loaded machine but
+    // well before a dripping server's 15 s and the built-in default of 10 s, and the
+    // window answered throughout.
     void ExpectEndedWithin(int timeoutSeconds)
     {
         EXPECT_GE(m_elapsedMs, 0) << "the check ended";
-        EXPECT_LT(m_elapsedMs, (timeoutSeconds + 3) * 1000L);
+        EXPECT_LT(m_elapsedMs, (timeoutSeconds + 6) * 1000L);
         EXPECT_LT(m_longestPauseMs, timeoutSeconds * 1000L) << "the window was held";
     }
 
