@@ -15,6 +15,7 @@
 #include "vandelorFrame.h"
 
 #include <wx/datectrl.h>
+#include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -130,6 +131,16 @@ TEST_F(ProjectTabPage, StoringKeepsSidePaneChangesMadeMeanwhile)
     EXPECT_EQ(Project().TrendVal, 20);
     EXPECT_EQ(Project().Title, "Renamed");
     EXPECT_EQ(ProjectTab()->m_trendRangeSlider->GetValue(), 20) << "the new tab shows the project";
+}
+
+TEST_F(ProjectTabPage, StoredUnitShowsOnEveryValueRow)
+{
+    LoadSalesProject();
+    EnterAndLeaveProjectPage([this] { drive::TypeText(ProjectTab()->m_unitText, "kg"); });
+    wxGrid* grid = Notebook()->m_valuesPanel->m_valuesGrid;
+    ASSERT_EQ(grid->GetNumberRows(), 25);
+    for (int row : {0, 23, 24})
+        EXPECT_EQ(grid->GetCellValue(row, 2), "kg") << "row " << row << (row == 24 ? ", the entry row" : "");
 }
 
 TEST_F(ProjectTabPage, TabSliderMovedWithoutThumbReleaseIsStored)

@@ -166,6 +166,12 @@ void CBasePanel::ReloadDataPages()
         m_eventPanel->FillGrid();
 }
 
+void CBasePanel::FollowProject()
+{
+    if (m_projectPanel)
+        m_projectPanel->FollowProject();
+}
+
 void CBasePanel::RebuildPages()
 {
     m_notebook->Disable();

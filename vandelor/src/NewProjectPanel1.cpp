@@ -3,6 +3,7 @@
 #include "BasePanel.h"
 #include "ControlSelection.h"
 #include "DateEntryWatch.h"
+#include "InsertValuesPanel.h"
 #include "Project.h"
 #include "ProjectEdits.h"
 #include "WindowFont.h"
@@ -120,6 +121,19 @@ void CNewProjectPanel1::WriteChangedFields()
     m_shown = now;
 }
 
+void CNewProjectPanel1::FollowProject()
+{
+    if (!m_project)
+        return;
+    FollowIfUnchanged(m_trendRangeSlider, m_shown.trendVal, m_project->TrendVal);
+    FollowIfUnchanged(m_forecastLengthSlider, m_shown.trendLen, m_project->TrendLen);
+    if (m_forecastKindRadio->GetSelection() == m_shown.trendKind)
+    {
+        SelectIfValid(m_forecastKindRadio, m_project->TrendKind);
+        m_shown.trendKind = m_forecastKindRadio->GetSelection();
+    }
+}
+
 bool CNewProjectPanel1::StoreToProject()
 {
     if (!m_project)
@@ -127,8 +141,11 @@ bool CNewProjectPanel1::StoreToProject()
     TakeStartDate();
     if (!m_modified)
         return false;
+    const wxString unit = m_project->Unit;
     WriteChangedFields();
     vandelorFrame* frame = wxGetApp().GetMainFrame();
+    if (frame && frame->m_basePanel && frame->m_basePanel->m_valuesPanel && m_project->Unit != unit)
+        frame->m_basePanel->m_valuesPanel->ShowUnit();
     if (frame && (m_titleText->IsModified() || m_unitText->IsModified()))
     {
         // The frame adds the modified mark itself.

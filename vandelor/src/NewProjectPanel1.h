@@ -28,6 +28,9 @@ public:
     static bool HasFourDigitYear(const wxDateTime& date);
     // Takes the date the picker shows as the start, with the step selected.
     void TakeStartDate();
+    // The project's trend range, forecast length and forecast kind, where
+    // the user has not changed them here: a side pane has.
+    void FollowProject();
 
     CProject* m_project;
     bool m_modified;
