@@ -11,9 +11,9 @@
 #include "NewProjectPanel1.h"
 #include "Project.h"
 #include "TestSupport.h"
+#include "WheelInput.h"
 #include "vandelorFrame.h"
 
-#include <dlfcn.h>
 #include <wx/calctrl.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
@@ -25,28 +25,6 @@
 
 namespace
 {
-// The mouse wheel, which the action simulator lacks: buttons 4 (up) and 5
-// (down) of the X test extension that the simulator itself uses.
-bool TurnWheel(bool down)
-{
-    using OpenDisplay = void* (*)(const char*);
-    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
-    using Flush = int (*)(void*);
-    const auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
-    const auto fakeButton = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
-    const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
-    if (!openDisplay || !fakeButton || !flush)
-        return false;
-    static void* display = openDisplay(nullptr);
-    if (!display)
-        return false;
-    const unsigned button = down ? 5 : 4;
-    fakeButton(display, button, 1, 0);
-    fakeButton(display, button, 0, 0);
-    flush(display);
-    return true;
-}
-
 class HeaderPagesInputTest : public HeaderPages
 {
 protected:
@@ -98,7 +76,7 @@ TEST_F(HeaderPagesInputTest, WheelMovesTheSliderAndTheProject)
     PointAt(ForecastLength(), 0.5);
     const int start = ForecastLength()->GetValue();
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(TurnWheel(true));
+        ASSERT_TRUE(testsupport::TurnWheel(testsupport::Wheel::Down));
     ExpectProjectFollows(start);
 }
 
