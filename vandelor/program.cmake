@@ -10,6 +10,7 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/ResultPanel.cpp
   ${VANDELOR_APP_SRC}/NewProjectPanel.cpp
   ${VANDELOR_APP_SRC}/NewProjectPanel1.cpp
+  ${VANDELOR_APP_SRC}/DateEntryWatch.cpp
   ${VANDELOR_APP_SRC}/NewProjectPanel2.cpp
   ${VANDELOR_APP_SRC}/InsertValuesPanel.cpp
   ${VANDELOR_APP_SRC}/EventPanel.cpp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <wx/brush.h>
 #include <wx/dcclient.h>
@@ -16,6 +17,7 @@
 #include "LineChartGeometry.h"
 #include "MyChartCtrl.h"
 #include "PieChartGeometry.h"
+#include "ScrollGeometry.h"
 
 using namespace chartgeo;
 
@@ -93,11 +95,15 @@ CMyChartWindow::CMyChartWindow(CMyChartCtrl* owner)
 {
     Create(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxPanelNameStr);
     Bind(wxEVT_RIGHT_DOWN, &CMyChartWindow::OnRightDown, this);
+    Bind(wxEVT_MOUSEWHEEL, &CMyChartWindow::OnMouseWheel, this);
+    Bind(wxEVT_KEY_DOWN, &CMyChartWindow::OnKeyDown, this);
 }
 
 CMyChartWindow::~CMyChartWindow()
 {
     Unbind(wxEVT_RIGHT_DOWN, &CMyChartWindow::OnRightDown, this);
+    Unbind(wxEVT_MOUSEWHEEL, &CMyChartWindow::OnMouseWheel, this);
+    Unbind(wxEVT_KEY_DOWN, &CMyChartWindow::OnKeyDown, this);
 }
 
 void CMyChartWindow::OnSize(wxSizeEvent& event)
@@ -114,6 +120,51 @@ void CMyChartWindow::OnRightDown(wxMouseEvent& event)
     const wxPoint pos = event.GetLogicalPosition(dc);
     m_owner->DoPopupMenu(
         MenuPosition(pos, m_owner->GetScrollPos(wxHORIZONTAL), m_owner->GetScrollPos(wxVERTICAL)));
+}
+
+ScrollView CMyChartWindow::OwnerScrollView() const
+{
+    int unitX = 1, unitY = 1;
+    m_owner->GetScrollPixelsPerUnit(&unitX, &unitY);
+    ScrollView view;
+    view.start = m_owner->GetViewStart();
+    view.start.x *= std::max(1, unitX);
+    view.start.y *= std::max(1, unitY);
+    view.shown = m_owner->GetClientSize();
+    view.whole = m_owner->GetVirtualSize();
+    return view;
+}
+
+void CMyChartWindow::ScrollOwnerTo(const wxPoint& start)
+{
+    int unitX = 1, unitY = 1;
+    m_owner->GetScrollPixelsPerUnit(&unitX, &unitY);
+    m_owner->Scroll(start.x / std::max(1, unitX), start.y / std::max(1, unitY));
+}
+
+// Handled here, not passed on: the toolkit would scroll the control by a
+// pixel per line.
+void CMyChartWindow::OnMouseWheel(wxMouseEvent& event)
+{
+    WheelTurn turn;
+    turn.rotation = event.GetWheelRotation();
+    turn.delta = event.GetWheelDelta();
+    turn.linesPerAction = event.GetLinesPerAction();
+    turn.horizontalWheel = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL;
+    turn.shift = event.ShiftDown();
+    ScrollOwnerTo(WheelScrollStart(OwnerScrollView(), turn));
+}
+
+void CMyChartWindow::OnKeyDown(wxKeyEvent& event)
+{
+    const std::optional<wxPoint> start =
+        KeyScrollStart(OwnerScrollView(), event.GetKeyCode(), event.ControlDown());
+    if (!start)
+    {
+        event.Skip();
+        return;
+    }
+    ScrollOwnerTo(*start);
 }
 
 void CMyChartWindow::OnPaint(wxPaintEvent& WXUNUSED(event))

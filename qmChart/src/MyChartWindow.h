@@ -7,7 +7,13 @@
 #include "LabelExtentCache.h"
 
 class wxDC;
+class wxKeyEvent;
 class CMyChartCtrl;
+
+namespace chartgeo
+{
+struct ScrollView;
+}
 
 // The drawing surface of CMyChartCtrl: lays the chart out in 0.1 mm units,
 // paints it on the screen, into the JPEG export and on printout pages, and
@@ -42,6 +48,11 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnRightDown(wxMouseEvent& event);
+    // The canvas has the mouse and the focus, the control the scroll area:
+    // the wheel and the keys scroll the control.
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void ScrollOwnerTo(const wxPoint& start);
 
     bool DrawMarks(wxDC* dc, bool printing, unsigned from, unsigned to);
     bool DrawLineChart(wxDC* dc, bool printing, unsigned from, unsigned to);
@@ -57,6 +68,7 @@ private:
     // Clamps the range to the points and widens the plot; false when nothing is to be drawn.
     bool PrepareRange(wxDC* dc, bool printing, unsigned& from, unsigned& to);
     void DrawNotice(wxDC& dc, const wxString& text, int right, int bottom);
+    chartgeo::ScrollView OwnerScrollView() const;
 
     wxDECLARE_CLASS(CMyChartWindow);
     wxDECLARE_EVENT_TABLE();

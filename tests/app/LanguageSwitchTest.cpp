@@ -116,8 +116,16 @@ TEST_F(LanguageSwitch, GermanRelabelsEverythingAndEnglishBringsItBack)
         wxAuiManager& aui = m_frame->m_auiManager;
         EXPECT_EQ(aui.GetPane("SettingPanel").caption, wxGetTranslation("Settings"));
         EXPECT_EQ(aui.GetPane("Setting2Panel").caption, wxGetTranslation("View"));
-        EXPECT_EQ(m_frame->m_basePanel->m_notebook->GetPageText(1), wxGetTranslation("Project"));
-        EXPECT_EQ(m_frame->m_basePanel->m_notebook->GetPageText(3), wxGetTranslation("Events"));
+        EXPECT_EQ(aui.GetPane("tool1").caption, wxGetTranslation("File Tools"));
+        EXPECT_EQ(aui.GetPane("tool2").caption, wxGetTranslation("Edit Tools"));
+        if (german)
+        {
+            EXPECT_EQ(aui.GetPane("tool2").caption, "Bearbeitungswerkzeuge");
+        }
+        const char* const tabs[] = {"Result", "Project", "Values", "Events"};
+        for (size_t page = 0; page < WXSIZEOF(tabs); ++page)
+            EXPECT_EQ(m_frame->m_basePanel->m_notebook->GetPageText(page), wxGetTranslation(tabs[page]));
+        EXPECT_EQ(m_frame->m_basePanel->m_notebook->GetPageText(0), german ? "Ergebnis" : "Result");
         EXPECT_EQ(m_frame->m_basePanel->GetCurrentPageName(), "CResultPanel");
         m_frame->GetMenuBar()->UpdateMenus();
         EXPECT_EQ(m_frame->m_languageMenu->FindItemByPosition(0)->IsChecked(), german);

@@ -10,7 +10,10 @@
 #include "NewProjectPanel1.h"
 #include "Project.h"
 #include "ResultPanel.h"
+#include "TestSupport.h"
 
+#include <dlfcn.h>
+#include <functional>
 #include <wx/clipbrd.h>
 #include <wx/grid.h>
 
@@ -119,6 +122,65 @@ TEST_F(Notebook, OnlyLeavingAChangedPageOrEnteringTheResultPageRefillsTheChart)
     m_frame->m_project->AddLine("2024-01-05", 1.0);
     m_notebook->SelectPage("CResultPanel");
     EXPECT_EQ(ChartValues(), 4u) << "selecting the current page raises nothing";
+}
+
+// Looks once at the project when the event loop next runs: the chart refill
+// serves it between its stages (an idle source of the toolkit's main loop
+// runs there).
+class NextYieldLook
+{
+public:
+    explicit NextYieldLook(std::function<void()> look) : m_look(std::move(look))
+    {
+        using IdleAdd = unsigned (*)(int (*)(void*), void*);
+        const auto idleAdd = reinterpret_cast<IdleAdd>(dlsym(RTLD_DEFAULT, "g_idle_add"));
+        if (idleAdd)
+            m_source = idleAdd(&NextYieldLook::Idle, this);
+    }
+    ~NextYieldLook()
+    {
+        using SourceRemove = int (*)(unsigned);
+        const auto sourceRemove = reinterpret_cast<SourceRemove>(dlsym(RTLD_DEFAULT, "g_source_remove"));
+        if (m_source && sourceRemove)
+            sourceRemove(m_source);
+    }
+    bool IsSet() const { return m_source != 0; }
+
+private:
+    static int Idle(void* data)
+    {
+        auto* look = static_cast<NextYieldLook*>(data);
+        look->m_source = 0;
+        look->m_look();
+        return 0;  // once
+    }
+
+    std::function<void()> m_look;
+    unsigned m_source = 0;
+};
+
+TEST_F(Notebook, LeavingAChangedEventsPageRefillsTheChartOnlyWithTheRecalculatedProject)
+{
+    FillProject();
+    m_notebook->SelectPage("CEventPanel");
+    testsupport::PumpEvents();
+    m_notebook->m_eventPanel->m_changed = true;
+    // Until the page recalculates, the project has no trend: a refill before
+    // that shows an empty trend.
+    m_frame->m_project->Calculated.Clear();
+    bool insideRefill = false;
+    bool recalculated = false;
+    {
+        NextYieldLook look([&] {
+            insideRefill = m_notebook->m_resultPanel->IsRefilling();
+            recalculated = !m_frame->m_project->Calculated.IsEmpty();
+        });
+        ASSERT_TRUE(look.IsSet());
+        m_notebook->SelectPage("CInsertValuesPanel");
+    }
+    ASSERT_TRUE(insideRefill) << "the chart was refilled";
+    EXPECT_TRUE(recalculated) << "the first refill showed the project before its recalculation";
+    EXPECT_EQ(m_notebook->m_resultPanel->m_chart->m_series[1].GetCount(), m_frame->m_project->Calculated.GetCount());
 }
 
 // These tests own the display's one clipboard: suites named ...Clipboard never run side by side.

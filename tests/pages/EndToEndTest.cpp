@@ -64,7 +64,7 @@ void EnterProject(vandelorFrame* frame)
     drive::TypeText(tab->m_titleText, "Garden centre sales");
     drive::TypeText(tab->m_unitText, "kEUR");
     drive::Select(tab->m_stepRangeRadio, STEP_MONTHLY);
-    drive::PickDate(tab->m_startDatePicker, wxDateTime(1, wxDateTime::Jan, 2030));
+    drive::EnterDate(tab->m_startDatePicker, wxDateTime(1, wxDateTime::Jan, 2030));
     // A forecast as long as the values: through December of the next year.
     drive::MoveSlider(tab->m_forecastLengthSlider, 100);
 

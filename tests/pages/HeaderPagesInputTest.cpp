@@ -1,6 +1,7 @@
-// Sliders worked with the real keyboard and mouse: every kind of move
-// reaches the project and refills the chart. Runs alone (it drives the
-// display's pointer and keyboard).
+// Sliders and the start date worked with the real keyboard and mouse: every
+// kind of slider move reaches the project and refills the chart; a start date
+// is taken once the user has finished it. Runs alone (it drives the display's
+// pointer and keyboard).
 #include "HeaderPagesSupport.h"
 
 #include "BasePanel.h"
@@ -10,36 +11,20 @@
 #include "NewProjectPanel1.h"
 #include "Project.h"
 #include "TestSupport.h"
+#include "WheelInput.h"
 #include "vandelorFrame.h"
 
-#include <dlfcn.h>
+#include <wx/calctrl.h>
+#include <wx/combo.h>
+#include <wx/datectrl.h>
+#include <wx/msgdlg.h>
 #include <wx/slider.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 namespace
 {
-// The mouse wheel, which the action simulator lacks: buttons 4 (up) and 5
-// (down) of the X test extension that the simulator itself uses.
-bool TurnWheel(bool down)
-{
-    using OpenDisplay = void* (*)(const char*);
-    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
-    using Flush = int (*)(void*);
-    const auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
-    const auto fakeButton = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
-    const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
-    if (!openDisplay || !fakeButton || !flush)
-        return false;
-    static void* display = openDisplay(nullptr);
-    if (!display)
-        return false;
-    const unsigned button = down ? 5 : 4;
-    fakeButton(display, button, 1, 0);
-    fakeButton(display, button, 0, 0);
-    flush(display);
-    return true;
-}
-
 class HeaderPagesInputTest : public HeaderPages
 {
 protected:
@@ -91,7 +76,7 @@ TEST_F(HeaderPagesInputTest, WheelMovesTheSliderAndTheProject)
     PointAt(ForecastLength(), 0.5);
     const int start = ForecastLength()->GetValue();
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(TurnWheel(true));
+        ASSERT_TRUE(testsupport::TurnWheel(testsupport::Wheel::Down));
     ExpectProjectFollows(start);
 }
 
@@ -153,5 +138,229 @@ TEST_F(HeaderPagesInputTest, ProjectTabSliderMovedByKeyboardIsStored)
     EXPECT_TRUE(m_frame->m_modified);
     Notebook()->SelectPage("CResultPanel");
     EXPECT_EQ(Project().TrendVal, slider->GetValue());
+}
+
+// The start date picker of the Project tab, typed into and picked from with
+// the real keyboard and mouse, in the sales project (monthly from 1 January
+// 2024, with values and an event).
+class StartDateInputTest : public HeaderPagesInputTest
+{
+protected:
+    void SetUp() override
+    {
+        HeaderPagesInputTest::SetUp();
+        Notebook()->SelectPage("CNewProjectPanel");
+        ASSERT_NE(Field(), nullptr);
+        // The page's controls find their places a little after it is shown.
+        wxRect last;
+        int steady = 0;
+        ASSERT_TRUE(testsupport::WaitFor([&] {
+            const wxRect now = Picker()->GetScreenRect();
+            steady = now == last ? steady + 1 : 0;
+            last = now;
+            return steady >= 10;
+        }));
+        ASSERT_EQ(Field()->GetValue(), "01/01/2024");
+    }
+
+    wxDatePickerCtrl* Picker() const { return ProjectTab()->m_startDatePicker; }
+    wxTextCtrl* Field() const { return DateText(Picker()); }
+
+    bool FocusIsInPicker() const
+    {
+        for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent())
+            if (window == Picker())
+                return true;
+        return false;
+    }
+
+    // A click at a place of a window's screen rectangle; then waits until
+    // condition holds.
+    void ClickAt(const wxRect& screenRect, double fx, double fy, const std::function<bool()>& condition)
+    {
+        const wxPoint target(screenRect.GetLeft() + static_cast<int>(screenRect.GetWidth() * fx),
+                             screenRect.GetTop() + static_cast<int>(screenRect.GetHeight() * fy));
+        m_sim.MouseMove(target);
+        ASSERT_TRUE(testsupport::WaitFor([&] { return wxGetMousePosition() == target; }));
+        testsupport::PumpEvents();
+        m_sim.MouseClick();
+        ASSERT_TRUE(testsupport::WaitFor(condition)) << "the click at " << target.x << ", " << target.y;
+    }
+
+    void EnterField()
+    {
+        ClickAt(Picker()->GetScreenRect(), 0.3, 0.5, [this] { return FocusIsInPicker(); });
+    }
+
+    // Selects the whole field and types text over it, key by key.
+    void TypeOver(const wxString& text)
+    {
+        EnterField();
+        m_sim.Char('a', wxMOD_CONTROL);
+        ASSERT_TRUE(testsupport::WaitFor([this] { return Field()->GetStringSelection() == Field()->GetValue(); }));
+        m_sim.Text(text.utf8_str());
+        ASSERT_TRUE(testsupport::WaitFor([&] { return Field()->GetValue() == text; }))
+            << "the field shows \"" << Field()->GetValue() << "\"";
+    }
+
+    // Clicks into the title, as the user leaves the field.
+    void LeaveField()
+    {
+        wxTextCtrl* title = ProjectTab()->m_titleText;
+        ClickAt(title->GetScreenRect(), 0.5, 0.5, [title] { return wxWindow::FindFocus() == title; });
+        testsupport::PumpEvents();
+    }
+
+    void PressEnter()
+    {
+        m_sim.Char(WXK_RETURN);
+        testsupport::PumpEvents();
+    }
+
+    // Finishes the entry; the one question it asks gets the answer. A second
+    // question would fail the test.
+    void FinishAnswering(const std::function<void()>& finish, int answer, const std::function<bool()>& answered)
+    {
+        wxTEST_DIALOG(
+            {
+                finish();
+                ASSERT_TRUE(testsupport::WaitFor(answered));
+                testsupport::PumpEvents();
+            },
+            wxExpectModal<wxMessageDialog>(answer));
+    }
+
+    std::function<bool()> StartIsNoLonger(const wxString& iso)
+    {
+        return [this, iso] { return Project().StartDate.FormatISODate() != iso; };
+    }
+
+    std::function<bool()> FieldShows(const wxString& text)
+    {
+        return [this, text] { return Field()->GetValue() == text; };
+    }
+
+    void ExpectNothingChanged()
+    {
+        EXPECT_EQ(Field()->GetValue(), "01/01/2024") << "the previous date, exactly";
+        EXPECT_EQ(Project().StartDate.FormatISODate(), "2024-01-01");
+        EXPECT_EQ(Project().Values.GetCount(), 24u);
+        EXPECT_EQ(Project().Events.GetCount(), 1u);
+        EXPECT_FALSE(m_frame->m_modified);
+        EXPECT_FALSE(m_frame->GetTitle().EndsWith("*")) << m_frame->GetTitle();
+    }
+};
+
+TEST_F(StartDateInputTest, TypedDateIsTakenOnLeavingWithOneQuestion)
+{
+    TypeOver("03/15/2026");
+    // Every keystroke that formed a date went by: nothing rewrote the field
+    // or reached the project.
+    EXPECT_EQ(Project().StartDate.FormatISODate(), "2024-01-01");
+    EXPECT_EQ(Project().Values.GetCount(), 24u);
+    EXPECT_FALSE(m_frame->m_modified);
+
+    FinishAnswering([this] { LeaveField(); }, wxYES, StartIsNoLonger("2024-01-01"));
+    EXPECT_EQ(Project().StartDate.FormatISODate(), "2026-03-01") << "monthly: the first of the month";
+    EXPECT_EQ(Field()->GetValue(), "03/01/2026");
+    EXPECT_TRUE(Project().Values.IsEmpty());
+    EXPECT_TRUE(Project().Events.IsEmpty());
+    EXPECT_TRUE(m_frame->m_modified);
+}
+
+TEST_F(StartDateInputTest, EnterTakesTheTypedDate)
+{
+    TypeOver("01/01/2025");
+    FinishAnswering([this] { PressEnter(); }, wxYES, StartIsNoLonger("2024-01-01"));
+    EXPECT_EQ(Project().StartDate.FormatISODate(), "2025-01-01");
+    EXPECT_TRUE(Project().Values.IsEmpty());
+    // Taken once: leaving the field now asks nothing more.
+    LeaveField();
+    EXPECT_EQ(Project().StartDate.FormatISODate(), "2025-01-01");
+}
+
+TEST_F(StartDateInputTest, NoShowsThePreviousDateExactly)
+{
+    TypeOver("01/01/2025");
+    FinishAnswering([this] { PressEnter(); }, wxNO, FieldShows("01/01/2024"));
+    ExpectNothingChanged();
+    LeaveField();
+    ExpectNothingChanged();
+}
+
+TEST_F(StartDateInputTest, HalfTypedDateNeverReachesTheProject)
+{
+    // "05/20/2" reads as a date of the year 2.
+    TypeOver("05/20/2");
+    LeaveField();
+    EXPECT_TRUE(testsupport::WaitFor(FieldShows("01/01/2024")));
+    ExpectNothingChanged();
+}
+
+TEST_F(StartDateInputTest, HalfTypedDateIsRefusedWithoutValuesToo)
+{
+    Project().Values.Clear();
+    Project().Events.Clear();
+    Notebook()->ReloadPages();
+    TypeOver("05/20/2");
+    PressEnter();
+    EXPECT_TRUE(testsupport::WaitFor(FieldShows("01/01/2024")));
+    EXPECT_EQ(Project().StartDate.FormatISODate(), "2024-01-01");
+    EXPECT_EQ(Field()->GetValue(), "01/01/2024");
+    EXPECT_FALSE(m_frame->m_modified);
+}
+
+TEST_F(StartDateInputTest, FocusInAndOutWithoutChangeMarksNothing)
+{
+    EnterField();
+    LeaveField();
+    ExpectNothingChanged();
+    Notebook()->SelectPage("CResultPanel");
+    EXPECT_FALSE(m_frame->m_modified);
+}
+
+TEST_F(StartDateInputTest, DayPickedFromTheCalendarIsTakenAtOnce)
+{
+    // Daily steps: the picked day is the start as it is.
+    Project().Steps = STEP_DAILY;
+    Notebook()->ReloadPages();
+    wxComboCtrl* dropDown = DateDropDown(Picker());
+    ASSERT_NE(dropDown, nullptr);
+    auto* calendar = dynamic_cast<wxCalendarCtrl*>(dropDown->GetPopupControl()->GetControl());
+    ASSERT_NE(calendar, nullptr);
+
+    EnterField();
+    ClickAt(dropDown->GetScreenRect(), 0.97, 0.5, [&] { return dropDown->IsPopupShown(); });  // the button
+    // A day in the middle of January's month grid, away from the 1st.
+    FinishAnswering([&] { ClickAt(calendar->GetScreenRect(), 0.55, 0.6, StartIsNoLonger("2024-01-01")); },
+                    wxYES, StartIsNoLonger("2024-01-01"));
+    EXPECT_FALSE(dropDown->IsPopupShown()) << "a picked day closes the calendar";
+    const wxDateTime picked = calendar->GetDate();
+    EXPECT_NE(picked.FormatISODate(), "2024-01-01");
+    EXPECT_EQ(Project().StartDate.FormatISODate(), picked.FormatISODate());
+    EXPECT_EQ(Picker()->GetValue().FormatISODate(), picked.FormatISODate());
+    EXPECT_TRUE(Project().Values.IsEmpty());
+}
+
+TEST_F(StartDateInputTest, SteppingTheCalendarToAnotherMonthTakesNothing)
+{
+    wxComboCtrl* dropDown = DateDropDown(Picker());
+    wxWindow* calendar = dropDown->GetPopupControl()->GetControl();
+    EnterField();
+    dropDown->ShowPopup();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return dropDown->IsPopupShown(); }));
+    // What the calendar sends for its "next month" arrow: the page, then the
+    // same day selected on it.
+    const wxDateTime next(1, wxDateTime::Feb, 2024);
+    for (wxEventType type : {wxEVT_CALENDAR_PAGE_CHANGED, wxEVT_CALENDAR_SEL_CHANGED})
+    {
+        wxCalendarEvent event(calendar, next, type);
+        calendar->HandleWindowEvent(event);
+    }
+    testsupport::PumpEvents();
+    EXPECT_TRUE(dropDown->IsPopupShown());
+    EXPECT_EQ(Project().StartDate.FormatISODate(), "2024-01-01");
+    EXPECT_FALSE(m_frame->m_modified);
+    dropDown->Dismiss();
 }
 }

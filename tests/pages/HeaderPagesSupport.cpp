@@ -1,6 +1,7 @@
 #include "HeaderPagesSupport.h"
 
 #include "BasePanel.h"
+#include "DateEntryWatch.h"
 #include "NewProjectPanel.h"
 #include "Project.h"
 #include "ResultPanel.h"
@@ -10,8 +11,8 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
+#include <wx/combo.h>
 #include <wx/datectrl.h>
-#include <wx/dateevt.h>
 #include <wx/fontpicker.h>
 #include <wx/radiobox.h>
 #include <wx/slider.h>
@@ -154,11 +155,13 @@ void DragSlider(wxSlider* slider, int value)
     SendScroll(slider, wxEVT_SCROLL_CHANGED);
 }
 
-void PickDate(wxDatePickerCtrl* picker, const wxDateTime& date)
+void EnterDate(wxDatePickerCtrl* picker, const wxDateTime& date)
 {
     picker->SetValue(date);
-    wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
-    picker->HandleWindowEvent(event);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    enter.SetEventObject(picker);
+    picker->HandleWindowEvent(enter);
 }
 
 void PickColour(wxColourPickerCtrl* picker, const wxColour& colour)
@@ -174,4 +177,15 @@ void PickFont(wxFontPickerCtrl* picker, const wxFont& font)
     wxFontPickerEvent event(picker, picker->GetId(), font);
     picker->HandleWindowEvent(event);
 }
+}
+
+wxComboCtrl* DateDropDown(wxDatePickerCtrl* picker)
+{
+    return CDateEntryWatch::DropDownOf(picker);
+}
+
+wxTextCtrl* DateText(wxDatePickerCtrl* picker)
+{
+    wxComboCtrl* dropDown = DateDropDown(picker);
+    return dropDown ? dropDown->GetTextCtrl() : nullptr;
 }

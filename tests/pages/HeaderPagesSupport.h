@@ -17,6 +17,7 @@ class wxCheckBox;
 class wxChoice;
 class wxColour;
 class wxColourPickerCtrl;
+class wxComboCtrl;
 class wxDatePickerCtrl;
 class wxFont;
 class wxFontPickerCtrl;
@@ -61,9 +62,15 @@ void Check(wxCheckBox* check, bool value);
 void MoveSlider(wxSlider* slider, int value);
 // A slider's thumb dragged and released: thumb release, then changed.
 void DragSlider(wxSlider* slider, int value);
-void PickDate(wxDatePickerCtrl* picker, const wxDateTime& date);
+// A date put into the picker's field and finished with Enter.
+void EnterDate(wxDatePickerCtrl* picker, const wxDateTime& date);
 void PickColour(wxColourPickerCtrl* picker, const wxColour& colour);
 void PickFont(wxFontPickerCtrl* picker, const wxFont& font);
 }
+
+// The parts of the toolkit's date picker: its text field with the drop-down
+// button, and the calendar that drops down.
+wxComboCtrl* DateDropDown(wxDatePickerCtrl* picker);
+wxTextCtrl* DateText(wxDatePickerCtrl* picker);
 
 #endif

@@ -11,11 +11,14 @@
 #include "NewProjectPanel.h"
 #include "NewProjectPanel1.h"
 #include "Project.h"
+#include "TestSupport.h"
 #include "vandelorFrame.h"
 
 #include <wx/datectrl.h>
+#include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 
 namespace
 {
@@ -38,7 +41,7 @@ const FieldCase kFieldCases[] = {
     {"unit", [](CNewProjectPanel1* tab) { drive::TypeText(tab->m_unitText, "kg"); },
      [](const CProject& p) { return p.Unit == "kg"; }, false},
     {"start date",
-     [](CNewProjectPanel1* tab) { drive::PickDate(tab->m_startDatePicker, wxDateTime(10, wxDateTime::Jun, 2027)); },
+     [](CNewProjectPanel1* tab) { drive::EnterDate(tab->m_startDatePicker, wxDateTime(10, wxDateTime::Jun, 2027)); },
      [](const CProject& p) { return p.StartDate == wxDateTime(10, wxDateTime::Jun, 2027); }, true},
     {"step range", [](CNewProjectPanel1* tab) { drive::Select(tab->m_stepRangeRadio, STEP_WEEKLY); },
      [](const CProject& p) { return p.Steps == STEP_WEEKLY; }, true},
@@ -130,20 +133,32 @@ TEST_F(ProjectTabPage, StoringKeepsSidePaneChangesMadeMeanwhile)
     EXPECT_EQ(ProjectTab()->m_trendRangeSlider->GetValue(), 20) << "the new tab shows the project";
 }
 
+TEST_F(ProjectTabPage, StoredUnitShowsOnEveryValueRow)
+{
+    LoadSalesProject();
+    EnterAndLeaveProjectPage([this] { drive::TypeText(ProjectTab()->m_unitText, "kg"); });
+    wxGrid* grid = Notebook()->m_valuesPanel->m_valuesGrid;
+    ASSERT_EQ(grid->GetNumberRows(), 25);
+    for (int row : {0, 23, 24})
+        EXPECT_EQ(grid->GetCellValue(row, 2), "kg") << "row " << row << (row == 24 ? ", the entry row" : "");
+}
+
 TEST_F(ProjectTabPage, TabSliderMovedWithoutThumbReleaseIsStored)
 {
     EnterAndLeaveProjectPage([this] { drive::MoveSlider(ProjectTab()->m_forecastLengthSlider, 12); });
     EXPECT_EQ(Project().TrendLen, 12);
 }
 
-TEST_F(ProjectTabPage, KillFocusOnTheStartPickerMarksModified)
+TEST_F(ProjectTabPage, LeavingTheStartPickerUnchangedMarksNothing)
 {
+    const wxString shown = DateText(ProjectTab()->m_startDatePicker)->GetValue();
     wxFocusEvent lost(wxEVT_KILL_FOCUS, ProjectTab()->m_startDatePicker->GetId());
     lost.SetEventObject(ProjectTab()->m_startDatePicker);
     ProjectTab()->m_startDatePicker->HandleWindowEvent(lost);
-    EXPECT_TRUE(m_frame->m_modified);
-    EXPECT_TRUE(ProjectTab()->m_modified);
-    EXPECT_TRUE(ProjectTab()->m_startDatePicker->GetValue().IsValid());
+    testsupport::PumpEvents();
+    EXPECT_FALSE(m_frame->m_modified);
+    EXPECT_FALSE(ProjectTab()->m_modified);
+    EXPECT_EQ(DateText(ProjectTab()->m_startDatePicker)->GetValue(), shown);
 }
 
 // 15 March 2026 picked with each step kind.
@@ -163,7 +178,7 @@ TEST_P(StartDateNormalisation, PickedDateStartsTheStep)
     const NormalisationCase& c = GetParam();
     CNewProjectPanel1* tab = ProjectTab();
     drive::Select(tab->m_stepRangeRadio, c.steps);
-    drive::PickDate(tab->m_startDatePicker, wxDateTime(15, wxDateTime::Mar, 2026));
+    drive::EnterDate(tab->m_startDatePicker, wxDateTime(15, wxDateTime::Mar, 2026));
     const wxDateTime expected(c.day, c.month, 2026);
     EXPECT_EQ(tab->m_startDatePicker->GetValue().FormatISODate(), expected.FormatISODate());
     EXPECT_EQ(Project().StartDate.FormatISODate(), expected.FormatISODate());
@@ -181,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(EachStep, StartDateNormalisation,
 TEST_F(ProjectTabPage, NewStepRangeNormalisesThePickedDateAtOnce)
 {
     CNewProjectPanel1* tab = ProjectTab();
-    drive::PickDate(tab->m_startDatePicker, wxDateTime(15, wxDateTime::May, 2026));
+    drive::EnterDate(tab->m_startDatePicker, wxDateTime(15, wxDateTime::May, 2026));
     drive::Select(tab->m_stepRangeRadio, STEP_YEARLY);
     EXPECT_EQ(tab->m_startDatePicker->GetValue().FormatISODate(), "2026-01-01");
     EXPECT_EQ(Project().StartDate.FormatISODate(), "2026-01-01");
@@ -191,7 +206,7 @@ TEST_F(ProjectTabPage, SameStartAndStepAgainEmptiesNothing)
 {
     LoadSalesProject();
     // 20 January 2024 with monthly steps is the start the project has.
-    drive::PickDate(ProjectTab()->m_startDatePicker, wxDateTime(20, wxDateTime::Jan, 2024));
+    drive::EnterDate(ProjectTab()->m_startDatePicker, wxDateTime(20, wxDateTime::Jan, 2024));
     EXPECT_EQ(Project().Values.GetCount(), 24u);
     EXPECT_EQ(ProjectTab()->m_startDatePicker->GetValue().FormatISODate(), "2024-01-01");
 }
@@ -200,7 +215,7 @@ TEST_F(ProjectTabPage, NewStartDateAsksAndYesEmptiesValuesAndEvents)
 {
     LoadSalesProject();
     ASSERT_FALSE(Chart()->m_series[0].IsEmpty());
-    wxTEST_DIALOG(drive::PickDate(ProjectTab()->m_startDatePicker, wxDateTime(15, wxDateTime::Mar, 2026)),
+    wxTEST_DIALOG(drive::EnterDate(ProjectTab()->m_startDatePicker, wxDateTime(15, wxDateTime::Mar, 2026)),
                   wxExpectModal<wxMessageDialog>(wxYES));
     EXPECT_TRUE(Project().Values.IsEmpty());
     EXPECT_TRUE(Project().Events.IsEmpty());
@@ -265,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedChange{"date",
                       [](CNewProjectPanel1* tab) {
-                          drive::PickDate(tab->m_startDatePicker, wxDateTime(15, wxDateTime::Mar, 2026));
+                          drive::EnterDate(tab->m_startDatePicker, wxDateTime(15, wxDateTime::Mar, 2026));
                       }},
         RefusedChange{"step", [](CNewProjectPanel1* tab) { drive::Select(tab->m_stepRangeRadio, STEP_DAILY); }}),
     [](const ::testing::TestParamInfo<RefusedChange>& info) { return std::string(info.param.name); });

@@ -123,6 +123,22 @@ TEST_F(ResultPage, HiddenTrendHidesAmountsAndEventMarks)
     EXPECT_FALSE(m_frame->m_settingPanel->m_showTrendCheck->GetValue()) << "the pane follows the project";
 }
 
+TEST_F(ResultPage, HiddenTrendMarksNoValuePointForAnEvent)
+{
+    // Values typed on the Values page reach the project at once and the
+    // recalculation waits for the page to be left: the December sale's
+    // forecast line (index 35) then has a base value at the same index.
+    for (int month = 24; month < 40; ++month)
+        Project().AddLine(wxEmptyString, 100.0);
+    ASSERT_EQ(LinesWithAmounts(), (std::set<size_t>{35}));
+    Project().ShowTrend = false;
+    Project().MarkItems = 1;
+    Page()->ShowResult();
+    ASSERT_EQ(Chart()->m_series[0].GetCount(), 40u);
+    EXPECT_TRUE(Marked(Chart()->m_series[0]).empty());
+    EXPECT_DOUBLE_EQ(Chart()->m_series[0][35].m_value, 100.0) << "no event amount on a base value";
+}
+
 TEST_F(ResultPage, ChartTakesColoursNamesTitleUnitAndKind)
 {
     CProject& project = Project();

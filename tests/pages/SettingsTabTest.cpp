@@ -7,6 +7,7 @@
 #include "ButtonPanel.h"
 #include "MyChartCtrl.h"
 #include "NewProjectPanel.h"
+#include "NewProjectPanel1.h"
 #include "NewProjectPanel2.h"
 #include "Project.h"
 #include "vandelorFrame.h"
@@ -15,6 +16,7 @@
 #include <wx/clrpicker.h>
 #include <wx/fontpicker.h>
 #include <wx/radiobox.h>
+#include <wx/textctrl.h>
 
 namespace
 {
@@ -100,6 +102,20 @@ TEST_F(SettingsTabPage, StoredShowFlagsReachThePaneAndTheChart)
     EXPECT_TRUE(m_frame->m_settingPanel->m_showTrendCheck->GetValue());
     EXPECT_TRUE(Chart()->m_series[0].IsEmpty());
     EXPECT_EQ(Chart()->m_seriesColour[1], *wxBLUE);
+}
+
+TEST_F(SettingsTabPage, BothTabsChangedAreBothStored)
+{
+    LoadSalesProject();
+    EnterAndLeaveProjectPage([this] {
+        drive::TypeText(ProjectTab()->m_titleText, "Both tabs");
+        drive::PickColour(SettingsTab()->m_trendLineColourPicker, kPicked);
+    });
+    EXPECT_EQ(Project().Title, "Both tabs");
+    EXPECT_EQ(Project().CalculatedLineColor.Upper(), "#123456");
+    EXPECT_FALSE(SettingsTab()->m_modified);
+    EXPECT_EQ(Chart()->m_title, "Both tabs");
+    EXPECT_EQ(Chart()->m_seriesColour[1], kPicked);
 }
 
 TEST_F(SettingsTabPage, StoringKeepsShowFlagsChangedInThePane)

@@ -7,6 +7,9 @@
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
 #include "MyChartCtrl.h"
+#include "NewProjectPanel.h"
+#include "NewProjectPanel1.h"
+#include "NewProjectPanel2.h"
 #include "Project.h"
 #include "vandelorFrame.h"
 
@@ -154,6 +157,39 @@ TEST_F(SidePanes, ShowEventsOffLeavesTheAmountsOut)
     for (size_t i = 0; i < Project().Calculated.GetCount(); ++i)
         plain.push_back(Project().Calculated[i].Value);
     EXPECT_EQ(ChartValues(Chart()->m_series[1]), plain);
+}
+
+TEST_F(SidePanes, TheProjectPageShowsWhatThePanesChanged)
+{
+    Notebook()->SelectPage("CNewProjectPanel");
+    drive::MoveSlider(TrendRange(), 30);
+    drive::DragSlider(ForecastLength(), 80);
+    drive::Select(m_frame->m_settingPanel->m_forecastKindRadio, FORECAST_BY_MOVEMENT);
+    drive::Check(m_frame->m_settingPanel->m_showTrendCheck, false);
+    EXPECT_EQ(ProjectTab()->m_trendRangeSlider->GetValue(), 30);
+    EXPECT_EQ(ProjectTab()->m_forecastLengthSlider->GetValue(), 80);
+    EXPECT_EQ(ProjectTab()->m_forecastKindRadio->GetSelection(), FORECAST_BY_MOVEMENT);
+    EXPECT_FALSE(SettingsTab()->m_showTrendCheck->GetValue());
+
+    // Shown, not changed on the page: leaving it stores nothing of its own.
+    m_frame->SetModified(false);
+    EXPECT_FALSE(Notebook()->m_projectPanel->StoreToProject());
+    EXPECT_EQ(Project().TrendVal, 30);
+    EXPECT_FALSE(Project().ShowTrend);
+    EXPECT_FALSE(m_frame->m_modified);
+}
+
+TEST_F(SidePanes, AChangeOnTheProjectPageStaysWhenThePanesChangeAnother)
+{
+    Notebook()->SelectPage("CNewProjectPanel");
+    drive::MoveSlider(ProjectTab()->m_forecastLengthSlider, 40);
+    drive::MoveSlider(TrendRange(), 20);
+    drive::MoveSlider(ForecastLength(), 90);
+    EXPECT_EQ(ProjectTab()->m_trendRangeSlider->GetValue(), 20);
+    EXPECT_EQ(ProjectTab()->m_forecastLengthSlider->GetValue(), 40) << "the page's own change is kept";
+    Notebook()->SelectPage("CResultPanel");
+    EXPECT_EQ(Project().TrendVal, 20);
+    EXPECT_EQ(Project().TrendLen, 40);
 }
 
 TEST_F(SidePanes, PanesWithoutAProjectChangeNothing)

@@ -166,10 +166,18 @@ void CBasePanel::ReloadDataPages()
         m_eventPanel->FillGrid();
 }
 
+void CBasePanel::FollowProject()
+{
+    if (m_projectPanel)
+        m_projectPanel->FollowProject();
+}
+
 void CBasePanel::RebuildPages()
 {
     m_notebook->Disable();
     m_notebook->SetFont(wxGetApp().GetWindowFont());
+    // The Result page stays; its tab takes the language now in force.
+    m_notebook->SetPageText(0, _("Result"));
     for (size_t position = 3; position >= 1; --position)
         m_notebook->DeletePage(position);
     AddEditingPages();

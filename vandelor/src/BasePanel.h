@@ -21,6 +21,8 @@ public:
     void ReloadPages();
     void ReloadDataPages();
     void RebuildPages();
+    // A side pane changed the project: the Project page shows it.
+    void FollowProject();
     // Puts the editing pages in place of the stand-ins of a notebook built
     // during start-up; does nothing once they are there.
     void ReplacePlaceholders();

@@ -28,6 +28,7 @@ void CButtonPanel::ShowFlag(wxCommandEvent& event, bool CProject::*flag, const w
     if (!m_project)
         return;
     m_project->*flag = check->GetValue();
+    ShowPaneChangeOnPages();
     CProject::RefreshResultView();
 }
 
@@ -55,6 +56,7 @@ void CButtonPanel::OnForecastKind(wxCommandEvent& event)
     if (kind != m_project->TrendKind)
         MarkProjectModified();
     m_project->TrendKind = kind;
+    ShowPaneChangeOnPages();
     m_project->Calculate();
     CProject::RefreshResultView();
 }

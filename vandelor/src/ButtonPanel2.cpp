@@ -44,6 +44,7 @@ void CButtonPanel2::Recalculate(wxScrollEvent& event, int CProject::*field, cons
     if (value != m_project->*field)
         MarkProjectModified();
     m_project->*field = value;
+    ShowPaneChangeOnPages();
     m_project->MarkTrendRange();
     m_project->Calculate();
     CProject::RefreshResultView();

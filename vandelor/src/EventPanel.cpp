@@ -200,7 +200,6 @@ bool CEventPanel::RecalcIfChanged()
     if (!m_project || !m_changed)
         return false;
     FillGrid();
-    CProject::RefreshResultView();
     m_project->MarkTrendRange();
     m_project->Calculate();
     m_changed = false;

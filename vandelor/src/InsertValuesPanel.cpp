@@ -196,6 +196,15 @@ void CInsertValuesPanel::FillGrid()
     m_hasSelection = false;
 }
 
+void CInsertValuesPanel::ShowUnit()
+{
+    if (!m_project)
+        return;
+    wxGridUpdateLocker batch(m_valuesGrid);
+    for (int row = 0; row < m_valuesGrid->GetNumberRows(); ++row)
+        m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
+}
+
 wxDateTime CInsertValuesPanel::EntryDate() const
 {
     const ArrayOfCProjectLines& values = m_project->Values;

@@ -18,6 +18,8 @@ public:
     ~CInsertValuesPanel() override;
 
     void FillGrid();
+    // The project's unit on every row, after it changed.
+    void ShowUnit();
     bool SetupRow(int row);
     bool AppendEntryRow();
     void RenumberDates();

@@ -41,6 +41,14 @@ void CNewProjectPanel::LoadFromProject()
         m_settingsTab->LoadFromProject();
 }
 
+void CNewProjectPanel::FollowProject()
+{
+    if (m_projectTab)
+        m_projectTab->FollowProject();
+    if (m_settingsTab)
+        m_settingsTab->FollowProject();
+}
+
 bool CNewProjectPanel::StoreToProject()
 {
     SetNotebookFonts();

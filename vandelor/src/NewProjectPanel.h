@@ -16,6 +16,8 @@ public:
 
     void LoadFromProject();
     bool StoreToProject();
+    // Controls not changed on the page show the project as a side pane left it.
+    void FollowProject();
 
     CNewProjectPanel1* m_projectTab;
     CNewProjectPanel2* m_settingsTab;

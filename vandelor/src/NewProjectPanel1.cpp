@@ -2,6 +2,8 @@
 
 #include "BasePanel.h"
 #include "ControlSelection.h"
+#include "DateEntryWatch.h"
+#include "InsertValuesPanel.h"
 #include "Project.h"
 #include "ProjectEdits.h"
 #include "WindowFont.h"
@@ -9,6 +11,14 @@
 #include "vandelorFrame.h"
 
 #include <wx/msgdlg.h>
+
+namespace
+{
+bool SameDay(const wxDateTime& one, const wxDateTime& other)
+{
+    return one.IsValid() && other.IsValid() && one.IsSameDate(other);
+}
+}
 
 CNewProjectPanel1::CNewProjectPanel1(wxWindow* parent)
     : NewProjectPanel1(parent, wxID_ANY, wxDefaultPosition, wxSize(428, 468), wxTAB_TRAVERSAL),
@@ -21,6 +31,7 @@ CNewProjectPanel1::CNewProjectPanel1(wxWindow* parent)
         slider->Bind(wxEVT_SCROLL_CHANGED, &CNewProjectPanel1::OnSliderChanged, this);
     if (!m_project)
         return;
+    m_startEntry = std::make_unique<CDateEntryWatch>(m_startDatePicker, [this] { TakeStartDate(); });
     LoadFromProject();
     m_titleText->SetFocus();
     SetFontOnChildren(this, wxGetApp().GetWindowFont());
@@ -32,6 +43,8 @@ CNewProjectPanel1::~CNewProjectPanel1()
         slider->Unbind(wxEVT_SCROLL_CHANGED, &CNewProjectPanel1::OnSliderChanged, this);
     if (!m_project)
         return;
+    // A start date still being typed is dropped: it was never finished.
+    m_startEntry.reset();
     Disable();
     WriteChangedFields();
 }
@@ -54,6 +67,11 @@ wxDateTime CNewProjectPanel1::NormalisedStartDate(const wxDateTime& date, int st
         break;
     }
     return normalised;
+}
+
+bool CNewProjectPanel1::HasFourDigitYear(const wxDateTime& date)
+{
+    return date.IsValid() && date.GetYear() >= 1000 && date.GetYear() <= 9999;
 }
 
 void CNewProjectPanel1::LoadFromProject()
@@ -89,25 +107,45 @@ CNewProjectPanel1::Fields CNewProjectPanel1::ReadControls() const
 
 void CNewProjectPanel1::WriteChangedFields()
 {
-    const Fields now = ReadControls();
+    Fields now = ReadControls();
     CProject& project = *m_project;
     WriteIfChanged(project.Title, now.title, m_shown.title);
     WriteIfChanged(project.Unit, now.unit, m_shown.unit);
-    WriteIfChanged(project.StartDate, now.start, m_shown.start);
-    WriteIfChanged(project.Steps, now.steps, m_shown.steps);
     WriteIfChanged(project.TrendLen, now.trendLen, m_shown.trendLen);
     WriteIfChanged(project.TrendVal, now.trendVal, m_shown.trendVal);
     WriteIfChanged(project.TrendKind, now.trendKind, m_shown.trendKind);
     WriteIfChanged(project.ChartKind, now.chartKind, m_shown.chartKind);
+    // The start date and the step reach the project only through TakeStartDate.
+    now.start = m_shown.start;
+    now.steps = m_shown.steps;
     m_shown = now;
+}
+
+void CNewProjectPanel1::FollowProject()
+{
+    if (!m_project)
+        return;
+    FollowIfUnchanged(m_trendRangeSlider, m_shown.trendVal, m_project->TrendVal);
+    FollowIfUnchanged(m_forecastLengthSlider, m_shown.trendLen, m_project->TrendLen);
+    if (m_forecastKindRadio->GetSelection() == m_shown.trendKind)
+    {
+        SelectIfValid(m_forecastKindRadio, m_project->TrendKind);
+        m_shown.trendKind = m_forecastKindRadio->GetSelection();
+    }
 }
 
 bool CNewProjectPanel1::StoreToProject()
 {
-    if (!m_project || !m_modified)
+    if (!m_project)
         return false;
+    TakeStartDate();
+    if (!m_modified)
+        return false;
+    const wxString unit = m_project->Unit;
     WriteChangedFields();
     vandelorFrame* frame = wxGetApp().GetMainFrame();
+    if (frame && frame->m_basePanel && frame->m_basePanel->m_valuesPanel && m_project->Unit != unit)
+        frame->m_basePanel->m_valuesPanel->ShowUnit();
     if (frame && (m_titleText->IsModified() || m_unitText->IsModified()))
     {
         // The frame adds the modified mark itself.
@@ -144,52 +182,61 @@ void CNewProjectPanel1::OnForecastKind(wxCommandEvent&)
     MarkTabChanged(m_modified);
 }
 
-void CNewProjectPanel1::OnStartKillFocus(wxFocusEvent& event)
-{
-    event.Skip();
-    if (!m_startDatePicker->GetValue().IsValid())
-        m_startDatePicker->SetValue(wxDateTime::Today());
-    MarkTabChanged(m_modified);
-}
-
-void CNewProjectPanel1::OnStartDateChanged(wxDateEvent&)
-{
-    if (!m_project)
-        return;
-    ApplyStartDate();
-}
-
 void CNewProjectPanel1::OnStepRange(wxCommandEvent& event)
 {
     event.Skip();
-    if (!m_project)
+    TakeStartDate();
+}
+
+void CNewProjectPanel1::TakeStartDate()
+{
+    if (!m_project || m_takingStart)
         return;
-    ApplyStartDate();
+    m_takingStart = true;
+    ApplyStart(m_startDatePicker->GetValue(), m_stepRangeRadio->GetSelection());
+    m_takingStart = false;
 }
 
 // Dates of values and events follow the start date and the step, so a new
 // start or step empties both; the user is asked before anything is lost.
-void CNewProjectPanel1::ApplyStartDate()
+// A date without a four-digit year is one still being typed: the previous
+// start stays.
+void CNewProjectPanel1::ApplyStart(const wxDateTime& candidate, int stepKind)
 {
-    const int stepKind = m_stepRangeRadio->GetSelection();
-    const wxDateTime start = NormalisedStartDate(m_startDatePicker->GetValue(), stepKind);
-    m_startDatePicker->SetValue(start);
-    if (start == m_project->StartDate && stepKind == m_project->Steps)
+    const wxDateTime typed = HasFourDigitYear(candidate) ? candidate.GetDateOnly() : m_shown.start;
+    if (!typed.IsValid())
         return;
+    if (SameDay(typed, m_shown.start) && stepKind == m_shown.steps)
+    {
+        ShowStart(m_shown.start, m_shown.steps);
+        return;
+    }
+    const wxDateTime start = NormalisedStartDate(typed, stepKind);
+    if (SameDay(start, m_project->StartDate) && stepKind == m_project->Steps)
+    {
+        ShowStart(start, stepKind);
+        return;
+    }
     if (!ConfirmEmptyingData())
     {
-        if (m_shown.start.IsValid())
-            m_startDatePicker->SetValue(m_shown.start);
-        m_stepRangeRadio->SetSelection(m_shown.steps);
+        ShowStart(m_shown.start, m_shown.steps);
         return;
     }
     m_project->StartDate = start;
     // The data pages and the chart take their dates and labels from the step.
     m_project->Steps = stepKind;
-    m_shown.start = start;
-    m_shown.steps = stepKind;
+    ShowStart(start, stepKind);
     EmptyDataAndRefresh();
     MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel1::ShowStart(const wxDateTime& start, int stepKind)
+{
+    if (start.IsValid())
+        m_startDatePicker->SetValue(start);
+    SelectIfValid(m_stepRangeRadio, stepKind);
+    m_shown.start = m_startDatePicker->GetValue();
+    m_shown.steps = stepKind;
 }
 
 bool CNewProjectPanel1::ConfirmEmptyingData()

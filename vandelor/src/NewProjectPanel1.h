@@ -5,6 +5,9 @@
 
 #include <wx/datetime.h>
 
+#include <memory>
+
+class CDateEntryWatch;
 class CProject;
 
 // The "Project" tab of the Project page: title, unit, start date, step range,
@@ -21,6 +24,13 @@ public:
     // The first day a project with this step kind may start on: monthly
     // projects start on the 1st, quarterly and yearly ones on 1 January.
     static wxDateTime NormalisedStartDate(const wxDateTime& date, int stepKind);
+    // A date with a four-digit year; the picker reads "01/01/2" as the year 2.
+    static bool HasFourDigitYear(const wxDateTime& date);
+    // Takes the date the picker shows as the start, with the step selected.
+    void TakeStartDate();
+    // The project's trend range, forecast length and forecast kind, where
+    // the user has not changed them here: a side pane has.
+    void FollowProject();
 
     CProject* m_project;
     bool m_modified;
@@ -28,8 +38,6 @@ public:
 protected:
     void OnTitleChanged(wxCommandEvent& event) override;
     void OnUnitChanged(wxCommandEvent& event) override;
-    void OnStartDateChanged(wxDateEvent& event) override;
-    void OnStartKillFocus(wxFocusEvent& event) override;
     void OnSliderChanged(wxScrollEvent& event) override;
     void OnChartKind(wxCommandEvent& event) override;
     void OnStepRange(wxCommandEvent& event) override;
@@ -53,11 +61,16 @@ private:
     // Writes only the fields whose control differs from what it showed when
     // last loaded or stored, so a side-pane change made since is kept.
     void WriteChangedFields();
-    void ApplyStartDate();
+    void ApplyStart(const wxDateTime& candidate, int stepKind);
+    void ShowStart(const wxDateTime& start, int stepKind);
     bool ConfirmEmptyingData();
     void EmptyDataAndRefresh();
 
     Fields m_shown;
+    std::unique_ptr<CDateEntryWatch> m_startEntry;
+    // The start is being taken: a question is open, and the focus it takes
+    // from the picker must not start another.
+    bool m_takingStart = false;
 };
 
 #endif

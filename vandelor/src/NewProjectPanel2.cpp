@@ -92,6 +92,15 @@ void CNewProjectPanel2::WriteChangedFields()
     m_shown = now;
 }
 
+void CNewProjectPanel2::FollowProject()
+{
+    if (!m_project)
+        return;
+    FollowIfUnchanged(m_showValuesCheck, m_shown.showValues, m_project->ShowValues);
+    FollowIfUnchanged(m_showTrendCheck, m_shown.showTrend, m_project->ShowTrend);
+    FollowIfUnchanged(m_showEventsCheck, m_shown.showEvents, m_project->ShowEvents);
+}
+
 bool CNewProjectPanel2::StoreToProject()
 {
     if (!m_project || !m_modified)

@@ -15,6 +15,9 @@ public:
 
     void LoadFromProject();
     bool StoreToProject();
+    // The project's show flags, where the user has not changed them here: a
+    // side pane has.
+    void FollowProject();
 
     CProject* m_project;
     bool m_modified;

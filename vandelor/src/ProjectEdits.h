@@ -1,6 +1,7 @@
 #ifndef VANDELOR_PROJECTEDITS_H
 #define VANDELOR_PROJECTEDITS_H
 
+#include "BasePanel.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
 
@@ -12,6 +13,14 @@ inline void MarkProjectModified()
 {
     if (vandelorFrame* frame = wxGetApp().GetMainFrame())
         frame->SetModified(true);
+}
+
+// A side pane wrote into the project: the pages that show those fields follow.
+inline void ShowPaneChangeOnPages()
+{
+    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    if (frame && frame->m_basePanel)
+        frame->m_basePanel->FollowProject();
 }
 
 // A tab of the Project page holds a change that is not stored yet.
@@ -28,6 +37,17 @@ void WriteIfChanged(T& field, const T& now, const T& shown)
 {
     if (now != shown)
         field = now;
+}
+
+// Sets a control that still shows what it was given to the project's value
+// now; one the user changed keeps the user's value.
+template <typename Control, typename T>
+void FollowIfUnchanged(Control* control, T& shown, const T& value)
+{
+    if (control->GetValue() != shown)
+        return;
+    control->SetValue(value);
+    shown = value;
 }
 
 #endif
