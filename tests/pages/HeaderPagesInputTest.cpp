@@ -292,8 +292,7 @@ TEST_F(StartDateInputTest, HalfTypedDateNeverReachesTheProject)
 {
     // "05/20/2" reads as a date of the year 2.
     TypeOver("05/20/2");
-    LeaveField();
-    EXPECT_TRUE(testsupport::WaitFor(FieldShows("01/01/2024")));
+    FinishAnswering([this] { LeaveField(); }, wxOK, FieldShows("01/01/2024"));
     ExpectNothingChanged();
 }
 
@@ -303,8 +302,7 @@ TEST_F(StartDateInputTest, HalfTypedDateIsRefusedWithoutValuesToo)
     Project().Events.Clear();
     Notebook()->ReloadPages();
     TypeOver("05/20/2");
-    PressEnter();
-    EXPECT_TRUE(testsupport::WaitFor(FieldShows("01/01/2024")));
+    FinishAnswering([this] { PressEnter(); }, wxOK, FieldShows("01/01/2024"));
     EXPECT_EQ(Project().StartDate.FormatISODate(), "2024-01-01");
     EXPECT_EQ(Field()->GetValue(), "01/01/2024");
     EXPECT_FALSE(m_frame->m_modified);

@@ -13,6 +13,11 @@ wxWindow* CalendarOf(wxComboCtrl* dropDown)
 }
 }
 
+bool CDateEntryWatch::HasFourDigitYear(const wxDateTime& date)
+{
+    return date.IsValid() && date.GetYear() >= 1000 && date.GetYear() <= 9999;
+}
+
 wxComboCtrl* CDateEntryWatch::DropDownOf(wxDatePickerCtrl* picker)
 {
     for (wxWindow* child : picker->GetChildren())

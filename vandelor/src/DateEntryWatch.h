@@ -31,6 +31,10 @@ public:
     // The picker's text field with its drop-down button; null where the
     // toolkit's picker has none.
     static wxComboCtrl* DropDownOf(wxDatePickerCtrl* picker);
+    // Whether a date from a picker's field has a year of four digits: the
+    // field reads "05/20/2" on the way to "05/20/2026" as the year 2, which
+    // is never a date the user meant.
+    static bool HasFourDigitYear(const wxDateTime& date);
 
 private:
     void OnKeyDown(wxKeyEvent& event);

@@ -1,5 +1,6 @@
 #include "GetDateDlg.h"
 
+#include "DateEntryWatch.h"
 #include "GridCellText.h"
 #include "vandelorApp.h"
 
@@ -49,25 +50,15 @@ void CGetDateDlg::OnCalendarDoubleClick(wxMouseEvent& event)
     EndDialog(kPickedByDoubleClick);
 }
 
-namespace
-{
-// The field reports a date on every keystroke that forms one, so "03/15/20"
-// on the way to "03/15/2026" is the year 20: no date meant by a user.
-bool HasFourDigitYear(const wxDateTime& date)
-{
-    return date.IsValid() && date.GetYear() >= 1000;
-}
-}
-
 void CGetDateDlg::OnDateChanged(wxDateEvent& event)
 {
-    if (HasFourDigitYear(event.GetDate()))
+    if (CDateEntryWatch::HasFourDigitYear(event.GetDate()))
         m_calendar->SetDate(event.GetDate());
 }
 
 void CGetDateDlg::OnOK(wxCommandEvent& event)
 {
-    if (!HasFourDigitYear(m_datePicker->GetValue()))
+    if (!CDateEntryWatch::HasFourDigitYear(m_datePicker->GetValue()))
     {
         wxMessageBox(wxString::Format(_("The selected date needs a year of four digits, for example %s."),
                                       GridCellText::FormatDate(m_calendar->GetDate())),

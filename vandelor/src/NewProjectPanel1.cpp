@@ -3,6 +3,7 @@
 #include "BasePanel.h"
 #include "ControlSelection.h"
 #include "DateEntryWatch.h"
+#include "GridCellText.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "ProjectEdits.h"
@@ -67,11 +68,6 @@ wxDateTime CNewProjectPanel1::NormalisedStartDate(const wxDateTime& date, int st
         break;
     }
     return normalised;
-}
-
-bool CNewProjectPanel1::HasFourDigitYear(const wxDateTime& date)
-{
-    return date.IsValid() && date.GetYear() >= 1000 && date.GetYear() <= 9999;
 }
 
 void CNewProjectPanel1::LoadFromProject()
@@ -199,13 +195,16 @@ void CNewProjectPanel1::TakeStartDate()
 
 // Dates of values and events follow the start date and the step, so a new
 // start or step empties both; the user is asked before anything is lost.
-// A date without a four-digit year is one still being typed: the previous
-// start stays.
+// A date without a four-digit year was left half typed: the previous start
+// stays, and the user is told why.
 void CNewProjectPanel1::ApplyStart(const wxDateTime& candidate, int stepKind)
 {
-    const wxDateTime typed = HasFourDigitYear(candidate) ? candidate.GetDateOnly() : m_shown.start;
-    if (!typed.IsValid())
+    if (!CDateEntryWatch::HasFourDigitYear(candidate))
+    {
+        RefuseHalfTypedStart();
         return;
+    }
+    const wxDateTime typed = candidate.GetDateOnly();
     if (SameDay(typed, m_shown.start) && stepKind == m_shown.steps)
     {
         ShowStart(m_shown.start, m_shown.steps);
@@ -228,6 +227,15 @@ void CNewProjectPanel1::ApplyStart(const wxDateTime& candidate, int stepKind)
     ShowStart(start, stepKind);
     EmptyDataAndRefresh();
     MarkTabChanged(m_modified);
+}
+
+void CNewProjectPanel1::RefuseHalfTypedStart()
+{
+    const wxDateTime previous = m_shown.start;
+    ShowStart(previous, m_shown.steps);
+    wxMessageBox(wxString::Format(_("The start date needs a year of four digits, for example %s."),
+                                  GridCellText::FormatDate(previous)),
+                 _("Error"), wxOK | wxICON_ERROR, this);
 }
 
 void CNewProjectPanel1::ShowStart(const wxDateTime& start, int stepKind)

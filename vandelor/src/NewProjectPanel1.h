@@ -25,7 +25,6 @@ public:
     // projects start on the 1st, quarterly and yearly ones on 1 January.
     static wxDateTime NormalisedStartDate(const wxDateTime& date, int stepKind);
     // A date with a four-digit year; the picker reads "01/01/2" as the year 2.
-    static bool HasFourDigitYear(const wxDateTime& date);
     // Takes the date the picker shows as the start, with the step selected.
     void TakeStartDate();
     // The project's trend range, forecast length and forecast kind, where
@@ -62,6 +61,7 @@ private:
     // last loaded or stored, so a side-pane change made since is kept.
     void WriteChangedFields();
     void ApplyStart(const wxDateTime& candidate, int stepKind);
+    void RefuseHalfTypedStart();
     void ShowStart(const wxDateTime& start, int stepKind);
     bool ConfirmEmptyingData();
     void EmptyDataAndRefresh();
