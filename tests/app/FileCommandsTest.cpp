@@ -5,6 +5,7 @@
 #include "BasePanel.h"
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
+#include "ExpectFileDialog.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "TestSupport.h"
@@ -25,7 +26,7 @@ protected:
     wxString OpenAndEdit(const wxString& name = "sales.vdr")
     {
         const wxString path = WriteProject(name, "Q3", 3);
-        wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(path));
+        wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(path));
         m_frame->m_project->AddLine("2024-01-04", 99.0);
         m_frame->SetModified(true);
         return path;
@@ -45,12 +46,12 @@ protected:
         return static_cast<size_t>(m_frame->m_basePanel->m_valuesPanel->m_valuesGrid->GetNumberRows());
     }
 
-    // A path no write can reach, whoever runs the test: its folder is a file.
+    // A path no write can reach, whoever runs the test: a folder stands there.
     wxString UnwritablePath()
     {
-        const wxString blocker = m_app.Home() + "/blocker";
-        wxFFile(blocker, "w").Write("not a folder");
-        return blocker + "/project.vdr";
+        const wxString blocker = m_app.Home() + "/project.vdr";
+        wxFileName::Mkdir(blocker);
+        return blocker;
     }
 
     bool FileHasTitle(const wxString& path, const wxString& title)
@@ -63,7 +64,7 @@ protected:
 TEST_F(FileCommands, OpenShowsTheFileUnderItsNameAndClearsTheFlag)
 {
     const wxString path = WriteProject("Sales.vdr", "Q3", 3, 30, 40, 0);
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(path));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(path));
 
     EXPECT_EQ(m_frame->m_project->Title, "Sales.vdr");
     EXPECT_EQ(m_frame->m_project->FileName, path);
@@ -93,7 +94,7 @@ TEST_F(FileCommands, SidePanesShowTheProjectsOwnValuesAtStartAndAfterNew)
     expectPanesFromProject("start");
 
     const wxString path = WriteProject("narrow.vdr", "narrow", 3, 20, 60, 0);
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(path));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(path));
     expectPanesFromProject("open");
     Command(wxID_NEW);
     EXPECT_EQ(m_frame->m_project->TrendLen, 25);
@@ -135,7 +136,7 @@ TEST_F(FileCommands, SaveQuestionYesSavesThenGoesOn)
 {
     const wxString path = OpenAndEdit();
     wxString asked;
-    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxYES, &asked), wxExpectModal<wxFileDialog>(path));
+    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxYES, &asked), ExpectFileDialog(path));
     CProject stored;
     ASSERT_TRUE(ReadStored(path, stored));
     EXPECT_EQ(stored.Values.GetCount(), 4u) << "the edit was saved";
@@ -150,14 +151,14 @@ TEST_F(FileCommands, ACancelledFileDialogAfterTheQuestionKeepsTheChanges)
     const wxString path = OpenAndEdit();
     wxString asked;
     wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxYES, &asked),
-                  wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+                  ExpectFileDialog(path, wxID_CANCEL));
     ExpectEditedProjectKept(path);
     CProject stored;
     ASSERT_TRUE(ReadStored(path, stored));
     EXPECT_EQ(stored.Values.GetCount(), 3u) << "nothing written";
 
     wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessage(wxNO, &asked),
-                  wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+                  ExpectFileDialog(path, wxID_CANCEL));
     ExpectEditedProjectKept(path);
 }
 
@@ -167,7 +168,7 @@ TEST_F(FileCommands, SaveQuestionYesWithAFailedSaveActsAsCancelAndSaysSo)
     const wxArrayString recentBefore = m_app.App().m_recentFiles;
     const wxString target = UnwritablePath();
     wxString asked, error;
-    wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessage(wxYES, &asked), wxExpectModal<wxFileDialog>(target),
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessage(wxYES, &asked), ExpectFileDialog(target),
                   ExpectMessage(wxOK, &error));
     EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".");
     ExpectEditedProjectKept(path);
@@ -204,7 +205,7 @@ TEST_F(FileCommands, SaveWritesExactlyTheConfirmedPath)
         SCOPED_TRACE(c.chosen);
         m_frame->m_project->Title = c.chosen;
         m_frame->SetModified(true);
-        wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(folder + "/" + c.chosen));
+        wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(folder + "/" + c.chosen));
         const wxString written = folder + "/" + c.written;
         EXPECT_TRUE(FileHasTitle(written, c.chosen));
         EXPECT_EQ(m_frame->m_project->FileName, written);
@@ -220,13 +221,13 @@ TEST_F(FileCommands, SaveAsksBeforeReplacingTheFileWithTheAddedExtension)
     m_frame->m_project->Title = "new";
     m_frame->SetModified(true);
     wxString asked;
-    wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(m_app.Home() + "/plan"),
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(m_app.Home() + "/plan"),
                   ExpectMessage(wxNO, &asked));
     EXPECT_EQ(asked, "The file \"" + existing + "\" already exists.\nDo you want to replace it?");
     EXPECT_TRUE(FileHasTitle(existing, "old"));
     EXPECT_TRUE(m_frame->m_modified);
 
-    wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(m_app.Home() + "/plan"),
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(m_app.Home() + "/plan"),
                   ExpectMessage(wxYES, &asked));
     EXPECT_TRUE(FileHasTitle(existing, "new"));
     EXPECT_FALSE(m_frame->m_modified);
@@ -239,7 +240,7 @@ TEST_F(FileCommands, FailedSaveKeepsNameFlagAndRecentList)
     const wxArrayString recentBefore = m_app.App().m_recentFiles;
     const wxString target = UnwritablePath();
     wxString error;
-    wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(target), ExpectMessage(wxOK, &error));
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(target), ExpectMessage(wxOK, &error));
     EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".");
     EXPECT_EQ(m_frame->m_project->FileName, fileName);
     EXPECT_TRUE(m_frame->m_modified);
@@ -250,13 +251,13 @@ TEST_F(FileCommands, FailedSaveKeepsNameFlagAndRecentList)
 TEST_F(FileCommands, OpenFailureKeepsTheCurrentProjectAndSaysSo)
 {
     const wxString good = WriteProject("good.vdr", "good", 3);
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(good));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(good));
     const wxString broken = m_app.Home() + "/broken.vdr";
     wxFFile(broken, "w").Write("<vandelor><Project");
     const wxArrayString recentBefore = m_app.App().m_recentFiles;
 
     wxString error;
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(broken), ExpectMessage(wxOK, &error));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(broken), ExpectMessage(wxOK, &error));
     EXPECT_EQ(error, "The project \"" + broken + "\" could not be opened.");
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     EXPECT_EQ(m_frame->m_project->FileName, good);
@@ -320,7 +321,7 @@ TEST_F(FileCommands, RecentEntryAsksToSaveFirst)
 TEST_F(FileCommands, FailedRecentEntryKeepsTheProjectAndCanBeRemoved)
 {
     const wxString good = WriteProject("good.vdr", "good", 3);
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(good));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(good));
     const wxString missing = m_app.Home() + "/none.vdr";
     ASSERT_EQ(m_app.App().m_recentFiles[1], missing) << "the entry the settings file held";
 
@@ -346,7 +347,7 @@ TEST_F(FileCommands, AFifthFileDropsTheOldestEntry)
     for (const char* name : {"1.vdr", "2.vdr", "3.vdr", "4.vdr", "5.vdr"})
     {
         paths.Add(WriteProject(name, wxString("stored ") + name, 1));
-        wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(paths.Last()));
+        wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(paths.Last()));
     }
     const wxArrayString& recent = m_app.App().m_recentFiles;
     ASSERT_EQ(recent.size(), 4u);
@@ -372,11 +373,11 @@ TEST_F(FileCommands, AFifthFileDropsTheOldestEntry)
 namespace
 {
 // Answers a file dialog with a path after noting what it offered.
-class ExpectFileDialogOffering : public wxExpectModalBase<wxFileDialog>
+class ExpectFileDialogOffering : public ExpectFileDialog
 {
 public:
     ExpectFileDialogOffering(const wxString& answer, wxString* offeredName, wxString* offeredFolder)
-        : m_answer(answer), m_offeredName(offeredName), m_offeredFolder(offeredFolder)
+        : ExpectFileDialog(answer), m_offeredName(offeredName), m_offeredFolder(offeredFolder)
     {
     }
 
@@ -385,12 +386,10 @@ protected:
     {
         *m_offeredName = dialog->GetFilename();
         *m_offeredFolder = dialog->GetDirectory();
-        dialog->SetPath(m_answer);
-        return wxID_OK;
+        return ExpectFileDialog::OnInvoked(dialog);
     }
 
 private:
-    wxString m_answer;
     wxString* m_offeredName;
     wxString* m_offeredFolder;
 };
