@@ -5,12 +5,14 @@
 #include "BasePanel.h"
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
+#include "EventPanel.h"
 #include "ExpectFileDialog.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "vandelorApp.h"
 
+#include <functional>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -190,6 +192,18 @@ TEST_F(FileCommands, CloseWithCancelKeepsTheWindowAndNoClosesIt)
     EXPECT_TRUE(testsupport::WaitFor([] { return wxTopLevelWindows.empty(); }));
 }
 
+TEST_F(FileCommands, ACloseThatCannotBeRefusedAsksNothing)
+{
+    OpenAndEdit();
+    {
+        // No dialog expected: any question fails the test.
+        wxTestingModalHook noDialog(__FILE__, __LINE__, "ACloseThatCannotBeRefusedAsksNothing");
+        // As when the session ends.
+        m_frame->Close(true);
+    }
+    EXPECT_TRUE(testsupport::WaitFor([] { return wxTopLevelWindows.empty(); }));
+}
+
 TEST_F(FileCommands, SaveWritesExactlyTheConfirmedPath)
 {
     const wxString folder = m_app.Home() + "/my data";
@@ -246,6 +260,66 @@ TEST_F(FileCommands, FailedSaveKeepsNameFlagAndRecentList)
     EXPECT_TRUE(m_frame->m_modified);
     EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
     EXPECT_EQ(m_frame->m_fileMenu->FindItemByPosition(7)->GetItemLabelText(), recentBefore[0]);
+}
+
+// A grid's table that counts how often the grid was emptied to be filled anew.
+class FillCountingTable : public wxGridStringTable
+{
+public:
+    explicit FillCountingTable(const wxGrid& grid) : wxGridStringTable(grid.GetNumberRows(), grid.GetNumberCols()) {}
+
+    bool DeleteRows(size_t pos, size_t numRows) override
+    {
+        if (pos == 0 && numRows == static_cast<size_t>(GetNumberRows()))
+            ++m_emptied;
+        return wxGridStringTable::DeleteRows(pos, numRows);
+    }
+
+    int Emptied() const { return m_emptied; }
+
+private:
+    int m_emptied = 0;
+};
+
+FillCountingTable* CountFills(wxGrid* grid)
+{
+    auto* table = new FillCountingTable(*grid);
+    grid->SetTable(table, true);
+    return table;
+}
+
+TEST_F(FileCommands, OpenUndoAndARecentEntryFillEachGridOnce)
+{
+    const wxString first = WriteProject("first.vdr", "first", 3);
+    const wxString second = WriteProject("second.vdr", "second", 5);
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(first));
+    const struct
+    {
+        const char* command;
+        std::function<void()> run;
+        int values;
+    } steps[] = {
+        {"Open", [&] { wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(second)); }, 5},
+        {"Undo",
+         [&] {
+             m_frame->m_project->AddLine("2024-02-01", 1.0);
+             m_frame->SetModified(true);
+             Command(wxID_UNDO);
+         },
+         5},
+        {"recent entry", [&] { Command(ID_RECENT_FILE1 + 1); }, 3},
+    };
+    CBasePanel& pages = *m_frame->m_basePanel;
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.command);
+        const FillCountingTable* values = CountFills(pages.m_valuesPanel->m_valuesGrid);
+        const FillCountingTable* events = CountFills(pages.m_eventPanel->m_eventsGrid);
+        step.run();
+        EXPECT_EQ(values->Emptied(), 1);
+        EXPECT_EQ(events->Emptied(), 1);
+        EXPECT_EQ(ValueRowsShown(), static_cast<size_t>(step.values) + 1) << "the values and the entry row";
+    }
 }
 
 TEST_F(FileCommands, OpenFailureKeepsTheCurrentProjectAndSaysSo)

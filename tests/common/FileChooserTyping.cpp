@@ -99,6 +99,7 @@ const wxDialog* s_answering = nullptr;
 // Generous: a loaded machine needs seconds for the chooser to come up.
 constexpr long kTimeoutMs = 30000;
 constexpr int kTickMs = 10;
+constexpr long kRetryMs = 500;
 }
 
 class FileChooserTyping::Driver : public wxModalDialogHook
@@ -202,7 +203,7 @@ private:
     {
         if (m_step != Step::GiveUp && m_step != Step::Done && m_clock.Time() > kTimeoutMs)
         {
-            ADD_FAILURE() << "the file chooser did not take \"" << m_typed << "\"";
+            ReportStuck();
             m_step = Step::GiveUp;
         }
         const Gtk& gtk = Gtk::Get();
@@ -227,22 +228,23 @@ private:
             }
             break;
         case Step::Confirm:
-        {
-            void* entry = gtk.FocusedEntry(window);
-            const bool lookedUp = !m_waitForLookup || m_lookedUpEdits == m_edits;
-            if (entry && gtk.EntryText(entry) == m_typed && lookedUp)
+            if (HoldsTypedPath(window) && (!m_waitForLookup || m_lookedUpEdits == m_edits))
             {
-                m_pressEnter.StartOnce(1);
+                PressEnter();
                 m_step = Step::WaitForClose;
             }
             break;
-        }
         case Step::WaitForClose:
-            if (!m_askedToReplace && gtk.IsQuestionActive())
+            // The chooser and its question can drop a key that comes while
+            // they are still busy with the one before; as long as they stay
+            // as they were, the key is pressed again.
+            if (gtk.IsQuestionActive())
             {
-                m_askedToReplace = true;
-                wxUIActionSimulator().Char('r', wxMOD_ALT);
+                if (!m_askedToReplace || IsRetryDue())
+                    AnswerReplace();
             }
+            else if (gtk.IsActive(window) && HoldsTypedPath(window) && IsRetryDue())
+                PressEnter();
             break;
         case Step::GiveUp:
             if (gtk.IsQuestionActive())
@@ -253,6 +255,38 @@ private:
         case Step::Done:
             break;
         }
+    }
+
+    bool HoldsTypedPath(void* window) const
+    {
+        void* entry = Gtk::Get().FocusedEntry(window);
+        return entry && Gtk::Get().EntryText(entry) == m_typed;
+    }
+
+    bool IsRetryDue() const { return m_clock.Time() - m_lastKeyAt >= kRetryMs; }
+
+    void PressEnter()
+    {
+        m_lastKeyAt = m_clock.Time();
+        m_pressEnter.StartOnce(1);
+    }
+
+    void AnswerReplace()
+    {
+        m_askedToReplace = true;
+        m_lastKeyAt = m_clock.Time();
+        wxUIActionSimulator().Char('r', wxMOD_ALT);
+    }
+
+    void ReportStuck() const
+    {
+        const Gtk& gtk = Gtk::Get();
+        void* window = m_chooser->GetHandle();
+        void* entry = gtk.FocusedEntry(window);
+        ADD_FAILURE() << "the file chooser did not take \"" << m_typed << "\": step " << static_cast<int>(m_step)
+                      << ", chooser active " << gtk.IsActive(window) << ", question active "
+                      << gtk.IsQuestionActive() << ", field " << (entry ? "\"" + gtk.EntryText(entry) + "\"" : "none")
+                      << ", edits " << m_edits << ", looked up " << m_lookedUpEdits;
     }
 
     void Watch(void* instance, const char* signal, void (*handler)(void*, void*))
@@ -274,6 +308,7 @@ private:
     bool m_waitForLookup = false;
     int m_edits = 0;
     int m_lookedUpEdits = -1;
+    long m_lastKeyAt = 0;
     std::vector<std::pair<void*, unsigned long>> m_connections;
     wxStopWatch m_clock;
     wxTimer m_tick;

@@ -644,6 +644,8 @@ void vandelorFrame::KeepDiscardedChanges()
 
 bool vandelorFrame::LoadProjectFile(const wxString& path)
 {
+    // Loaded aside, so that a file that fails leaves the project as it was;
+    // the model leaves the pages alone then, and they are filled once below.
     CProject loaded;
     bool ok;
     {
