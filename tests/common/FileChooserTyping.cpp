@@ -28,9 +28,12 @@ public:
     bool IsLoaded() const
     {
         return m_isActive && m_getFocus && m_isA && m_entryType && m_messageDialogType && m_entryText
-            && m_toplevels && m_listFree && m_connect && m_disconnect;
+            && m_toplevels && m_listFree && m_connect && m_disconnect && m_isMapped && m_present;
     }
     bool IsActive(void* window) const { return m_isActive(window) != 0; }
+    bool IsMapped(void* window) const { return m_isMapped(window) != 0; }
+    // Gives a window the keyboard, as a window manager does with a new dialog.
+    void Present(void* window) const { m_present(window); }
     // The text field that has the keyboard in a window, or null.
     void* FocusedEntry(void* window) const
     {
@@ -38,15 +41,16 @@ public:
         return focus && m_isA(focus, m_entryType()) ? focus : nullptr;
     }
     wxString EntryText(void* entry) const { return wxString::FromUTF8(m_entryText(entry)); }
-    // The toolkit's own message dialog (the replace question) that has the keyboard.
-    bool IsQuestionActive() const
+    // The toolkit's own message dialog (the replace question) on screen, or null.
+    void* ShownQuestion() const
     {
-        bool active = false;
+        void* question = nullptr;
         List* windows = m_toplevels();
-        for (List* window = windows; window; window = window->next)
-            active = active || (m_isA(window->data, m_messageDialogType()) && IsActive(window->data));
+        for (List* window = windows; window && !question; window = window->next)
+            if (m_isA(window->data, m_messageDialogType()) && IsMapped(window->data))
+                question = window->data;
         m_listFree(windows);
-        return active;
+        return question;
     }
     unsigned long Connect(void* instance, const char* signal, void (*handler)(void*, void*), void* data) const
     {
@@ -78,7 +82,9 @@ private:
           m_toplevels(Find<List* (*)()>("gtk_window_list_toplevels")),
           m_listFree(Find<void (*)(List*)>("g_list_free")),
           m_connect(Find<unsigned long (*)(void*, const char*, void*, void*, void*, int)>("g_signal_connect_data")),
-          m_disconnect(Find<void (*)(void*, unsigned long)>("g_signal_handler_disconnect"))
+          m_disconnect(Find<void (*)(void*, unsigned long)>("g_signal_handler_disconnect")),
+          m_isMapped(Find<int (*)(void*)>("gtk_widget_get_mapped")),
+          m_present(Find<void (*)(void*)>("gtk_window_present"))
     {
     }
 
@@ -92,6 +98,8 @@ private:
     void (*m_listFree)(List*);
     unsigned long (*m_connect)(void*, const char*, void*, void*, void*, int);
     void (*m_disconnect)(void*, unsigned long);
+    int (*m_isMapped)(void*);
+    void (*m_present)(void*);
 };
 
 const wxDialog* s_answering = nullptr;
@@ -212,7 +220,11 @@ private:
         {
         case Step::WaitForChooser:
             if (!gtk.IsActive(window))
+            {
+                if (gtk.IsMapped(window))
+                    GiveKeyboard(window);
                 break;
+            }
             wxUIActionSimulator().Char('l', wxMOD_CONTROL);
             m_step = Step::TypePath;
             break;
@@ -238,17 +250,23 @@ private:
             // The chooser and its question can drop a key that comes while
             // they are still busy with the one before; as long as they stay
             // as they were, the key is pressed again.
-            if (gtk.IsQuestionActive())
+            if (void* question = gtk.ShownQuestion())
             {
-                if (!m_askedToReplace || IsRetryDue())
+                m_askedToReplace = true;
+                if (!gtk.IsActive(question))
+                    GiveKeyboard(question);
+                else if (!m_answeredQuestion || IsRetryDue())
                     AnswerReplace();
             }
             else if (gtk.IsActive(window) && HoldsTypedPath(window) && IsRetryDue())
                 PressEnter();
             break;
         case Step::GiveUp:
-            if (gtk.IsQuestionActive())
+            if (void* question = gtk.ShownQuestion())
+            {
+                GiveKeyboard(question);
                 wxUIActionSimulator().Char(WXK_ESCAPE);
+            }
             else if (m_chooser->IsModal())
                 m_chooser->EndModal(wxID_CANCEL);
             break;
@@ -263,18 +281,27 @@ private:
         return entry && Gtk::Get().EntryText(entry) == m_typed;
     }
 
-    bool IsRetryDue() const { return m_clock.Time() - m_lastKeyAt >= kRetryMs; }
+    bool IsRetryDue() const { return m_clock.Time() - m_lastActionAt >= kRetryMs; }
 
     void PressEnter()
     {
-        m_lastKeyAt = m_clock.Time();
+        m_lastActionAt = m_clock.Time();
         m_pressEnter.StartOnce(1);
+    }
+
+    // The display has no window manager to give a new window the keyboard.
+    void GiveKeyboard(void* window)
+    {
+        if (!IsRetryDue())
+            return;
+        m_lastActionAt = m_clock.Time();
+        Gtk::Get().Present(window);
     }
 
     void AnswerReplace()
     {
-        m_askedToReplace = true;
-        m_lastKeyAt = m_clock.Time();
+        m_answeredQuestion = true;
+        m_lastActionAt = m_clock.Time();
         wxUIActionSimulator().Char('r', wxMOD_ALT);
     }
 
@@ -284,8 +311,8 @@ private:
         void* window = m_chooser->GetHandle();
         void* entry = gtk.FocusedEntry(window);
         ADD_FAILURE() << "the file chooser did not take \"" << m_typed << "\": step " << static_cast<int>(m_step)
-                      << ", chooser active " << gtk.IsActive(window) << ", question active "
-                      << gtk.IsQuestionActive() << ", field " << (entry ? "\"" + gtk.EntryText(entry) + "\"" : "none")
+                      << ", chooser active " << gtk.IsActive(window) << ", question shown "
+                      << (gtk.ShownQuestion() != nullptr) << ", field " << (entry ? "\"" + gtk.EntryText(entry) + "\"" : "none")
                       << ", edits " << m_edits << ", looked up " << m_lookedUpEdits;
     }
 
@@ -306,9 +333,10 @@ private:
     int m_depth = 0;
     Step m_step = Step::WaitForChooser;
     bool m_waitForLookup = false;
+    bool m_answeredQuestion = false;
     int m_edits = 0;
     int m_lookedUpEdits = -1;
-    long m_lastKeyAt = 0;
+    long m_lastActionAt = -kRetryMs;
     std::vector<std::pair<void*, unsigned long>> m_connections;
     wxStopWatch m_clock;
     wxTimer m_tick;
