@@ -35,7 +35,8 @@ struct DialogCase
     bool save; // a save dialog, else an open dialog
     // The dialog names no folder, so it opens where the program runs.
     bool startsInWorkingFolder;
-    // Before the command: a save finds the typed file there already.
+    // The typed file is there before the command: a save must ask before
+    // it replaces it.
     bool typedFileExists;
     // Gets the program ready for the command; an open dialog's case also
     // writes the typed file and, in the shown folder, another one it could read.
