@@ -5,11 +5,14 @@
 #include "BasePanel.h"
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
+#include "EventPanel.h"
+#include "ExpectFileDialog.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "vandelorApp.h"
 
+#include <functional>
 #include <string>
 
 #include <wx/ffile.h>
@@ -27,7 +30,7 @@ protected:
     wxString OpenAndEdit(const wxString& name = "sales.vdr")
     {
         const wxString path = WriteProject(name, "Q3", 3);
-        wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(path));
+        wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(path));
         m_frame->m_project->AddLine("2024-01-04", 99.0);
         m_frame->SetModified(true);
         return path;
@@ -47,12 +50,12 @@ protected:
         return static_cast<size_t>(m_frame->m_basePanel->m_valuesPanel->m_valuesGrid->GetNumberRows());
     }
 
-    // A path no write can reach, whoever runs the test: its folder is a file.
+    // A path no write can reach, whoever runs the test: a folder stands there.
     wxString UnwritablePath()
     {
-        const wxString blocker = m_app.Home() + "/blocker";
-        wxFFile(blocker, "w").Write("not a folder");
-        return blocker + "/project.vdr";
+        const wxString blocker = m_app.Home() + "/project.vdr";
+        wxFileName::Mkdir(blocker);
+        return blocker;
     }
 
     bool FileHasTitle(const wxString& path, const wxString& title)
@@ -65,7 +68,7 @@ protected:
 TEST_F(FileCommands, OpenShowsTheFileUnderItsNameAndClearsTheFlag)
 {
     const wxString path = WriteProject("Sales.vdr", "Q3", 3, 30, 40, 0);
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(path));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(path));
 
     EXPECT_EQ(m_frame->m_project->Title, "Sales.vdr");
     EXPECT_EQ(m_frame->m_project->FileName, path);
@@ -95,7 +98,7 @@ TEST_F(FileCommands, SidePanesShowTheProjectsOwnValuesAtStartAndAfterNew)
     expectPanesFromProject("start");
 
     const wxString path = WriteProject("narrow.vdr", "narrow", 3, 20, 60, 0);
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(path));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(path));
     expectPanesFromProject("open");
     Command(wxID_NEW);
     EXPECT_EQ(m_frame->m_project->TrendLen, 25);
@@ -137,7 +140,7 @@ TEST_F(FileCommands, SaveQuestionYesSavesThenGoesOn)
 {
     const wxString path = OpenAndEdit();
     wxString asked;
-    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxYES, &asked), wxExpectModal<wxFileDialog>(path));
+    wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxYES, &asked), ExpectFileDialog(path));
     CProject stored;
     ASSERT_TRUE(ReadStored(path, stored));
     EXPECT_EQ(stored.Values.GetCount(), 4u) << "the edit was saved";
@@ -152,14 +155,14 @@ TEST_F(FileCommands, ACancelledFileDialogAfterTheQuestionKeepsTheChanges)
     const wxString path = OpenAndEdit();
     wxString asked;
     wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxYES, &asked),
-                  wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+                  ExpectFileDialog(path, wxID_CANCEL));
     ExpectEditedProjectKept(path);
     CProject stored;
     ASSERT_TRUE(ReadStored(path, stored));
     EXPECT_EQ(stored.Values.GetCount(), 3u) << "nothing written";
 
     wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessage(wxNO, &asked),
-                  wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+                  ExpectFileDialog(path, wxID_CANCEL));
     ExpectEditedProjectKept(path);
 }
 
@@ -169,7 +172,7 @@ TEST_F(FileCommands, SaveQuestionYesWithAFailedSaveActsAsCancelAndSaysSo)
     const wxArrayString recentBefore = m_app.App().m_recentFiles;
     const wxString target = UnwritablePath();
     wxString asked, error;
-    wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessage(wxYES, &asked), wxExpectModal<wxFileDialog>(target),
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessage(wxYES, &asked), ExpectFileDialog(target),
                   ExpectMessage(wxOK, &error));
     EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".");
     ExpectEditedProjectKept(path);
@@ -191,6 +194,18 @@ TEST_F(FileCommands, CloseWithCancelKeepsTheWindowAndNoClosesIt)
     EXPECT_TRUE(testsupport::WaitFor([] { return wxTopLevelWindows.empty(); }));
 }
 
+TEST_F(FileCommands, ACloseThatCannotBeRefusedAsksNothing)
+{
+    OpenAndEdit();
+    {
+        // No dialog expected: any question fails the test.
+        wxTestingModalHook noDialog(__FILE__, __LINE__, "ACloseThatCannotBeRefusedAsksNothing");
+        // As when the session ends.
+        m_frame->Close(true);
+    }
+    EXPECT_TRUE(testsupport::WaitFor([] { return wxTopLevelWindows.empty(); }));
+}
+
 TEST_F(FileCommands, SaveWritesExactlyTheConfirmedPath)
 {
     const wxString folder = m_app.Home() + "/my data";
@@ -206,7 +221,7 @@ TEST_F(FileCommands, SaveWritesExactlyTheConfirmedPath)
         SCOPED_TRACE(c.chosen);
         m_frame->m_project->Title = c.chosen;
         m_frame->SetModified(true);
-        wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(folder + "/" + c.chosen));
+        wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(folder + "/" + c.chosen));
         const wxString written = folder + "/" + c.written;
         EXPECT_TRUE(FileHasTitle(written, c.chosen));
         EXPECT_EQ(m_frame->m_project->FileName, written);
@@ -222,13 +237,13 @@ TEST_F(FileCommands, SaveAsksBeforeReplacingTheFileWithTheAddedExtension)
     m_frame->m_project->Title = "new";
     m_frame->SetModified(true);
     wxString asked;
-    wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(m_app.Home() + "/plan"),
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(m_app.Home() + "/plan"),
                   ExpectMessage(wxNO, &asked));
     EXPECT_EQ(asked, "The file \"" + existing + "\" already exists.\nDo you want to replace it?");
     EXPECT_TRUE(FileHasTitle(existing, "old"));
     EXPECT_TRUE(m_frame->m_modified);
 
-    wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(m_app.Home() + "/plan"),
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(m_app.Home() + "/plan"),
                   ExpectMessage(wxYES, &asked));
     EXPECT_TRUE(FileHasTitle(existing, "new"));
     EXPECT_FALSE(m_frame->m_modified);
@@ -241,12 +256,72 @@ TEST_F(FileCommands, FailedSaveKeepsNameFlagAndRecentList)
     const wxArrayString recentBefore = m_app.App().m_recentFiles;
     const wxString target = UnwritablePath();
     wxString error;
-    wxTEST_DIALOG(Command(wxID_SAVE), wxExpectModal<wxFileDialog>(target), ExpectMessage(wxOK, &error));
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(target), ExpectMessage(wxOK, &error));
     EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".");
     EXPECT_EQ(m_frame->m_project->FileName, fileName);
     EXPECT_TRUE(m_frame->m_modified);
     EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
     EXPECT_EQ(m_frame->m_fileMenu->FindItemByPosition(7)->GetItemLabelText(), recentBefore[0]);
+}
+
+// A grid's table that counts how often the grid was emptied to be filled anew.
+class FillCountingTable : public wxGridStringTable
+{
+public:
+    explicit FillCountingTable(const wxGrid& grid) : wxGridStringTable(grid.GetNumberRows(), grid.GetNumberCols()) {}
+
+    bool DeleteRows(size_t pos, size_t numRows) override
+    {
+        if (pos == 0 && numRows == static_cast<size_t>(GetNumberRows()))
+            ++m_emptied;
+        return wxGridStringTable::DeleteRows(pos, numRows);
+    }
+
+    int Emptied() const { return m_emptied; }
+
+private:
+    int m_emptied = 0;
+};
+
+FillCountingTable* CountFills(wxGrid* grid)
+{
+    auto* table = new FillCountingTable(*grid);
+    grid->SetTable(table, true);
+    return table;
+}
+
+TEST_F(FileCommands, OpenUndoAndARecentEntryFillEachGridOnce)
+{
+    const wxString first = WriteProject("first.vdr", "first", 3);
+    const wxString second = WriteProject("second.vdr", "second", 5);
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(first));
+    const struct
+    {
+        const char* command;
+        std::function<void()> run;
+        int values;
+    } steps[] = {
+        {"Open", [&] { wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(second)); }, 5},
+        {"Undo",
+         [&] {
+             m_frame->m_project->AddLine("2024-02-01", 1.0);
+             m_frame->SetModified(true);
+             Command(wxID_UNDO);
+         },
+         5},
+        {"recent entry", [&] { Command(ID_RECENT_FILE1 + 1); }, 3},
+    };
+    CBasePanel& pages = *m_frame->m_basePanel;
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.command);
+        const FillCountingTable* values = CountFills(pages.m_valuesPanel->m_valuesGrid);
+        const FillCountingTable* events = CountFills(pages.m_eventPanel->m_eventsGrid);
+        step.run();
+        EXPECT_EQ(values->Emptied(), 1);
+        EXPECT_EQ(events->Emptied(), 1);
+        EXPECT_EQ(ValueRowsShown(), static_cast<size_t>(step.values) + 1) << "the values and the entry row";
+    }
 }
 
 // Files that are no project: cut short, nested deeper than the stack bears
@@ -264,13 +339,13 @@ class FileCommandsUnreadable : public FileCommands, public ::testing::WithParamI
 TEST_P(FileCommandsUnreadable, OpenFailsKeepsTheCurrentProjectAndSaysSo)
 {
     const wxString good = WriteProject("good.vdr", "good", 3);
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(good));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(good));
     const wxString broken = m_app.Home() + "/broken.vdr";
     testsupport::WriteFileBytes(broken, GetParam().content());
     const wxArrayString recentBefore = m_app.App().m_recentFiles;
 
     wxString error;
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(broken), ExpectMessage(wxOK, &error));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(broken), ExpectMessage(wxOK, &error));
     EXPECT_EQ(error, "The project \"" + broken + "\" could not be opened.");
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     EXPECT_EQ(m_frame->m_project->FileName, good);
@@ -349,7 +424,7 @@ TEST_F(FileCommands, RecentEntryAsksToSaveFirst)
 TEST_F(FileCommands, FailedRecentEntryKeepsTheProjectAndCanBeRemoved)
 {
     const wxString good = WriteProject("good.vdr", "good", 3);
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(good));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(good));
     const wxString missing = m_app.Home() + "/none.vdr";
     ASSERT_EQ(m_app.App().m_recentFiles[1], missing) << "the entry the settings file held";
 
@@ -375,7 +450,7 @@ TEST_F(FileCommands, AFifthFileDropsTheOldestEntry)
     for (const char* name : {"1.vdr", "2.vdr", "3.vdr", "4.vdr", "5.vdr"})
     {
         paths.Add(WriteProject(name, wxString("stored ") + name, 1));
-        wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(paths.Last()));
+        wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(paths.Last()));
     }
     const wxArrayString& recent = m_app.App().m_recentFiles;
     ASSERT_EQ(recent.size(), 4u);
@@ -401,11 +476,11 @@ TEST_F(FileCommands, AFifthFileDropsTheOldestEntry)
 namespace
 {
 // Answers a file dialog with a path after noting what it offered.
-class ExpectFileDialogOffering : public wxExpectModalBase<wxFileDialog>
+class ExpectFileDialogOffering : public ExpectFileDialog
 {
 public:
     ExpectFileDialogOffering(const wxString& answer, wxString* offeredName, wxString* offeredFolder)
-        : m_answer(answer), m_offeredName(offeredName), m_offeredFolder(offeredFolder)
+        : ExpectFileDialog(answer), m_offeredName(offeredName), m_offeredFolder(offeredFolder)
     {
     }
 
@@ -414,12 +489,10 @@ protected:
     {
         *m_offeredName = dialog->GetFilename();
         *m_offeredFolder = dialog->GetDirectory();
-        dialog->SetPath(m_answer);
-        return wxID_OK;
+        return ExpectFileDialog::OnInvoked(dialog);
     }
 
 private:
-    wxString m_answer;
     wxString* m_offeredName;
     wxString* m_offeredFolder;
 };

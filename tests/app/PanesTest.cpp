@@ -5,6 +5,7 @@
 #include "BasePanel.h"
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
+#include "ExpectFileDialog.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "vandelorApp.h"
@@ -194,7 +195,7 @@ TEST_F(Panes, ThePerspectiveAndToolTextsSurviveARestart)
 TEST_F(Panes, SaveImageWritesTheChartAsJpeg)
 {
     const wxString path = m_app.Home() + "/chart.jpg";
-    wxTEST_DIALOG(Command(ID_SAVE_IMAGE), wxExpectModal<wxFileDialog>(path));
+    wxTEST_DIALOG(Command(ID_SAVE_IMAGE), ExpectFileDialog(path));
     wxImage image;
     EXPECT_TRUE(image.LoadFile(path, wxBITMAP_TYPE_JPEG));
     EXPECT_TRUE(IsEnabled(ID_SAVE_IMAGE));

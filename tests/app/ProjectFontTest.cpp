@@ -6,6 +6,7 @@
 #include "FrameFixture.h"
 
 #include "BasePanel.h"
+#include "ExpectFileDialog.h"
 #include "MyChartCtrl.h"
 #include "Project.h"
 #include "ProjectHost.h"
@@ -93,7 +94,7 @@ TEST_P(ProjectFontOnLoad, OpenAndUndoGiveAUsableFont)
     const wxString stored = FileText(path);
     ASSERT_TRUE(stored.Contains("TextFont=\"" + wxString(GetParam().stored) + "\"")) << stored;
 
-    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(path));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(path));
     ASSERT_EQ(m_frame->m_project->FileName, path);
     ExpectFontShown("Open");
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DisplayStart.h"
+#include "FileChooserTyping.h"
 
 #include <clocale>
 #include <wx/app.h>
@@ -35,12 +36,15 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 }
 
 // Registered before any wxTEST_DIALOG hook, so those are asked first; this one
-// only sees dialogs nobody expected, fails the test and closes them.
+// only sees dialogs nobody expected, fails the test and closes them. A file
+// chooser that a test answers with keys is let through.
 class UnexpectedDialogHook : public wxModalDialogHook
 {
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (FileChooserTyping::IsAnswering(dialog))
+            return wxID_NONE;
         ADD_FAILURE() << "Unexpected modal dialog \"" << dialog->GetTitle() << "\" ("
                       << dialog->GetClassInfo()->GetClassName() << ")";
         return wxID_CANCEL;

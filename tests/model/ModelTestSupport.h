@@ -48,7 +48,7 @@ public:
         recentFiles.push_back(path);
         existedWhenEntered.push_back(wxFileExists(path));
     }
-    void ReloadPages() override { ++reloads; }
+    void ReloadPages(const CProject&) override { ++reloads; }
     void RefreshResultView() override { ++refreshes; }
 
     std::vector<wxString> recentFiles;

@@ -5,6 +5,7 @@
 #include "DataTable.h"
 #include "EventPanel.h"
 #include "EventsPageFixture.h"
+#include "ExpectFileDialog.h"
 #include "HeaderPagesSupport.h"
 #include "InsertValuesPanel.h"
 #include "MyChartCtrl.h"
@@ -136,7 +137,7 @@ TEST(EndToEnd, NewProjectTypedSavedAndReopenedAfterARestart)
         EXPECT_TRUE(frame->m_modified);
         ExpectChartOf(frame);
 
-        wxTEST_DIALOG(Command(frame, wxID_SAVE), wxExpectModal<wxFileDialog>(path));
+        wxTEST_DIALOG(Command(frame, wxID_SAVE), ExpectFileDialog(path));
         EXPECT_FALSE(frame->m_modified);
         EXPECT_EQ(frame->GetTitle(), "Vandelor - [garden sales.vdr]");
         app.CloseAndExit();

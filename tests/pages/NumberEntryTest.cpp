@@ -7,6 +7,7 @@
 
 #include "BasePanel.h"
 #include "EventPanel.h"
+#include "ExpectFileDialog.h"
 #include "GridEditMenu.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
@@ -113,7 +114,7 @@ protected:
             enter();
         else if (Case().accepted)
         {
-            wxTEST_DIALOG(enter(), wxExpectModal<wxFileDialog>(file));
+            wxTEST_DIALOG(enter(), ExpectFileDialog(file));
         }
         else if (file.empty())
         {
@@ -121,7 +122,7 @@ protected:
         }
         else
         {
-            wxTEST_DIALOG(enter(), wxExpectModal<wxFileDialog>(file), ExpectMessage(wxID_OK, seen));
+            wxTEST_DIALOG(enter(), ExpectFileDialog(file), ExpectMessage(wxID_OK, seen));
         }
         return seen->message;
     }

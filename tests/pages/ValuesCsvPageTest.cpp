@@ -2,6 +2,7 @@
 // the round trip, refused files, where an import stops, and a failed export.
 #include "ValuesPageFixture.h"
 
+#include "ExpectFileDialog.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "TestSupport.h"
@@ -31,7 +32,7 @@ protected:
     ExpectMessage::Seen Export(const wxString& path)
     {
         auto seen = std::make_shared<ExpectMessage::Seen>();
-        wxTEST_DIALOG(Click(m_page->m_exportButton), wxExpectModal<wxFileDialog>(path),
+        wxTEST_DIALOG(Click(m_page->m_exportButton), ExpectFileDialog(path),
                       ExpectMessage(wxID_OK, seen));
         return *seen;
     }
@@ -39,14 +40,14 @@ protected:
     // An import that reads the whole file shows no message of its own.
     void ImportWhole(const wxString& path)
     {
-        wxTEST_DIALOG(Click(m_page->m_importButton), wxExpectModal<wxFileDialog>(path));
+        wxTEST_DIALOG(Click(m_page->m_importButton), ExpectFileDialog(path));
     }
 
     // An import that stops early; returns what the user was told.
     ExpectMessage::Seen Import(const wxString& path)
     {
         auto seen = std::make_shared<ExpectMessage::Seen>();
-        wxTEST_DIALOG(Click(m_page->m_importButton), wxExpectModal<wxFileDialog>(path),
+        wxTEST_DIALOG(Click(m_page->m_importButton), ExpectFileDialog(path),
                       ExpectMessage(wxID_OK, seen));
         return *seen;
     }
@@ -98,8 +99,10 @@ TEST_F(ValuesCsvPageTest, FailedExportIsReportedAndTheOldFileStays)
     EXPECT_FALSE(told.message.Contains("successful"));
     EXPECT_TRUE(wxFileName::DirExists(taken));
 
-    const ExpectMessage::Seen unopened = Export(m_dir + "/missing/out.csv");
-    EXPECT_EQ(unopened.message, "Error opening file " + m_dir + "/missing/out.csv");
+    // A folder where nobody can create a file, not even the superuser.
+    const wxString uncreatable = "/proc/out.csv";
+    const ExpectMessage::Seen unopened = Export(uncreatable);
+    EXPECT_EQ(unopened.message, "Error opening file " + uncreatable);
 }
 
 TEST_F(ValuesCsvPageTest, FileWithoutHeaderIsRefusedAndChangesNothing)

@@ -7,7 +7,6 @@
 #include "vandelorFrame.h"
 
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -597,11 +596,6 @@ void CInsertValuesPanel::InsertText(wxString text)
 
 namespace
 {
-wxString ChosenPath(const wxFileDialog& dialog)
-{
-    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
-}
-
 wxString StopText(const CValuesCsv::Reading& reading)
 {
     if (reading.stop == CValuesCsv::STOP_EMPTY_LINE)
@@ -621,7 +615,7 @@ void CInsertValuesPanel::OnExportData(wxCommandEvent&)
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const wxString path = ChosenPath(dialog);
+    const wxString path = dialog.GetPath();
     std::vector<CValuesCsv::Row> rows;
     rows.reserve(static_cast<size_t>(std::max(0, EntryRow())));
     for (int row = 0; row < EntryRow(); ++row)
@@ -650,7 +644,7 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const wxString path = ChosenPath(dialog);
+    const wxString path = dialog.GetPath();
     CValuesCsv::Reading reading;
     bool readable = false;
     {

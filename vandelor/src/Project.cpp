@@ -766,7 +766,7 @@ bool CProject::Load(const wxString& path)
     if (CProjectHost* host = CProjectHost::Get())
     {
         host->AddRecentFile(path);
-        host->ReloadPages();
+        host->ReloadPages(*this);
     }
     return true;
 }

@@ -250,10 +250,10 @@ void vandelorApp::SwitchLanguage(int storedLanguage)
     m_locale = CreateProgramLocale(m_language, m_programDir);
 }
 
-void vandelorApp::ReloadPages()
+void vandelorApp::ReloadPages(const CProject& loaded)
 {
     vandelorFrame* frame = GetMainFrame();
-    if (frame && frame->m_basePanel)
+    if (frame && frame->m_basePanel && frame->m_project == &loaded)
         frame->m_basePanel->ReloadPages();
 }
 

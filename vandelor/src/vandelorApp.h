@@ -29,7 +29,7 @@ public:
 
     // CProjectHost: recent-file list, page reload and chart refill.
     void AddRecentFile(const wxString& path) override;
-    void ReloadPages() override;
+    void ReloadPages(const CProject& loaded) override;
     void RefreshResultView() override;
 
     // The main frame once it is the top window (or being built as the first

@@ -151,11 +151,6 @@ wxString WithProjectExtension(const wxString& path)
     return path + ".vdr";
 }
 
-wxString PathOf(const wxFileDialog& dialog)
-{
-    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
-}
-
 void ShowError(const wxString& message, wxWindow* parent)
 {
     wxMessageBox(message, _("Error"), wxOK | wxICON_ERROR, parent);
@@ -649,6 +644,8 @@ void vandelorFrame::KeepDiscardedChanges()
 
 bool vandelorFrame::LoadProjectFile(const wxString& path)
 {
+    // Loaded aside, so that a file that fails leaves the project as it was;
+    // the model leaves the pages alone then, and they are filled once below.
     CProject loaded;
     bool ok;
     {
@@ -701,7 +698,7 @@ void vandelorFrame::OpenProject()
         KeepDiscardedChanges();
         return;
     }
-    const wxString path = PathOf(dialog);
+    const wxString path = dialog.GetPath();
     bool loaded;
     {
         wxWindowUpdateLocker noUpdates(this);
@@ -727,7 +724,7 @@ bool vandelorFrame::SaveProject()
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    const wxString confirmed = PathOf(dialog);
+    const wxString confirmed = dialog.GetPath();
     const wxString path = WithProjectExtension(confirmed);
     // The dialog asked about the name it showed, not about the one written.
     if (path != confirmed && wxFileName::FileExists(path)

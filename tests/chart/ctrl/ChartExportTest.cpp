@@ -1,5 +1,6 @@
 // JPEG export of the chart through the save dialog.
 #include "ChartCtrlFixture.h"
+#include "ExpectFileDialog.h"
 
 #include <wx/dcclient.h>
 #include <wx/filename.h>
@@ -21,11 +22,11 @@ struct SaveDialogSeen
 };
 
 // Answers the save dialog with a path and records what it proposed.
-class ExpectSaveDialog : public wxExpectModal<wxFileDialog>
+class ExpectSaveDialog : public ExpectFileDialog
 {
 public:
     ExpectSaveDialog(const wxString& path, int id, SaveDialogSeen& seen)
-        : wxExpectModal<wxFileDialog>(path, id), m_seen(seen)
+        : ExpectFileDialog(path, id), m_seen(seen)
     {
     }
 
@@ -36,7 +37,7 @@ protected:
         m_seen.message = dlg->GetMessage();
         m_seen.wildcard = dlg->GetWildcard();
         m_seen.style = dlg->GetWindowStyle();
-        return wxExpectModal<wxFileDialog>::OnInvoked(dlg);
+        return ExpectFileDialog::OnInvoked(dlg);
     }
 
 private:
@@ -151,7 +152,9 @@ TEST_F(ChartExport, CancelReturnsFalseAndWritesNothing)
 TEST_F(ChartExport, FailedWritesShowTheErrorMessage)
 {
     FillPoints(3);
-    const wxString unwritable = wxFileName(m_dir + "/missing/folder", "chart.jpg").GetFullPath();
+    // A folder of that name: no file can take its place, whoever runs the test.
+    const wxString unwritable = wxFileName(m_dir, "chart.jpg").GetFullPath();
+    ASSERT_TRUE(wxFileName::Mkdir(unwritable));
     wxString message;
     SaveDialogSeen seen;
     bool saved = true;

@@ -1,0 +1,220 @@
+// Every file dialog of the program and the chart library, answered through
+// the toolkit's own chooser by typing the full path of another folder than
+// the one it shows: the typed file is the one written or read, and the file
+// of the same name in the shown folder stays as it was. Runs alone
+// (InputTest): the keys go to the one display.
+#include "FrameFixture.h"
+
+#include "BasePanel.h"
+#include "FileChooserTyping.h"
+#include "InsertValuesPanel.h"
+#include "Project.h"
+#include "TestSupport.h"
+
+#include <functional>
+#include <ostream>
+#include <vector>
+#include <wx/button.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/stdpaths.h>
+
+namespace
+{
+const char kDecoy[] = "the file the user did not choose";
+const char kOld[] = "the typed file before";
+
+class FileDialogInputTest;
+
+struct DialogCase
+{
+    const char* name;
+    // The same file name in the folder shown and in the folder typed.
+    const char* fileName;
+    bool save; // a save dialog, else an open dialog
+    // The dialog names no folder, so it opens where the program runs.
+    bool startsInWorkingFolder;
+    // The typed file is there before the command: a save must ask before
+    // it replaces it.
+    bool typedFileExists;
+    // Gets the program ready for the command; an open dialog's case also
+    // writes the typed file and, in the shown folder, another one it could read.
+    std::function<void(FileDialogInputTest&, const wxString& typed, const wxString& decoy)> prepare;
+    std::function<void(FileDialogInputTest&)> command;
+    // What the program made of the typed file.
+    std::function<void(FileDialogInputTest&, const wxString& typed)> check;
+};
+
+void PrintTo(const DialogCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FileDialogInputTest : public MainFrame, public ::testing::WithParamInterface<DialogCase>
+{
+public:
+    // For the cases of the table.
+    using MainFrame::Command;
+    using MainFrame::m_frame;
+    using MainFrame::ReadStored;
+
+    wxString TypedFolder() const { return m_app.Home() + "/typed"; }
+    // The program's project folder, or the working folder for a dialog that names none.
+    wxString ShownFolder() const
+    {
+        return GetParam().startsInWorkingFolder ? m_app.Home() + "/shown"
+                                                : wxStandardPaths::Get().GetDocumentsDir() + "/Vandelor";
+    }
+
+    void Click(wxButton* button)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+
+    CInsertValuesPanel& ValuesPage() { return *m_frame->m_basePanel->m_valuesPanel; }
+
+    // A project with the given title and values (10, 11, ... from 2024-01-01).
+    void WriteProjectAt(const wxString& path, const wxString& title, int values)
+    {
+        ASSERT_TRUE(wxRenameFile(WriteProject("written.vdr", title, values), path));
+    }
+
+    // The Values page of an opened project with the given number of values.
+    void OpenProjectWith(int values)
+    {
+        ASSERT_TRUE(m_frame->LoadProjectFile(WriteProject("opened.vdr", "opened", values)));
+        m_frame->ShowValuesPage();
+    }
+
+    static std::vector<wxString> FilesIn(const wxString& folder)
+    {
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files);
+        files.Sort();
+        return std::vector<wxString>(files.begin(), files.end());
+    }
+};
+
+bool IsJpeg(const wxString& path)
+{
+    wxImage image;
+    return image.LoadFile(path, wxBITMAP_TYPE_JPEG) && image.IsOk();
+}
+
+void SaveProject(FileDialogInputTest& t)
+{
+    t.Command(wxID_SAVE);
+}
+
+void ExpectProjectSaved(FileDialogInputTest& t, const wxString& typed)
+{
+    CProject stored;
+    EXPECT_TRUE(FileDialogInputTest::ReadStored(typed, stored));
+    EXPECT_EQ(stored.Title, "saved");
+    EXPECT_EQ(t.m_frame->m_project->FileName, typed);
+}
+
+void PrepareProjectSave(FileDialogInputTest& t, const wxString& typed, const wxString&)
+{
+    t.m_frame->m_project->Title = "saved";
+    // The dialog offers the name of the project's file.
+    t.m_frame->m_project->FileName = typed;
+}
+
+void SaveImage(FileDialogInputTest& t)
+{
+    t.Command(ID_SAVE_IMAGE);
+}
+
+void ExpectImageSaved(FileDialogInputTest&, const wxString& typed)
+{
+    EXPECT_TRUE(IsJpeg(typed));
+}
+
+void PrepareExport(FileDialogInputTest& t, const wxString&, const wxString&)
+{
+    t.OpenProjectWith(2);
+}
+
+void ExportCsv(FileDialogInputTest& t)
+{
+    t.Click(t.ValuesPage().m_exportButton);
+}
+
+void ExpectCsvExported(FileDialogInputTest&, const wxString& typed)
+{
+    EXPECT_EQ(testsupport::ReadFileBytes(typed), "\"Date\";\"Value\";\n\"01/01/2024\";\"10.00\";\n"
+                                                 "\"01/02/2024\";\"11.00\";\n");
+}
+
+const DialogCase kCases[] = {
+    {"SaveProject", "s.vdr", true, false, false, PrepareProjectSave, SaveProject, ExpectProjectSaved},
+    {"SaveProjectOverAnother", "s.vdr", true, false, true, PrepareProjectSave, SaveProject, ExpectProjectSaved},
+    {"OpenProject", "s.vdr", false, false, true,
+     [](FileDialogInputTest& t, const wxString& typed, const wxString& decoy) {
+         t.WriteProjectAt(typed, "typed", 2);
+         t.WriteProjectAt(decoy, "shown", 5);
+     },
+     [](FileDialogInputTest& t) { t.Command(wxID_OPEN); },
+     [](FileDialogInputTest& t, const wxString& typed) {
+         EXPECT_EQ(t.m_frame->m_project->FileName, typed);
+         EXPECT_EQ(t.m_frame->m_project->Values.GetCount(), 2u);
+     }},
+    {"SaveImage", "chart.jpg", true, true, false, nullptr, SaveImage, ExpectImageSaved},
+    {"SaveImageOverAnother", "chart.jpg", true, true, true, nullptr, SaveImage, ExpectImageSaved},
+    {"ExportCsv", "values.csv", true, true, false, PrepareExport, ExportCsv, ExpectCsvExported},
+    {"ExportCsvOverAnother", "values.csv", true, true, true, PrepareExport, ExportCsv, ExpectCsvExported},
+    {"ImportCsv", "values.csv", false, true, true,
+     [](FileDialogInputTest& t, const wxString& typed, const wxString& decoy) {
+         t.OpenProjectWith(1);
+         testsupport::WriteFileBytes(typed, "\"Date\";\"Value\";\n\"x\";\"7.50\";\n");
+         testsupport::WriteFileBytes(decoy, "\"Date\";\"Value\";\n\"x\";\"1.00\";\n");
+     },
+     [](FileDialogInputTest& t) { t.Click(t.ValuesPage().m_importButton); },
+     [](FileDialogInputTest& t, const wxString&) {
+         const ArrayOfCProjectLines& values = t.m_frame->m_project->Values;
+         ASSERT_EQ(values.GetCount(), 2u);
+         EXPECT_EQ(values[1].Value, 7.5);
+     }},
+};
+
+TEST_P(FileDialogInputTest, TheTypedPathIsTheFileUsed)
+{
+    const DialogCase& c = GetParam();
+    const wxString shown = ShownFolder();
+    ASSERT_TRUE(wxFileName::Mkdir(shown, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(TypedFolder()));
+    if (c.startsInWorkingFolder)
+    {
+        ASSERT_TRUE(wxSetWorkingDirectory(shown));
+    }
+    const wxString typed = TypedFolder() + "/" + c.fileName;
+    const wxString decoy = shown + "/" + c.fileName;
+    testsupport::WriteFileBytes(decoy, kDecoy);
+    if (c.typedFileExists)
+        testsupport::WriteFileBytes(typed, kOld);
+    if (c.prepare)
+        c.prepare(*this, typed, decoy);
+    const std::string decoyBytes = testsupport::ReadFileBytes(decoy);
+    const std::vector<wxString> shownFiles = FilesIn(shown);
+
+    FileChooserTyping typing(typed);
+    c.command(*this);
+
+    ASSERT_TRUE(typing.Answered());
+    EXPECT_EQ(typing.ShownFolder(), shown) << "the chooser showed the folder of the other file";
+    EXPECT_EQ(typing.AskedToReplace(), c.save && c.typedFileExists) << "the question is about the typed file";
+    for (const wxString& message : typing.Messages())
+        EXPECT_FALSE(message.Contains(shown)) << message;
+    EXPECT_TRUE(testsupport::ReadFileBytes(decoy) == decoyBytes) << "the file in the shown folder is untouched";
+    EXPECT_EQ(FilesIn(shown), shownFiles);
+    EXPECT_EQ(FilesIn(TypedFolder()), std::vector<wxString>{typed});
+    c.check(*this, typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileDialog, FileDialogInputTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+}

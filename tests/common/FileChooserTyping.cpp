@@ -1,0 +1,358 @@
+#include "FileChooserTyping.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <utility>
+#include <vector>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+namespace
+{
+// GTK is loaded through wx; its headers are not installed, so the few calls
+// needed to see the chooser's state are looked up by name.
+class Gtk
+{
+public:
+    static const Gtk& Get()
+    {
+        static const Gtk gtk;
+        return gtk;
+    }
+
+    bool IsLoaded() const
+    {
+        return m_isActive && m_getFocus && m_isA && m_entryType && m_messageDialogType && m_entryText
+            && m_toplevels && m_listFree && m_connect && m_disconnect && m_isMapped && m_present;
+    }
+    bool IsActive(void* window) const { return m_isActive(window) != 0; }
+    bool IsMapped(void* window) const { return m_isMapped(window) != 0; }
+    // Gives a window the keyboard, as a window manager does with a new dialog.
+    void Present(void* window) const { m_present(window); }
+    // The text field that has the keyboard in a window, or null.
+    void* FocusedEntry(void* window) const
+    {
+        void* focus = m_getFocus(window);
+        return focus && m_isA(focus, m_entryType()) ? focus : nullptr;
+    }
+    wxString EntryText(void* entry) const { return wxString::FromUTF8(m_entryText(entry)); }
+    // The toolkit's own message dialog (the replace question) on screen, or null.
+    void* ShownQuestion() const
+    {
+        void* question = nullptr;
+        List* windows = m_toplevels();
+        for (List* window = windows; window && !question; window = window->next)
+            if (m_isA(window->data, m_messageDialogType()) && IsMapped(window->data))
+                question = window->data;
+        m_listFree(windows);
+        return question;
+    }
+    unsigned long Connect(void* instance, const char* signal, void (*handler)(void*, void*), void* data) const
+    {
+        return m_connect(instance, signal, reinterpret_cast<void*>(handler), data, nullptr, 0);
+    }
+    void Disconnect(void* instance, unsigned long id) const { m_disconnect(instance, id); }
+
+private:
+    struct List
+    {
+        void* data;
+        List* next;
+        List* prev;
+    };
+
+    template <class Function>
+    static Function Find(const char* name)
+    {
+        return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+    }
+
+    Gtk()
+        : m_isActive(Find<int (*)(void*)>("gtk_window_is_active")),
+          m_getFocus(Find<void* (*)(void*)>("gtk_window_get_focus")),
+          m_isA(Find<int (*)(void*, size_t)>("g_type_check_instance_is_a")),
+          m_entryType(Find<size_t (*)()>("gtk_entry_get_type")),
+          m_messageDialogType(Find<size_t (*)()>("gtk_message_dialog_get_type")),
+          m_entryText(Find<const char* (*)(void*)>("gtk_entry_get_text")),
+          m_toplevels(Find<List* (*)()>("gtk_window_list_toplevels")),
+          m_listFree(Find<void (*)(List*)>("g_list_free")),
+          m_connect(Find<unsigned long (*)(void*, const char*, void*, void*, void*, int)>("g_signal_connect_data")),
+          m_disconnect(Find<void (*)(void*, unsigned long)>("g_signal_handler_disconnect")),
+          m_isMapped(Find<int (*)(void*)>("gtk_widget_get_mapped")),
+          m_present(Find<void (*)(void*)>("gtk_window_present"))
+    {
+    }
+
+    int (*m_isActive)(void*);
+    void* (*m_getFocus)(void*);
+    int (*m_isA)(void*, size_t);
+    size_t (*m_entryType)();
+    size_t (*m_messageDialogType)();
+    const char* (*m_entryText)(void*);
+    List* (*m_toplevels)();
+    void (*m_listFree)(List*);
+    unsigned long (*m_connect)(void*, const char*, void*, void*, void*, int);
+    void (*m_disconnect)(void*, unsigned long);
+    int (*m_isMapped)(void*);
+    void (*m_present)(void*);
+};
+
+const wxDialog* s_answering = nullptr;
+
+// Generous: a loaded machine needs seconds for the chooser to come up.
+constexpr long kTimeoutMs = 30000;
+constexpr int kTickMs = 10;
+constexpr long kRetryMs = 500;
+}
+
+class FileChooserTyping::Driver : public wxModalDialogHook
+{
+public:
+    explicit Driver(const wxString& typedPath) : m_typed(typedPath)
+    {
+        m_tick.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+        // The replace question runs its own loop, inside whatever handler the
+        // toolkit is in when it comes up. A key simulator runs the event loop
+        // (even to be made), so the tick makes one only to press keys, and
+        // Enter comes from a timer of its own: the tick goes on meanwhile and
+        // can answer the question.
+        m_pressEnter.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_RETURN); });
+        Register();
+    }
+
+    ~Driver() override
+    {
+        Unregister();
+        Finish();
+    }
+
+    bool m_answered = false;
+    bool m_askedToReplace = false;
+    wxString m_shownFolder;
+    wxArrayString m_messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog))
+        {
+            if (!m_chooser && m_step == Step::WaitForChooser)
+                Start(chooser);
+            if (chooser == m_chooser)
+            {
+                // Entered twice: by the file dialog's ShowModal and the dialog's.
+                ++m_depth;
+                return wxID_NONE;
+            }
+        }
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+        {
+            m_messages.Add(box->GetMessage());
+            return wxID_OK;
+        }
+        return wxID_NONE;
+    }
+
+    void Exit(wxDialog* dialog) override
+    {
+        if (dialog != m_chooser || --m_depth > 0)
+            return;
+        m_answered = m_step == Step::WaitForClose && dialog->GetReturnCode() == wxID_OK;
+        // The chooser's folder stays the one it showed when a path is typed.
+        m_shownFolder = m_chooser->GetDirectory();
+        Finish();
+    }
+
+private:
+    enum class Step
+    {
+        WaitForChooser,
+        TypePath,
+        Confirm,
+        WaitForClose,
+        GiveUp,
+        Done
+    };
+
+    void Start(wxFileDialog* chooser)
+    {
+        if (!Gtk::Get().IsLoaded())
+        {
+            ADD_FAILURE() << "the file chooser can only be answered on GTK";
+            return;
+        }
+        m_chooser = chooser;
+        // An open chooser takes a typed location only once it has looked for
+        // it, a moment after the last key; a save chooser takes it at once.
+        m_waitForLookup = !chooser->HasFlag(wxFD_SAVE);
+        s_answering = chooser;
+        m_clock.Start();
+        m_tick.Start(kTickMs);
+    }
+
+    void Finish()
+    {
+        m_tick.Stop();
+        m_pressEnter.Stop();
+        for (auto& connection : m_connections)
+            Gtk::Get().Disconnect(connection.first, connection.second);
+        m_connections.clear();
+        if (s_answering == m_chooser)
+            s_answering = nullptr;
+        m_step = Step::Done;
+    }
+
+    void Tick()
+    {
+        if (m_step != Step::GiveUp && m_step != Step::Done && m_clock.Time() > kTimeoutMs)
+        {
+            ReportStuck();
+            m_step = Step::GiveUp;
+        }
+        const Gtk& gtk = Gtk::Get();
+        void* window = m_chooser->GetHandle();
+        switch (m_step)
+        {
+        case Step::WaitForChooser:
+            if (!gtk.IsActive(window))
+            {
+                if (gtk.IsMapped(window))
+                    GiveKeyboard(window);
+                break;
+            }
+            wxUIActionSimulator().Char('l', wxMOD_CONTROL);
+            m_step = Step::TypePath;
+            break;
+        case Step::TypePath:
+            if (void* entry = gtk.FocusedEntry(window))
+            {
+                Watch(entry, "changed", &Driver::OnEdited);
+                Watch(window, "selection-changed", &Driver::OnLookedUp);
+                wxUIActionSimulator keys;
+                keys.Char('a', wxMOD_CONTROL);
+                keys.Text(m_typed.utf8_str());
+                m_step = Step::Confirm;
+            }
+            break;
+        case Step::Confirm:
+            if (HoldsTypedPath(window) && (!m_waitForLookup || m_lookedUpEdits == m_edits))
+            {
+                PressEnter();
+                m_step = Step::WaitForClose;
+            }
+            break;
+        case Step::WaitForClose:
+            // The chooser and its question can drop a key that comes while
+            // they are still busy with the one before; as long as they stay
+            // as they were, the key is pressed again.
+            if (void* question = gtk.ShownQuestion())
+            {
+                m_askedToReplace = true;
+                if (!gtk.IsActive(question))
+                    GiveKeyboard(question);
+                else if (!m_answeredQuestion || IsRetryDue())
+                    AnswerReplace();
+            }
+            else if (gtk.IsActive(window) && HoldsTypedPath(window) && IsRetryDue())
+                PressEnter();
+            break;
+        case Step::GiveUp:
+            if (void* question = gtk.ShownQuestion())
+            {
+                GiveKeyboard(question);
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            }
+            else if (m_chooser->IsModal())
+                m_chooser->EndModal(wxID_CANCEL);
+            break;
+        case Step::Done:
+            break;
+        }
+    }
+
+    bool HoldsTypedPath(void* window) const
+    {
+        void* entry = Gtk::Get().FocusedEntry(window);
+        return entry && Gtk::Get().EntryText(entry) == m_typed;
+    }
+
+    bool IsRetryDue() const { return m_clock.Time() - m_lastActionAt >= kRetryMs; }
+
+    void PressEnter()
+    {
+        m_lastActionAt = m_clock.Time();
+        m_pressEnter.StartOnce(1);
+    }
+
+    // The display has no window manager to give a new window the keyboard.
+    void GiveKeyboard(void* window)
+    {
+        if (!IsRetryDue())
+            return;
+        m_lastActionAt = m_clock.Time();
+        Gtk::Get().Present(window);
+    }
+
+    void AnswerReplace()
+    {
+        m_answeredQuestion = true;
+        m_lastActionAt = m_clock.Time();
+        wxUIActionSimulator().Char('r', wxMOD_ALT);
+    }
+
+    void ReportStuck() const
+    {
+        const Gtk& gtk = Gtk::Get();
+        void* window = m_chooser->GetHandle();
+        void* entry = gtk.FocusedEntry(window);
+        ADD_FAILURE() << "the file chooser did not take \"" << m_typed << "\": step " << static_cast<int>(m_step)
+                      << ", chooser active " << gtk.IsActive(window) << ", question shown "
+                      << (gtk.ShownQuestion() != nullptr) << ", field " << (entry ? "\"" + gtk.EntryText(entry) + "\"" : "none")
+                      << ", edits " << m_edits << ", looked up " << m_lookedUpEdits;
+    }
+
+    void Watch(void* instance, const char* signal, void (*handler)(void*, void*))
+    {
+        m_connections.emplace_back(instance, Gtk::Get().Connect(instance, signal, handler, this));
+    }
+
+    static void OnEdited(void*, void* driver) { ++static_cast<Driver*>(driver)->m_edits; }
+    static void OnLookedUp(void*, void* driver)
+    {
+        auto* self = static_cast<Driver*>(driver);
+        self->m_lookedUpEdits = self->m_edits;
+    }
+
+    wxString m_typed;
+    wxFileDialog* m_chooser = nullptr;
+    int m_depth = 0;
+    Step m_step = Step::WaitForChooser;
+    bool m_waitForLookup = false;
+    bool m_answeredQuestion = false;
+    int m_edits = 0;
+    int m_lookedUpEdits = -1;
+    long m_lastActionAt = -kRetryMs;
+    std::vector<std::pair<void*, unsigned long>> m_connections;
+    wxStopWatch m_clock;
+    wxTimer m_tick;
+    wxTimer m_pressEnter;
+};
+
+FileChooserTyping::FileChooserTyping(const wxString& typedPath) : m_driver(new Driver(typedPath)) {}
+
+FileChooserTyping::~FileChooserTyping() = default;
+
+bool FileChooserTyping::Answered() const { return m_driver->m_answered; }
+wxString FileChooserTyping::ShownFolder() const { return m_driver->m_shownFolder; }
+bool FileChooserTyping::AskedToReplace() const { return m_driver->m_askedToReplace; }
+const wxArrayString& FileChooserTyping::Messages() const { return m_driver->m_messages; }
+
+bool FileChooserTyping::IsAnswering(const wxDialog* dialog)
+{
+    return dialog && dialog == s_answering;
+}

@@ -1,0 +1,40 @@
+#ifndef VANDELOR_FILECHOOSERTYPING_H
+#define VANDELOR_FILECHOOSERTYPING_H
+
+#include <memory>
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class wxDialog;
+
+// Answers the next file dialog through the toolkit's own chooser, as a user
+// who types a whole path: once the chooser has the keyboard, Ctrl+L opens its
+// location field, the path is typed over what the field holds and Enter
+// confirms it. When the toolkit then asks whether to replace an existing
+// file, the answer is Replace. Message boxes that follow are answered OK and
+// kept. Works while the object lives. The keys go to the one display, so
+// tests using it belong to a suite named ...InputTest.
+class FileChooserTyping
+{
+public:
+    explicit FileChooserTyping(const wxString& typedPath);
+    ~FileChooserTyping();
+
+    // The chooser came up, took the path and closed.
+    bool Answered() const;
+    // The folder the chooser showed, as it reports it once closed.
+    wxString ShownFolder() const;
+    // The toolkit asked before replacing a file.
+    bool AskedToReplace() const;
+    // The texts of the message boxes answered after the chooser.
+    const wxArrayString& Messages() const;
+
+    // For the test main's catch-all hook: this dialog is to be shown for real.
+    static bool IsAnswering(const wxDialog* dialog);
+
+private:
+    class Driver;
+    std::unique_ptr<Driver> m_driver;
+};
+
+#endif
