@@ -24,8 +24,8 @@ public:
     // The first day a project with this step kind may start on: monthly
     // projects start on the 1st, quarterly and yearly ones on 1 January.
     static wxDateTime NormalisedStartDate(const wxDateTime& date, int stepKind);
-    // A date with a four-digit year; the picker reads "01/01/2" as the year 2.
-    // Takes the date the picker shows as the start, with the step selected.
+    // Takes the date the picker shows as the start, with the step selected,
+    // once the user has finished typing or picking it.
     void TakeStartDate();
     // The project's trend range, forecast length and forecast kind, where
     // the user has not changed them here: a side pane has.
