@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "TestSupport.h"
 #include "BasePanel.h"
 #include "EventPanel.h"
 #include "InsertValuesPanel.h"
 #include "NewProjectPanel.h"
 #include "NewProjectPanel1.h"
+#include "NewProjectPanel2.h"
+#include "ButtonPanel.h"
+#include "ButtonPanel2.h"
 #include "ResultPanel.h"
 #include "LanguageNumbers.h"
 #include "Project.h"
@@ -182,6 +186,35 @@ TEST_F(Startup, FrameBuiltLaterHasItsPagesAtOnce)
     EXPECT_NE(frame->m_basePanel->m_valuesPanel, nullptr);
     EXPECT_NE(frame->m_basePanel->m_eventPanel, nullptr);
     EXPECT_EQ(frame->m_basePanel->m_notebook->GetPage(3)->GetName(), "CEventPanel");
+}
+
+// A second frame's pages and panes work on that frame's project, not on the
+// project of whichever frame is on top, and outlive the first frame.
+TEST_F(Startup, SecondFramesPagesHoldItsOwnProject)
+{
+    m_app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + m_app.Home() + "/gone.vdr\n");
+    vandelorFrame* first = m_app.Start();
+    ASSERT_NE(first, nullptr);
+    vandelorFrame* second = new vandelorFrame(nullptr);
+    ASSERT_NE(first->m_project, second->m_project);
+    const CBasePanel* pages = second->m_basePanel;
+    const std::pair<const char*, const CProject*> held[] = {
+        {"Result page", pages->m_resultPanel->m_project},
+        {"Project tab", pages->m_projectPanel->m_projectTab->m_project},
+        {"Settings tab", pages->m_projectPanel->m_settingsTab->m_project},
+        {"Values page", pages->m_valuesPanel->m_project},
+        {"Events page", pages->m_eventPanel->m_project},
+        {"view pane", second->m_settingPanel->m_project},
+        {"trend pane", second->m_setting2Panel->m_project}};
+    for (const auto& [window, project] : held)
+        EXPECT_EQ(project, second->m_project) << window;
+
+    first->Destroy();
+    testsupport::PumpEvents();
+    second->m_project->Title = "second";
+    second->m_basePanel->ReloadPages();
+    EXPECT_EQ(pages->m_projectPanel->m_projectTab->m_titleText->GetValue(), "second");
+    second->Destroy();
 }
 
 TEST_F(Startup, MissingRecentFileKeepsTheEmptyProjectQuietly)

@@ -102,7 +102,7 @@ wxString CBasePanel::GetCurrentPageName() const
 
 void CBasePanel::DisableEditItems()
 {
-    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    vandelorFrame* frame = vandelorFrame::Holding(this);
     if (!frame)
         return;
     for (int id : {wxID_COPY, wxID_PASTE, wxID_CUT, wxID_UNDO})

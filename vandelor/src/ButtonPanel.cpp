@@ -7,7 +7,7 @@
 
 CButtonPanel::CButtonPanel(wxWindow* parent)
     : ButtonPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(152, 228), wxTAB_TRAVERSAL),
-      m_project(wxGetApp().GetMainProject())
+      m_project(vandelorFrame::ProjectOf(parent))
 {
     if (!wxGetApp().IsToolkitWindowFont())
         SetFontOnChildren(this, wxGetApp().GetWindowFont());
@@ -28,7 +28,7 @@ void CButtonPanel::ShowFlag(wxCommandEvent& event, bool CProject::*flag, const w
     if (!m_project)
         return;
     m_project->*flag = check->GetValue();
-    ShowPaneChangeOnPages();
+    ShowPaneChangeOnPages(this);
     CProject::RefreshResultView();
 }
 
@@ -54,9 +54,9 @@ void CButtonPanel::OnForecastKind(wxCommandEvent& event)
         return;
     const int kind = m_forecastKindRadio->GetSelection();
     if (kind != m_project->TrendKind)
-        MarkProjectModified();
+        MarkProjectModified(this);
     m_project->TrendKind = kind;
-    ShowPaneChangeOnPages();
+    ShowPaneChangeOnPages(this);
     m_project->Calculate();
     CProject::RefreshResultView();
 }

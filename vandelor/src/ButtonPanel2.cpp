@@ -7,7 +7,7 @@
 
 CButtonPanel2::CButtonPanel2(wxWindow* parent)
     : ButtonPanel2(parent, wxID_ANY, wxDefaultPosition, wxSize(166, 208), wxTAB_TRAVERSAL),
-      m_project(wxGetApp().GetMainProject())
+      m_project(vandelorFrame::ProjectOf(parent))
 {
     // Keyboard, wheel and clicks on the track move a slider without a thumb
     // release; the changed event comes after every kind of move, a released
@@ -42,9 +42,9 @@ void CButtonPanel2::Recalculate(wxScrollEvent& event, int CProject::*field, cons
         return;
     const int value = slider->GetValue();
     if (value != m_project->*field)
-        MarkProjectModified();
+        MarkProjectModified(this);
     m_project->*field = value;
-    ShowPaneChangeOnPages();
+    ShowPaneChangeOnPages(this);
     m_project->MarkTrendRange();
     m_project->Calculate();
     CProject::RefreshResultView();

@@ -19,9 +19,9 @@ namespace
 {
 const wxGridCellCoords kNoCell(-1, -1);
 
-void SetModifiedOnFrame()
+void SetModifiedOnFrame(const wxWindow* page)
 {
-    if (vandelorFrame* frame = wxGetApp().GetMainFrame())
+    if (vandelorFrame* frame = vandelorFrame::Holding(page))
         frame->SetModified(true);
 }
 }
@@ -31,7 +31,7 @@ CEventPanel::CEventPanel(wxWindow* parent)
       m_changed(false)
 {
     SetName("CEventPanel");
-    m_project = wxGetApp().GetMainProject();
+    m_project = vandelorFrame::ProjectOf(this);
     m_canPaste = ClipboardHasEvents();
     FillGrid();
     m_eventsGrid->AutoSize();
@@ -229,7 +229,7 @@ void CEventPanel::OnSize(wxSizeEvent& event)
 
 void CEventPanel::MarkChanged()
 {
-    SetModifiedOnFrame();
+    SetModifiedOnFrame(this);
     m_changed = true;
 }
 

@@ -7,24 +7,24 @@
 
 namespace GridEditMenu
 {
-void EnableCopyCut(bool hasSelection)
+void EnableCopyCut(const wxWindow* page, bool hasSelection)
 {
-    if (vandelorFrame* frame = wxGetApp().GetMainFrame())
+    if (vandelorFrame* frame = vandelorFrame::Holding(page))
     {
         frame->EnableEditMenuItem(wxID_COPY, hasSelection);
         frame->EnableEditMenuItem(wxID_CUT, hasSelection);
     }
 }
 
-void EnablePaste(bool canPaste)
+void EnablePaste(const wxWindow* page, bool canPaste)
 {
-    if (vandelorFrame* frame = wxGetApp().GetMainFrame())
+    if (vandelorFrame* frame = vandelorFrame::Holding(page))
         frame->EnableEditMenuItem(wxID_PASTE, canPaste);
 }
 
-bool CanUndo()
+bool CanUndo(const wxWindow* page)
 {
-    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    vandelorFrame* frame = vandelorFrame::Holding(page);
     return frame && frame->m_modified && frame->HasFileToReturnTo();
 }
 

@@ -3,16 +3,17 @@
 
 class wxClipboard;
 class wxString;
+class wxWindow;
 
 // Edit-menu state shared by the two grid pages (Values and Events).
 namespace GridEditMenu
 {
-// Copy and Cut follow the grid's selection, on the main frame's Edit menu.
-void EnableCopyCut(bool hasSelection);
+// Copy and Cut follow the grid's selection, on the Edit menu of the page's frame.
+void EnableCopyCut(const wxWindow* page, bool hasSelection);
 // Paste follows whether the clipboard holds rows the page could take.
-void EnablePaste(bool canPaste);
+void EnablePaste(const wxWindow* page, bool canPaste);
 // Whether Edit › Undo has a saved project to return to.
-bool CanUndo();
+bool CanUndo(const wxWindow* page);
 // The clipboard's plain text; false (and text untouched) when the clipboard
 // cannot be opened or offers no text.
 bool ReadClipboardText(wxString* text);

@@ -23,8 +23,8 @@ public:
     virtual void CopySelection() = 0;
     virtual void CutSelection() = 0;
     virtual void PasteFromClipboard() = 0;
-    void UpdateCopyCutMenu() { GridEditMenu::EnableCopyCut(m_hasSelection); }
-    void UpdatePasteMenu() { GridEditMenu::EnablePaste(m_canPaste); }
+    void UpdateCopyCutMenu() { GridEditMenu::EnableCopyCut(this, m_hasSelection); }
+    void UpdatePasteMenu() { GridEditMenu::EnablePaste(this, m_canPaste); }
     // Puts copied rows on the clipboard and offers Paste; tells the user when
     // the clipboard did not take them, and returns whether it did.
     bool PutRowsOnClipboard(const wxString& text)
@@ -71,7 +71,7 @@ public:
     void OnUpdateCut(wxUpdateUIEvent& event) { event.Enable(m_hasSelection); }
     void OnUpdatePaste(wxUpdateUIEvent& event) { event.Enable(m_canPaste); }
     // Undo follows the frame's rule: a modified project with a file to return to.
-    void OnUpdateUndo(wxUpdateUIEvent& event) { event.Enable(GridEditMenu::CanUndo()); }
+    void OnUpdateUndo(wxUpdateUIEvent& event) { event.Enable(GridEditMenu::CanUndo(this)); }
 
     CProject* m_project = nullptr;
     bool m_hasSelection = false;

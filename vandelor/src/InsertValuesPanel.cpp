@@ -41,9 +41,9 @@ wxString ModelDateText(const wxDateTime& date)
     return date.IsValid() ? date.Format("%Y-%m-%d") : wxString();
 }
 
-void SetFrameModified()
+void SetFrameModified(const wxWindow* page)
 {
-    if (vandelorFrame* frame = wxGetApp().GetMainFrame())
+    if (vandelorFrame* frame = vandelorFrame::Holding(page))
         frame->SetModified(true);
 }
 
@@ -80,7 +80,7 @@ CInsertValuesPanel::CInsertValuesPanel(wxWindow* parent)
 {
     m_canPaste = ClipboardHasValues();
     SetName("CInsertValuesPanel");
-    m_project = wxGetApp().GetMainProject();
+    m_project = vandelorFrame::ProjectOf(this);
     if (!m_project)
         return;
     SetCaption();
@@ -233,7 +233,7 @@ void CInsertValuesPanel::UpdateExportButton()
 
 void CInsertValuesPanel::MarkChanged()
 {
-    SetFrameModified();
+    SetFrameModified(this);
     m_valuesChanged = true;
 }
 
@@ -438,7 +438,7 @@ void CInsertValuesPanel::OnLabelLeftClick(wxGridEvent& event)
 
 void CInsertValuesPanel::OnRangeSelect(wxGridRangeSelectEvent& event)
 {
-    if (vandelorFrame* frame = wxGetApp().GetMainFrame())
+    if (vandelorFrame* frame = vandelorFrame::Holding(this))
         frame->EnableEditMenuItem(wxID_COPY, event.Selecting());
     if (!m_hasSelection)
         m_selTopLeft = event.GetTopLeftCoords();

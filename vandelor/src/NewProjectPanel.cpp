@@ -56,7 +56,7 @@ bool CNewProjectPanel::StoreToProject()
     const bool settingsStored = m_settingsTab->StoreToProject();
     if (!projectStored && !settingsStored)
         return false;
-    if (vandelorFrame* frame = wxGetApp().GetMainFrame())
+    if (vandelorFrame* frame = vandelorFrame::Holding(this))
         frame->SyncSettingPanes();
     return true;
 }

@@ -23,7 +23,7 @@ bool SameDay(const wxDateTime& one, const wxDateTime& other)
 
 CNewProjectPanel1::CNewProjectPanel1(wxWindow* parent)
     : NewProjectPanel1(parent, wxID_ANY, wxDefaultPosition, wxSize(428, 468), wxTAB_TRAVERSAL),
-      m_project(wxGetApp().GetMainProject()),
+      m_project(vandelorFrame::ProjectOf(parent)),
       m_modified(false)
 {
     // Keyboard, wheel and clicks on the track move a slider without a thumb
@@ -139,7 +139,7 @@ bool CNewProjectPanel1::StoreToProject()
         return false;
     const wxString unit = m_project->Unit;
     WriteChangedFields();
-    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    vandelorFrame* frame = vandelorFrame::Holding(this);
     if (frame && frame->m_basePanel && frame->m_basePanel->m_valuesPanel && m_project->Unit != unit)
         frame->m_basePanel->m_valuesPanel->ShowUnit();
     if (frame && (m_titleText->IsModified() || m_unitText->IsModified()))
@@ -154,28 +154,28 @@ bool CNewProjectPanel1::StoreToProject()
 
 void CNewProjectPanel1::OnTitleChanged(wxCommandEvent&)
 {
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel1::OnUnitChanged(wxCommandEvent&)
 {
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel1::OnSliderChanged(wxScrollEvent& event)
 {
     event.Skip();
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel1::OnChartKind(wxCommandEvent&)
 {
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel1::OnForecastKind(wxCommandEvent&)
 {
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel1::OnStepRange(wxCommandEvent& event)
@@ -226,7 +226,7 @@ void CNewProjectPanel1::ApplyStart(const wxDateTime& candidate, int stepKind)
     m_project->Steps = stepKind;
     ShowStart(start, stepKind);
     EmptyDataAndRefresh();
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel1::RefuseHalfTypedStart()
@@ -262,7 +262,7 @@ void CNewProjectPanel1::EmptyDataAndRefresh()
     m_project->Events.Clear();
     m_project->MarkTrendRange();
     m_project->Calculate();
-    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    vandelorFrame* frame = vandelorFrame::Holding(this);
     if (frame && frame->m_basePanel)
         frame->m_basePanel->ReloadDataPages();
     CProject::RefreshResultView();

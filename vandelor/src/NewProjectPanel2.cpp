@@ -19,7 +19,7 @@ wxString ColourText(const wxColourPickerCtrl* picker)
 
 CNewProjectPanel2::CNewProjectPanel2(wxWindow* parent)
     : NewProjectPanel2(parent, wxID_ANY, wxDefaultPosition, wxSize(510, 490), wxTAB_TRAVERSAL),
-      m_project(wxGetApp().GetMainProject()),
+      m_project(vandelorFrame::ProjectOf(parent)),
       m_modified(false)
 {
     if (!m_project)
@@ -106,7 +106,7 @@ bool CNewProjectPanel2::StoreToProject()
     if (!m_project || !m_modified)
         return false;
     WriteChangedFields();
-    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    vandelorFrame* frame = vandelorFrame::Holding(this);
     if (frame && frame->m_settingPanel)
         frame->m_settingPanel->ShowProjectFlags(*m_project);
     m_modified = false;
@@ -115,30 +115,30 @@ bool CNewProjectPanel2::StoreToProject()
 
 void CNewProjectPanel2::OnFontChanged(wxFontPickerEvent&)
 {
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel2::OnColourChanged(wxColourPickerEvent&)
 {
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel2::OnMarkItems(wxCommandEvent&)
 {
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel2::OnShowValues(wxCommandEvent&)
 {
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel2::OnShowTrend(wxCommandEvent&)
 {
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }
 
 void CNewProjectPanel2::OnShowEvents(wxCommandEvent&)
 {
-    MarkTabChanged(m_modified);
+    MarkTabChanged(this, m_modified);
 }

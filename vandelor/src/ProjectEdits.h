@@ -7,27 +7,27 @@
 
 // Helpers for the pages and panes that write the project's fields.
 
-// Marks the main frame's project modified (the title gets its "*");
-// nothing happens while there is no main frame.
-inline void MarkProjectModified()
+// Marks the project of the window's frame modified (the title gets its "*");
+// nothing happens outside a frame.
+inline void MarkProjectModified(const wxWindow* window)
 {
-    if (vandelorFrame* frame = wxGetApp().GetMainFrame())
+    if (vandelorFrame* frame = vandelorFrame::Holding(window))
         frame->SetModified(true);
 }
 
 // A side pane wrote into the project: the pages that show those fields follow.
-inline void ShowPaneChangeOnPages()
+inline void ShowPaneChangeOnPages(const wxWindow* pane)
 {
-    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    vandelorFrame* frame = vandelorFrame::Holding(pane);
     if (frame && frame->m_basePanel)
         frame->m_basePanel->FollowProject();
 }
 
 // A tab of the Project page holds a change that is not stored yet.
-inline void MarkTabChanged(bool& tabModified)
+inline void MarkTabChanged(const wxWindow* tab, bool& tabModified)
 {
     tabModified = true;
-    MarkProjectModified();
+    MarkProjectModified(tab);
 }
 
 // Writes a control's value into a project field only when the user changed

@@ -42,7 +42,7 @@ void YieldToEvents()
 
 CResultPanel::CResultPanel(wxWindow* parent)
     : ResultPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(500, 300), wxTAB_TRAVERSAL),
-      m_project(wxGetApp().GetMainProject()),
+      m_project(vandelorFrame::ProjectOf(parent)),
       m_refilling(false),
       m_refillAgain(false)
 {
@@ -183,7 +183,7 @@ void CResultPanel::MarkBaseTime()
 
 void CResultPanel::SyncShowChecks()
 {
-    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    vandelorFrame* frame = vandelorFrame::Holding(this);
     if (!frame || !frame->m_settingPanel)
         return;
     frame->m_settingPanel->ShowProjectFlags(*m_project);

@@ -183,6 +183,22 @@ wxBEGIN_EVENT_TABLE(vandelorFrame, wxFrame)
     EVT_MENU(ID_RECENT_FILE4, vandelorFrame::OnOpenRecent4)
 wxEND_EVENT_TABLE()
 
+vandelorFrame* vandelorFrame::Holding(const wxWindow* window)
+{
+    for (const wxWindow* w = window; w; w = w->GetParent())
+    {
+        if (auto* frame = dynamic_cast<vandelorFrame*>(const_cast<wxWindow*>(w)))
+            return frame;
+    }
+    return nullptr;
+}
+
+CProject* vandelorFrame::ProjectOf(const wxWindow* window)
+{
+    vandelorFrame* frame = Holding(window);
+    return frame ? frame->m_project : nullptr;
+}
+
 vandelorFrame::vandelorFrame(wxWindow* parent)
     : GUIFrame(parent, wxID_ANY, _("Vandelor"), wxDefaultPosition, wxSize(481, 466),
                wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL),

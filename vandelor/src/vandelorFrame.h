@@ -33,6 +33,11 @@ public:
     explicit vandelorFrame(wxWindow* parent);
     ~vandelorFrame() override;
 
+    // The frame a page or pane belongs to (a floating pane's owner counts),
+    // and that frame's project; null outside any frame.
+    static vandelorFrame* Holding(const wxWindow* window);
+    static CProject* ProjectOf(const wxWindow* window);
+
     // The title is kept as a name; "*" follows the modified flag behind it.
     void SetTitle(const wxString& title) override;
     void SetModified(bool modified);
