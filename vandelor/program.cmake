@@ -19,6 +19,7 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/ButtonPanel.cpp
   ${VANDELOR_APP_SRC}/ButtonPanel2.cpp
   ${VANDELOR_APP_SRC}/GridEditMenu.cpp
+  ${VANDELOR_APP_SRC}/ClipboardText.cpp
   ${VANDELOR_APP_SRC}/GridCellText.cpp
   ${VANDELOR_APP_SRC}/PastedRows.cpp
   ${VANDELOR_APP_SRC}/ValuesCsv.cpp

@@ -3,6 +3,7 @@
 #include "FrameFixture.h"
 
 #include "BasePanel.h"
+#include "ClipboardAnswer.h"
 #include "EventPanel.h"
 #include "InsertValuesPanel.h"
 #include "MyChartCtrl.h"
@@ -223,6 +224,8 @@ TEST_F(NotebookClipboard, EnteringAGridPageSetsPasteFromTheClipboardAndOtherPage
             m_notebook->SelectPage("CNewProjectPanel");
             EXPECT_FALSE(Item(wxID_PASTE)->IsEnabled());
             m_notebook->SelectPage(c.page);
+            ASSERT_TRUE(testsupport::ClipboardAnswered(m_notebook->m_valuesPanel));
+            ASSERT_TRUE(testsupport::ClipboardAnswered(m_notebook->m_eventPanel));
             EXPECT_EQ(Item(wxID_PASTE)->IsEnabled(), offered) << c.page;
         }
     }

@@ -3,6 +3,7 @@
 #include "EventsPageFixture.h"
 
 #include "BasePanel.h"
+#include "ClipboardAnswer.h"
 #include "RefusingClipboard.h"
 #include "vandelorFrame.h"
 
@@ -59,7 +60,7 @@ TEST_F(EventsClipboard, PastingCopiedRowsBackNamesTheDuplicatesInOneMessage)
     ClickRowLabel(1, true);
     ClickRowLabel(3, true);
     m_page->CopySelection();
-    m_page->UpdatePasteState();
+    ASSERT_TRUE(testsupport::AskClipboard(m_page));
     ASSERT_TRUE(m_page->m_canPaste);
     std::vector<wxString> shown;
     wxTEST_DIALOG(m_page->PasteFromClipboard(), MessageAnswer(wxID_OK, &shown));
@@ -109,7 +110,7 @@ TEST_F(EventsClipboard, PlainTextFromAnotherProgramWithCarriageReturns)
                            "\t \tevery Month\tMay\t12.5\tmay fair\r\n" + Us(1, wxDateTime::Jun, 2034) +
                            "\t \t" + Us(30, wxDateTime::Jun, 2034) + "\t \tevery Year\t2034\t3\tsummer\r\n";
     SetClipboardText(other);
-    m_page->UpdatePasteState();
+    ASSERT_TRUE(testsupport::AskClipboard(m_page));
     ASSERT_TRUE(m_page->m_canPaste) << "the first line is an event row";
     m_page->PasteFromClipboard();
     ASSERT_EQ(EventCount(), 6u);
@@ -171,20 +172,21 @@ TEST_F(EventsClipboard, PasteIsOfferedOnlyForEventRows)
     for (const wxString& text : cases)
     {
         SetClipboardText(text);
-        m_page->UpdatePasteState();
+        ASSERT_TRUE(testsupport::AskClipboard(m_page));
         EXPECT_FALSE(m_page->m_canPaste) << text;
-        EXPECT_FALSE(m_page->ClipboardHasEvents()) << text;
         std::vector<wxString> shown;
         wxTEST_DIALOG(m_page->PasteFromClipboard(), MessageAnswer(wxID_OK, &shown));
         EXPECT_EQ(shown.size(), 1u) << "a paste that inserts nothing says why: " << text;
         EXPECT_EQ(EventCount(), 4u) << text;
     }
     SetClipboardText("");
-    EXPECT_FALSE(m_page->ClipboardHasEvents());
+    ASSERT_TRUE(testsupport::AskClipboard(m_page));
+    EXPECT_FALSE(m_page->m_canPaste);
     m_page->PasteFromClipboard();
     EXPECT_EQ(EventCount(), 4u);
     SetClipboardText("\n\n" + kHolidays.BeforeLast('\t') + "\tnew holidays");
-    EXPECT_TRUE(m_page->ClipboardHasEvents()) << "empty lines are skipped";
+    ASSERT_TRUE(testsupport::AskClipboard(m_page));
+    EXPECT_TRUE(m_page->m_canPaste) << "empty lines are skipped";
 }
 }
 
@@ -292,7 +294,7 @@ TEST_P(EventsClipboardRoundTrip, CopiedRowsPasteBackAsTheSameEvents)
     m_page->CopySelection();
     Project().Events.Clear();
     Reload();
-    m_page->UpdatePasteState();
+    ASSERT_TRUE(testsupport::AskClipboard(m_page));
     EXPECT_TRUE(m_page->m_canPaste);
     m_page->PasteFromClipboard();  // a message would fail the test
 

@@ -3,6 +3,8 @@
 #include "ValuesPageFixture.h"
 
 #include "BasePanel.h"
+#include "ClipboardAnswer.h"
+#include "ClipboardText.h"
 #include "GridEditMenu.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
@@ -19,7 +21,7 @@ const wxDateTime::Month Jan = wxDateTime::Jan;
 wxString ClipboardText()
 {
     wxString text;
-    EXPECT_TRUE(GridEditMenu::ReadClipboardText(&text));
+    EXPECT_TRUE(CClipboardText::ReadNow(&text));
     return text;
 }
 
@@ -88,7 +90,7 @@ TEST_F(ValuesClipboardTest, PlainTextOfAnotherProgramWithCarriageReturns)
 {
     Fill(STEP_WEEKLY, wxDateTime(27, wxDateTime::Dec, 2049), {});
     ASSERT_TRUE(GridEditMenu::PutClipboardText("12.5\r\n13\r\n\r\n2050-01-01\t1.25\r\n"));
-    m_page->UpdatePasteState();
+    ASSERT_TRUE(testsupport::AskClipboard(m_page));
     EXPECT_TRUE(m_page->m_canPaste);
     m_page->PasteFromClipboard();
     EXPECT_EQ(ProjectValues(), (std::vector<double>{12.5, 13, 1.25}));
@@ -130,9 +132,10 @@ class ValuesClipboardOffer : public ValuesPageTest, public ::testing::WithParamI
 TEST_P(ValuesClipboardOffer, OfferedWhenTheFirstLineIsAValueRow)
 {
     ASSERT_TRUE(GridEditMenu::PutClipboardText(GetParam().text));
-    EXPECT_EQ(m_page->ClipboardHasValues(), GetParam().offered) << GetParam().text;
+    EXPECT_EQ(CInsertValuesPanel::ClipboardHasValues(GetParam().text), GetParam().offered) << GetParam().text;
     m_frame->m_basePanel->SelectPage("CResultPanel");
     m_frame->m_basePanel->SelectPage("CInsertValuesPanel");
+    ASSERT_TRUE(testsupport::ClipboardAnswered(m_page));
     EXPECT_EQ(m_page->m_canPaste, GetParam().offered) << "entering the page asks again";
     EXPECT_EQ(m_frame->GetMenuBar()->IsEnabled(wxID_PASTE), GetParam().offered);
 }
@@ -197,7 +200,7 @@ TEST_P(ValuesClipboardRoundTrip, CopiedRowsPasteBackAsTheSameValues)
     m_page->CopySelection();
     m_project->Values.Clear();
     m_frame->m_basePanel->ReloadPages();
-    m_page->UpdatePasteState();
+    ASSERT_TRUE(testsupport::AskClipboard(m_page));
     EXPECT_TRUE(m_page->m_canPaste);
     m_page->PasteFromClipboard();  // a message would fail the test
     EXPECT_EQ(ProjectValues(), values);

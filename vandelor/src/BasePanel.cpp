@@ -142,6 +142,11 @@ void CBasePanel::OnPageChanged(wxAuiNotebookEvent& event)
         m_resultPanel->ShowResult();
 }
 
+bool CBasePanel::IsCurrentPage(const wxWindow* page) const
+{
+    return m_notebook->GetCurrentPage() == page;
+}
+
 void CBasePanel::OnPageClose(wxAuiNotebookEvent& event)
 {
     event.Veto();

@@ -18,6 +18,7 @@ public:
 
     void SelectPage(const wxString& name);
     wxString GetCurrentPageName() const;
+    bool IsCurrentPage(const wxWindow* page) const;
     void ReloadPages();
     void ReloadDataPages();
     void RebuildPages();

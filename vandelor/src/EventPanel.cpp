@@ -32,7 +32,7 @@ CEventPanel::CEventPanel(wxWindow* parent)
 {
     SetName("CEventPanel");
     m_project = vandelorFrame::ProjectOf(this);
-    m_canPaste = ClipboardHasEvents();
+    UpdatePasteState();
     FillGrid();
     m_eventsGrid->AutoSize();
     BindEditUpdates(true);
@@ -498,15 +498,14 @@ void CEventPanel::RemoveRows(const std::vector<int>& rows)
 // ---------------------------------------------------------------------------
 // Clipboard
 
-bool CEventPanel::ClipboardHasEvents()
+bool CEventPanel::ClipboardHasEvents(const wxString& clipboardText) const
 {
-    wxString text;
-    return m_project && GridEditMenu::ReadClipboardText(&text) && PastedRows::OffersEvents(*m_project, text);
+    return m_project && PastedRows::OffersEvents(*m_project, clipboardText);
 }
 
 void CEventPanel::UpdatePasteState()
 {
-    m_canPaste = ClipboardHasEvents();
+    AskClipboard([this](const wxString& text) { return ClipboardHasEvents(text); });
 }
 
 wxString CEventPanel::RowsText(const std::vector<int>& rows) const
@@ -546,7 +545,7 @@ void CEventPanel::CutSelection()
 void CEventPanel::PasteFromClipboard()
 {
     wxString text;
-    if (GridEditMenu::ReadClipboardText(&text))
+    if (CClipboardText::ReadNow(&text))
         InsertText(text);
 }
 

@@ -24,7 +24,8 @@ public:
     void SetEventDate(unsigned int row, int column, wxDateTime date);
     void DeleteSelectedRows();
 
-    bool ClipboardHasEvents();
+    // Whether the clipboard's text begins with an event row.
+    bool ClipboardHasEvents(const wxString& clipboardText) const;
     void UpdatePasteState() override;
     void CopySelection() override;
     void CutSelection() override;

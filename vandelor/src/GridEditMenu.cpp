@@ -1,6 +1,6 @@
 #include "GridEditMenu.h"
 
-#include "vandelorApp.h"
+#include "BasePanel.h"
 #include "vandelorFrame.h"
 
 #include <wx/clipbrd.h>
@@ -28,16 +28,10 @@ bool CanUndo(const wxWindow* page)
     return frame && frame->m_modified && frame->HasFileToReturnTo();
 }
 
-bool ReadClipboardText(wxString* text)
+bool IsCurrentPage(const wxWindow* page)
 {
-    wxClipboardLocker lock;
-    if (!lock || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
-        return false;
-    wxTextDataObject data;
-    if (!wxTheClipboard->GetData(data))
-        return false;
-    *text = data.GetText();
-    return true;
+    vandelorFrame* frame = vandelorFrame::Holding(page);
+    return frame && frame->m_basePanel && frame->m_basePanel->IsCurrentPage(page);
 }
 
 namespace

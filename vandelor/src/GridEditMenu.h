@@ -14,9 +14,8 @@ void EnableCopyCut(const wxWindow* page, bool hasSelection);
 void EnablePaste(const wxWindow* page, bool canPaste);
 // Whether Edit › Undo has a saved project to return to.
 bool CanUndo(const wxWindow* page);
-// The clipboard's plain text; false (and text untouched) when the clipboard
-// cannot be opened or offers no text.
-bool ReadClipboardText(wxString* text);
+// Whether the page is the one its frame's notebook shows.
+bool IsCurrentPage(const wxWindow* page);
 // Hands the text to the clipboard; false when the clipboard did not take it.
 bool PutClipboardText(const wxString& text);
 // The clipboard PutClipboardText writes to, for tests of a clipboard that

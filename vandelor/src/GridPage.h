@@ -1,9 +1,11 @@
 #ifndef VANDELOR_GRIDPAGE_H
 #define VANDELOR_GRIDPAGE_H
 
+#include "ClipboardText.h"
 #include "GridCellText.h"
 #include "GridEditMenu.h"
 
+#include <functional>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 
@@ -17,7 +19,7 @@ class CGridPage : public Layout
 public:
     using Layout::Layout;
 
-    // Whether the clipboard holds rows this page could take.
+    // Asks whether the clipboard holds rows this page could take.
     virtual void UpdatePasteState() = 0;
     // Edit › Copy, Cut and Paste on this page's grid rows.
     virtual void CopySelection() = 0;
@@ -35,10 +37,23 @@ public:
                          this);
             return false;
         }
+        m_clipboardText.Forget();
         m_canPaste = true;
         UpdateCopyCutMenu();
         UpdatePasteMenu();
         return true;
+    }
+    // Paste is not offered until the clipboard has answered whether it holds
+    // rows the page takes: a slow or hung clipboard owner never holds the
+    // window, and never gets a Paste that would wait on it.
+    void AskClipboard(std::function<bool(const wxString&)> holdsRows)
+    {
+        m_canPaste = false;
+        m_clipboardText.Ask([this, holdsRows](const wxString* text) {
+            m_canPaste = text && holdsRows(*text);
+            if (GridEditMenu::IsCurrentPage(this))
+                UpdatePasteMenu();
+        });
     }
     // All three, as the page is entered.
     void UpdateEditMenu()
@@ -78,6 +93,7 @@ public:
     wxGridCellCoords m_selTopLeft{-1, -1};
     wxGridCellCoords m_selBottomRight{-1, -1};
     bool m_canPaste = false;
+    CClipboardText m_clipboardText;
 };
 
 #endif

@@ -78,7 +78,7 @@ CInsertValuesPanel::CInsertValuesPanel(wxWindow* parent)
     : CGridPage<InsertValuesPanel>(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxTAB_TRAVERSAL),
       m_valuesChanged(false)
 {
-    m_canPaste = ClipboardHasValues();
+    UpdatePasteState();
     SetName("CInsertValuesPanel");
     m_project = vandelorFrame::ProjectOf(this);
     if (!m_project)
@@ -517,15 +517,14 @@ void CInsertValuesPanel::OnSize(wxSizeEvent& event)
 
 // --- clipboard --------------------------------------------------------------
 
-bool CInsertValuesPanel::ClipboardHasValues()
+bool CInsertValuesPanel::ClipboardHasValues(const wxString& clipboardText)
 {
-    wxString text;
-    return GridEditMenu::ReadClipboardText(&text) && PastedRows::OffersValues(text);
+    return PastedRows::OffersValues(clipboardText);
 }
 
 void CInsertValuesPanel::UpdatePasteState()
 {
-    m_canPaste = ClipboardHasValues();
+    AskClipboard(&CInsertValuesPanel::ClipboardHasValues);
 }
 
 bool CInsertValuesPanel::PutSelectionOnClipboard()
@@ -559,7 +558,7 @@ void CInsertValuesPanel::CutSelection()
 void CInsertValuesPanel::PasteFromClipboard()
 {
     wxString text;
-    if (GridEditMenu::ReadClipboardText(&text))
+    if (CClipboardText::ReadNow(&text))
         InsertText(text);
 }
 

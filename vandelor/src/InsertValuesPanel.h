@@ -27,7 +27,7 @@ public:
     bool RecalcIfChanged();
 
     // Clipboard exchange of value rows.
-    bool ClipboardHasValues();
+    static bool ClipboardHasValues(const wxString& clipboardText);
     void UpdatePasteState() override;
     void CopySelection() override;
     void CutSelection() override;

@@ -1,0 +1,50 @@
+// A program that owns the clipboard and never answers must not hold up the
+// start or a page switch: the pages ask without waiting.
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "BasePanel.h"
+#include "EventPanel.h"
+#include "GUIFrame.h"
+#include "InsertValuesPanel.h"
+#include "SilentClipboardOwner.h"
+#include "TestSupport.h"
+#include "vandelorFrame.h"
+
+#include <wx/menu.h>
+#include <wx/stopwatch.h>
+
+namespace
+{
+void ChooseMenu(vandelorFrame* frame, int id)
+{
+    wxCommandEvent choice(wxEVT_MENU, id);
+    choice.SetEventObject(frame);
+    frame->ProcessWindowEvent(choice);
+    testsupport::PumpEvents();
+}
+
+// GTK gives a silent clipboard owner 30 s before it gives up; a start and two
+// page switches take far less on any machine.
+constexpr long kWellBelowTheToolkitsWaitMs = 10000;
+
+TEST(SilentClipboardOwner, StartAndEnteringTheGridPagesNeverWaitForIt)
+{
+    SilentClipboardOwner owner(SILENT_CLIPBOARD_OWNER);
+    ASSERT_TRUE(owner.Owns());
+    ScopedVandelorApp app;
+    app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + app.Home() + "/none.vdr\n");
+
+    wxStopWatch watch;
+    vandelorFrame* frame = app.Start();
+    ASSERT_NE(frame, nullptr);
+    ChooseMenu(frame, wxID_EDIT);  // View › Insert Values
+    EXPECT_EQ(frame->m_basePanel->GetCurrentPageName(), "CInsertValuesPanel");
+    ChooseMenu(frame, ID_INSERT_EVENTS);
+    EXPECT_EQ(frame->m_basePanel->GetCurrentPageName(), "CEventPanel");
+    EXPECT_LT(watch.Time(), kWellBelowTheToolkitsWaitMs);
+
+    EXPECT_TRUE(frame->m_basePanel->m_eventPanel->m_clipboardText.Waiting()) << "the owner never answered";
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(wxID_PASTE)) << "no Paste that would wait on the owner";
+}
+}
