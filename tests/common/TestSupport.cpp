@@ -19,17 +19,26 @@ void PumpEvents()
     }
 }
 
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
+bool PollFor(const std::function<bool()>& condition, int timeoutMs, const std::function<void()>& betweenChecks)
 {
     wxStopWatch watch;
-    while (!condition())
+    if (condition())
+        return true;
+    while (watch.Time() <= timeoutMs)
     {
-        if (watch.Time() > timeoutMs)
-            return condition();
-        PumpEvents();
+        betweenChecks();
         wxMilliSleep(5);
+        // The clock is read after the check: a check that blocked past the
+        // deadline is late even when it finally holds.
+        if (condition())
+            return watch.Time() <= timeoutMs;
     }
-    return true;
+    return false;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    return PollFor(condition, timeoutMs, PumpEvents);
 }
 
 wxString MakeTempDir(const wxString& prefix)

@@ -8,8 +8,14 @@
 // Helpers shared by the GUI tests.
 namespace testsupport
 {
-// Pumps the event loop until condition() holds or timeoutMs passes; returns
-// whether it held. Use it instead of fixed sleeps.
+// Checks condition() until it holds or timeoutMs passes, calling
+// betweenChecks and resting a few milliseconds between checks; returns whether
+// it held in time. A condition that holds at the start is met at once; one first
+// seen to hold after the deadline is not, so that a call that blocked past the
+// deadline cannot pass a test of a time-out.
+bool PollFor(const std::function<bool()>& condition, int timeoutMs, const std::function<void()>& betweenChecks);
+
+// PollFor with the event loop pumped between checks. Use it instead of fixed sleeps.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Processes every pending event once.
