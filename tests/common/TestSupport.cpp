@@ -8,6 +8,8 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include <clocale>
+
 namespace testsupport
 {
 void PumpEvents()
@@ -78,5 +80,15 @@ void RestoreEnv(const wxString& name, const wxString& value)
         wxUnsetEnv(name);
     else
         wxSetEnv(name, value);
+}
+
+::testing::AssertionResult GermanNumbersInUse()
+{
+    const std::lconv* numbers = std::localeconv();
+    const std::string point = numbers && numbers->decimal_point ? numbers->decimal_point : "";
+    if (point == ",")
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the German locale de_DE.UTF-8 is not in use (the decimal sign is \""
+                                         << point << "\"); scripts/install-deps.sh installs it";
 }
 }

@@ -2,6 +2,7 @@
 #define VANDELOR_TESTSUPPORT_H
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <wx/string.h>
 
@@ -31,6 +32,11 @@ std::string ReadFileBytes(const wxString& path);
 
 // Sets an environment variable back to a value read earlier; empty unsets it.
 void RestoreEnv(const wxString& name, const wxString& value);
+
+// Whether the C runtime, which the program reads and writes numbers with, has
+// the German decimal comma now. A run without the German locale would keep the
+// point silently, so a German test asserts this first and fails without it.
+::testing::AssertionResult GermanNumbersInUse();
 }
 
 #endif
