@@ -1,6 +1,7 @@
 // Cell texts of the grid pages: dates keep their century, numbers are strict,
 // clipboard text splits into lines and fields.
 #include "GridCellText.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -51,17 +52,19 @@ TEST(GridDateText, UnsetDateIsEmptyAndTextThatIsNoDateIsRefused)
 }
 
 // The runtime's numbers in the language a run is set up for: English keeps
-// the C locale's point, German takes the system's de_DE.UTF-8.
+// the C locale's point, German takes the system's de_DE.UTF-8, which every
+// case needs.
 class GridNumberLanguage : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        UseLanguage("de");
+        ASSERT_TRUE(testsupport::GermanNumbersInUse());
+    }
     void UseLanguage(const std::string& language)
     {
-        if (language == "de")
-            ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
-                << "no German locale (de_DE.UTF-8): scripts/install-deps.sh installs it";
-        else
-            std::setlocale(LC_NUMERIC, "C");
+        std::setlocale(LC_NUMERIC, language == "de" ? "de_DE.UTF-8" : "C");
     }
     void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
 };

@@ -8,6 +8,8 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include <clocale>
+
 namespace testsupport
 {
 void PumpEvents()
@@ -19,17 +21,26 @@ void PumpEvents()
     }
 }
 
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
+bool PollFor(const std::function<bool()>& condition, int timeoutMs, const std::function<void()>& betweenChecks)
 {
     wxStopWatch watch;
-    while (!condition())
+    if (condition())
+        return true;
+    while (watch.Time() <= timeoutMs)
     {
-        if (watch.Time() > timeoutMs)
-            return condition();
-        PumpEvents();
+        betweenChecks();
         wxMilliSleep(5);
+        // The clock is read after the check: a check that blocked past the
+        // deadline is late even when it finally holds.
+        if (condition())
+            return watch.Time() <= timeoutMs;
     }
-    return true;
+    return false;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    return PollFor(condition, timeoutMs, PumpEvents);
 }
 
 wxString MakeTempDir(const wxString& prefix)
@@ -69,5 +80,15 @@ void RestoreEnv(const wxString& name, const wxString& value)
         wxUnsetEnv(name);
     else
         wxSetEnv(name, value);
+}
+
+::testing::AssertionResult GermanNumbersInUse()
+{
+    const std::lconv* numbers = std::localeconv();
+    const std::string point = numbers && numbers->decimal_point ? numbers->decimal_point : "";
+    if (point == ",")
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the German locale de_DE.UTF-8 is not in use (the decimal sign is \""
+                                         << point << "\"); scripts/install-deps.sh installs it";
 }
 }

@@ -2,14 +2,21 @@
 #define VANDELOR_TESTSUPPORT_H
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <wx/string.h>
 
 // Helpers shared by the GUI tests.
 namespace testsupport
 {
-// Pumps the event loop until condition() holds or timeoutMs passes; returns
-// whether it held. Use it instead of fixed sleeps.
+// Checks condition() until it holds or timeoutMs passes, calling
+// betweenChecks and resting a few milliseconds between checks; returns whether
+// it held in time. A condition that holds at the start is met at once; one first
+// seen to hold after the deadline is not, so that a call that blocked past the
+// deadline cannot pass a test of a time-out.
+bool PollFor(const std::function<bool()>& condition, int timeoutMs, const std::function<void()>& betweenChecks);
+
+// PollFor with the event loop pumped between checks. Use it instead of fixed sleeps.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Processes every pending event once.
@@ -25,6 +32,11 @@ std::string ReadFileBytes(const wxString& path);
 
 // Sets an environment variable back to a value read earlier; empty unsets it.
 void RestoreEnv(const wxString& name, const wxString& value);
+
+// Whether the C runtime, which the program reads and writes numbers with, has
+// the German decimal comma now. A run without the German locale would keep the
+// point silently, so a German test asserts this first and fails without it.
+::testing::AssertionResult GermanNumbersInUse();
 }
 
 #endif

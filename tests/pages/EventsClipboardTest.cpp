@@ -5,6 +5,7 @@
 #include "BasePanel.h"
 #include "ClipboardAnswer.h"
 #include "RefusingClipboard.h"
+#include "TestSupport.h"
 #include "vandelorFrame.h"
 
 #include <wx/tokenzr.h>
@@ -196,6 +197,11 @@ class GermanEventsClipboard : public EventsPage
 {
 protected:
     wxString Language() const override { return "88"; }
+    void SetUp() override
+    {
+        EventsPage::SetUp();
+        ASSERT_TRUE(testsupport::GermanNumbersInUse());
+    }
 };
 
 TEST_F(GermanEventsClipboard, TranslatedKindsAndSlotsMakeEventsAndSurviveTheClipboard)
@@ -208,18 +214,23 @@ TEST_F(GermanEventsClipboard, TranslatedKindsAndSlotsMakeEventsAndSurviveTheClip
     ASSERT_EQ(Project().Events.GetCount(), 1u);
     EXPECT_EQ(m_grid->GetCellValue(0, 5), "Januar");
     EditCell(0, 5, "Oktober");
+    EditCell(0, 6, "12,5");
     EXPECT_EQ(Project().Events[0].What, EVERY_MONTH);
     EXPECT_EQ(Project().Events[0].When, 9);
+    EXPECT_DOUBLE_EQ(Project().Events[0].TrendBase, 12.5);
 
     ClickRowLabel(0);
     m_page->CopySelection();
+    EXPECT_TRUE(ClipboardText().Contains("\t12,5\t")) << ClipboardText();
     Project().Events.Clear();
     Reload();
     m_page->PasteFromClipboard();
     ASSERT_EQ(Project().Events.GetCount(), 1u);
     EXPECT_EQ(Project().Events[0].What, EVERY_MONTH);
     EXPECT_EQ(Project().Events[0].When, 9);
+    EXPECT_DOUBLE_EQ(Project().Events[0].TrendBase, 12.5);
     EXPECT_EQ(Project().Events[0].Title, "neues Ereignis");
+    EXPECT_EQ(m_grid->GetCellValue(0, 6), "12,5");
 }
 }
 
@@ -267,6 +278,14 @@ class EventsClipboardRoundTrip : public EventsPage, public ::testing::WithParamI
 {
 protected:
     wxString Language() const override { return GetParam(); }
+    void SetUp() override
+    {
+        EventsPage::SetUp();
+        if (Language() == "88")
+        {
+            ASSERT_TRUE(testsupport::GermanNumbersInUse());
+        }
+    }
 };
 
 TEST_P(EventsClipboardRoundTrip, CopiedRowsPasteBackAsTheSameEvents)

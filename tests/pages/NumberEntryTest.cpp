@@ -131,6 +131,10 @@ protected:
     {
         ValuesPageTest::SetUp();
         m_dir = testsupport::MakeTempDir("vandelor-number-entry");
+        if (Language() == "88")
+        {
+            ASSERT_TRUE(testsupport::GermanNumbersInUse());
+        }
     }
     void TearDown() override { testsupport::RemoveDirTree(m_dir); }
 

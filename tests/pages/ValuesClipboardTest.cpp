@@ -9,6 +9,7 @@
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "RefusingClipboard.h"
+#include "TestSupport.h"
 #include "vandelorFrame.h"
 
 #include <wx/grid.h>
@@ -189,6 +190,14 @@ class ValuesClipboardRoundTrip : public ValuesPageTest, public ::testing::WithPa
 {
 protected:
     wxString Language() const override { return GetParam(); }
+    void SetUp() override
+    {
+        ValuesPageTest::SetUp();
+        if (Language() == "88")
+        {
+            ASSERT_TRUE(testsupport::GermanNumbersInUse());
+        }
+    }
 };
 
 TEST_P(ValuesClipboardRoundTrip, CopiedRowsPasteBackAsTheSameValues)

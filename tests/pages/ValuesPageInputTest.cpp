@@ -94,6 +94,14 @@ class ValuesPageNumberInputTest : public ValuesPageInputTest, public ::testing::
 {
 protected:
     wxString Language() const override { return GetParam().language; }
+    void SetUp() override
+    {
+        ValuesPageInputTest::SetUp();
+        if (Language() == "88")
+        {
+            ASSERT_TRUE(testsupport::GermanNumbersInUse());
+        }
+    }
 };
 
 TEST_P(ValuesPageNumberInputTest, TypedNumberIsStoredOrRefused)
@@ -127,5 +135,8 @@ TEST_P(ValuesPageNumberInputTest, TypedNumberIsStoredOrRefused)
 INSTANTIATE_TEST_SUITE_P(Keys, ValuesPageNumberInputTest,
                          ::testing::Values(KeyedNumber{"57", "1,234", false, 0}, KeyedNumber{"57", "1234.5", true, 1234.5},
                                            KeyedNumber{"88", "1.250", false, 0}, KeyedNumber{"88", "1,5", true, 1.5}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             return (info.param.language == std::string("88") ? "German" : "English") +
+                                    std::to_string(info.index);
+                         });
 }

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include "LanguageSetup.h"
@@ -18,6 +19,10 @@ using namespace updatertest;
 namespace
 {
 const wxDateTime kOld = Day(2024, wxDateTime::Jan, 1);
+// A bound for waits of a few seconds: ample on a loaded machine, yet far below
+// the built-in time-out of a minute and below what a dripping server takes to
+// send its whole answer.
+const long kFarBelowTheDefaultMs = 30000;
 
 class HostileServer : public UpdaterDialogTest
 {
@@ -452,8 +457,10 @@ TEST_F(HostileServer, ADrippingServerEndsEachDownloadAtTheTimeout)
     wxTimer served;
     served.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
     served.Start(20);
+    const wxStopWatch downloading;
     StartUpdate();
     served.Stop();
+    EXPECT_LT(downloading.Time(), kFarBelowTheDefaultMs) << "two downloads of 2 s each";
     EXPECT_GT(ticks, 0);
     for (const char* name : {"head", "body"})
     {
@@ -485,8 +492,10 @@ TEST_F(HostileServer, ADrippedHeadFailsTheConnectionTestAtTheTimeout)
     served.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ++ticks; });
     served.Start(20);
     std::vector<wxString> asked;
+    const wxStopWatch connecting;
     wxTEST_DIALOG(m_dialog->Show(), RetryAnswer(wxID_NO, &asked));
     served.Stop();
+    EXPECT_LT(connecting.Time(), kFarBelowTheDefaultMs) << "one connection test of 2 s";
     EXPECT_GT(ticks, 0);
     EXPECT_EQ(1u, asked.size());
     EXPECT_EQ(0, LogLinesEndingWith("connection ok"));

@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/filefn.h>
+#include <wx/stopwatch.h>
 
 #include "TestSupport.h"
 #include "UpdaterSettings.h"
@@ -250,7 +251,11 @@ TEST_F(UpdaterDialogTest, UnreachableServerAsksToRetry)
     std::vector<wxString> asked;
     CUpdaterSettings settings;
     m_dialog = new TestableUpdateDlg(nullptr, settings, m_programDir, 56);
+    const wxStopWatch trying;
     wxTEST_DIALOG(m_dialog->Show(), RetryAnswer(wxID_YES, &asked), RetryAnswer(wxID_NO, &asked));
+    // Two rounds with one wait of 10 ms each: well below the 12 s that the
+    // built-in wait of 6 s would take.
+    EXPECT_LT(trying.Time(), 8000);
 
     const wxString question = "Question|Error: ***** Maybe FIREWALL not open ERROR?\n\nyou want to retry?";
     EXPECT_EQ((std::vector<wxString>{question, question}), asked);

@@ -3,6 +3,7 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/stopwatch.h>
 
 #include "FileInstaller.h"
 #include "TestSupport.h"
@@ -103,11 +104,20 @@ TEST_F(ServedFolder, ADrippingServerEndsEachExchangeAtTheTimeout)
     StartServer<HostileHttpServer>();
     int idleCalls = 0;
     const CUpdateServer server("127.0.0.1", m_server->Port(), 1, [&] { ++idleCalls; });
+    // Each exchange of 1 s ends far below the built-in minute and below the
+    // 26 s or more that each drip takes in full; a lost time-out stops the test early.
+    const long kBoundMs = 20000;
     wxMemoryBuffer body;
+    wxStopWatch exchange;
     EXPECT_EQ(CUpdateServer::TimedOut, server.Fetch("head.bin", 1000, body));
+    ASSERT_LT(exchange.Time(), kBoundMs) << "head";
+    exchange.Start();
     EXPECT_EQ(CUpdateServer::TimedOut, server.Fetch("body.bin", 1000, body));
+    ASSERT_LT(exchange.Time(), kBoundMs) << "body";
     EXPECT_EQ(0u, body.GetDataLen());
+    exchange.Start();
     EXPECT_FALSE(server.TryConnection("Tavrosel*.xml"));
+    EXPECT_LT(exchange.Time(), kBoundMs) << "connection test";
     EXPECT_GT(idleCalls, 3);
 }
 

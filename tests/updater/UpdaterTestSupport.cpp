@@ -16,7 +16,6 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
-#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include "TestSupport.h"
@@ -101,14 +100,7 @@ void WriteList(const wxString& path, const wxString& element, const std::initial
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    wxStopWatch watch;
-    while (!condition())
-    {
-        if (watch.Time() > timeoutMs)
-            return condition();
-        wxMilliSleep(5);
-    }
-    return true;
+    return testsupport::PollFor(condition, timeoutMs, [] {});
 }
 
 namespace

@@ -35,7 +35,8 @@ struct ListEntry
 void WriteList(const wxString& path, const wxString& element, const std::initializer_list<ListEntry>& entries);
 
 // Polls condition() without touching the event loop (for tests without an
-// application object) until it holds or timeoutMs passes.
+// application object) until it holds or timeoutMs passes. As with WaitFor, a
+// condition first seen to hold past the deadline counts as not met.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);
 
 // A TCP port on 127.0.0.1 that nothing listens on right now.
