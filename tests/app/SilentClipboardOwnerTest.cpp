@@ -7,6 +7,7 @@
 #include "EventPanel.h"
 #include "GUIFrame.h"
 #include "InsertValuesPanel.h"
+#include "Project.h"
 #include "SilentClipboardOwner.h"
 #include "TestSupport.h"
 #include "vandelorFrame.h"
@@ -46,5 +47,31 @@ TEST(SilentClipboardOwner, StartAndEnteringTheGridPagesNeverWaitForIt)
 
     EXPECT_TRUE(frame->m_basePanel->m_eventPanel->m_clipboardText.Waiting()) << "the owner never answered";
     EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(wxID_PASTE)) << "no Paste that would wait on the owner";
+}
+
+// Rows copied meanwhile take the clipboard over: Paste is offered at once, a
+// late answer of the old owner cannot withdraw it, and the rows paste.
+TEST(SilentClipboardOwner, RowsCopiedMeanwhilePasteAtOnce)
+{
+    SilentClipboardOwner owner(SILENT_CLIPBOARD_OWNER);
+    ASSERT_TRUE(owner.Owns());
+    ScopedVandelorApp app;
+    app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + app.Home() + "/none.vdr\n");
+    vandelorFrame* frame = app.Start();
+    ASSERT_NE(frame, nullptr);
+    frame->m_project->AddLine("2031-01-01", 5);
+    frame->m_basePanel->ReloadPages();
+    ChooseMenu(frame, wxID_EDIT);
+    CInsertValuesPanel* values = frame->m_basePanel->m_valuesPanel;
+    ASSERT_TRUE(values->m_clipboardText.Waiting());
+
+    wxCommandEvent selectAll(wxEVT_MENU, wxID_SELECTALL);
+    values->ProcessWindowEvent(selectAll);
+    values->CopySelection();
+    EXPECT_FALSE(values->m_clipboardText.Waiting());
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(wxID_PASTE));
+    values->PasteFromClipboard();
+    ASSERT_EQ(frame->m_project->Values.GetCount(), 2u);
+    EXPECT_DOUBLE_EQ(frame->m_project->Values[1].Value, 5);
 }
 }
