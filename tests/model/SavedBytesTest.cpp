@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextsCase{"EmptyTexts", Empty, 2, 2},
                       TextsCase{"AwkwardTexts", AwkwardText, 4, 4},
                       TextsCase{"EveryCharacter", EveryCharacter, 1, 2},
-                      TextsCase{"LargeProject", AwkwardText, 100000, 20}),
+                      // Over a megabyte: the writer hands over many of its 64 KiB chunks.
+                      TextsCase{"LargeProject", AwkwardText, 25000, 20}),
     [](const ::testing::TestParamInfo<TextsCase>& info) { return info.param.name; });
 
 // A text that UTF-8 cannot hold (here half a surrogate pair) fails the save

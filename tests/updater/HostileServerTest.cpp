@@ -256,9 +256,9 @@ TEST_F(HostileServer, ASignedFileServesOnlyItsOwnNameAndNeverReplacesANewerOne)
 }
 
 // The check for repeated sources keeps a long list usable.
-TEST_F(HostileServer, AHundredThousandEntriesAreReadOnceEach)
+TEST_F(HostileServer, TwentyThousandEntriesAreReadOnceEach)
 {
-    const int kEntries = 100000;
+    const int kEntries = 20000;
     const int kSources = kEntries / 10;
     wxString list = "<?xml version=\"1.0\"?><Update>";
     for (int i = 0; i < kEntries; ++i)

@@ -93,9 +93,10 @@ TEST_F(ListDir, WrongRootAndNonXmlAreTold)
     EXPECT_TRUE(entries.empty());
 }
 
-wxString Nested(int depth)
+// Bytes, not wide text: the deepest and largest lists are tens of megabytes.
+std::string Nested(int depth)
 {
-    wxString text = "<?xml version=\"1.0\"?>";
+    std::string text = "<?xml version=\"1.0\"?>";
     for (int i = 0; i < depth; ++i)
         text += "<Update>";
     for (int i = 0; i < depth; ++i)
@@ -104,58 +105,58 @@ wxString Nested(int depth)
 }
 
 // A list of count File elements written with end tags, one level below the root.
-wxString Siblings(int count)
+std::string Siblings(int count)
 {
-    wxString text = "<Update>";
+    std::string text = "<Update>";
     for (int i = 0; i < count; ++i)
         text += "<File source=\"a\" target=\"a\" date=\"20240101\"></File>";
     return text + "</Update>";
 }
 
-bool HasListShape(const wxString& text)
+bool HasListShape(const std::string& bytes)
 {
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    return CListFile::HasListShape(bytes.data(), bytes.length());
+    return CListFile::HasListShape(bytes.data(), bytes.size());
 }
 
 TEST(ListFileShape, OnlyWhatAnUpdateListCanBeIsParsed)
 {
-    const wxString list = "<?xml version=\"1.0\"?>\n<!-- <a><b><c> -->\n<Update>\n"
+    const std::string list = "<?xml version=\"1.0\"?>\n<!-- <a><b><c> -->\n<Update>\n"
                           "  <File source=\"a>b\" target='c<!--' date=\"20240101\"/>\n"
                           "  <Note><![CDATA[<x><y><z>]]></Note>\n</Update>\n";
     struct Case
     {
         const char* name;
-        wxString text;
+        std::string text;
         bool shaped;
     } const cases[] = {
         {"list", list, true},
         {"eight levels", Nested(8), true},
         {"nine levels", Nested(9), false},
         {"a million levels", Nested(1000000), false},
-        {"unclosed levels", "<Update>" + wxString('<', 1) + "a><a><a><a><a><a><a><a>", false},
+        {"unclosed levels", "<Update><a><a><a><a><a><a><a><a>", false},
         {"closing first", "</a></a><Update/>", false},
         {"document type", "<!DOCTYPE Update [<!ENTITY a \"aaaa\">]><Update>&a;</Update>", false},
         {"empty", "", true},
         {"many elements with end tags", Siblings(20), true},
-        {"UTF-16", wxString("<Update/>") + wxUniChar(0), false},
+        {"UTF-16", std::string("<Update/>") + '\0', false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.shaped, HasListShape(c.text)) << c.name;
 
-    wxString many = "<Update>";
+    std::string many = "<Update>";
     for (size_t i = 0; i < CListFile::kMaxElements; ++i)
         many += "<F/>";
     EXPECT_FALSE(HasListShape(many + "</Update>"));
-    EXPECT_FALSE(CListFile::HasListShape(many.c_str().AsChar(), CListFile::kMaxBytes + 1));
+    EXPECT_FALSE(CListFile::HasListShape(many.c_str(), CListFile::kMaxBytes + 1));
 }
 
 TEST_F(ListDir, ADeepListIsRefusedBeforeItIsParsed)
 {
-    WriteFile(m_dir + "deep.xml", Nested(1000000));
+    testsupport::WriteFileBytes(m_dir + "deep.xml", Nested(1000000));
     std::vector<CListe> entries;
     EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + "deep.xml", "File", entries));
-    WriteFile(m_dir + "large.xml", "<Update>" + wxString(' ', CListFile::kMaxBytes) + "</Update>");
+    testsupport::WriteFileBytes(m_dir + "large.xml",
+                                "<Update>" + std::string(CListFile::kMaxBytes, ' ') + "</Update>");
     EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + "large.xml", "File", entries));
     EXPECT_TRUE(entries.empty());
 }

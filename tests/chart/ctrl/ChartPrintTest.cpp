@@ -209,36 +209,53 @@ protected:
     }
 };
 
-TEST_F(PrintedPageLook, PlotFillsThePageAndLabelsAreReadableOnEveryDevice)
+// One chart type on one device, against the 600 ppi printer's page.
+struct PageLookCase
 {
-    for (int chartType : {CHART_LINE, CHART_BAR})
-    {
-        FillWeeks(chartType);
-        const PrintedPage reference = PrintPages(m_chart, kPrinter600, {1});
-        for (const PageSetup& setup : {kPrinter600, kPreview70, kPreview100, kPlainPage})
-        {
-            SCOPED_TRACE(testing::Message() << setup.name << ", chart type " << chartType);
-            const PrintedPage printed = PrintPages(m_chart, setup, {1});
-            const wxSize& page = printed.page;
-            EXPECT_GE(printed.plot.width, page.x * 7 / 10);
-            EXPECT_GE(printed.plot.height, page.y / 2);
-            EXPECT_GT(printed.plot.x, 0);
-            EXPECT_LT(printed.plot.GetRight(), page.x);
-            EXPECT_LT(printed.plot.GetBottom(), page.y * 9 / 10) << "room for the X labels";
-            // A4 is 210 mm high: a label between about 2 and 10 mm.
-            EXPECT_GE(printed.labelHeight, page.y / 100);
-            EXPECT_LE(printed.labelHeight, page.y / 20);
-            // The same page at every resolution, but for the rounding of text
-            // metrics at small sizes.
-            const double scale = double(page.x) / reference.page.x;
-            EXPECT_NEAR(reference.plot.x * scale, printed.plot.x, page.x / 100.0);
-            EXPECT_NEAR(reference.plot.width * scale, printed.plot.width, page.x / 100.0);
-            EXPECT_NEAR(reference.plot.y * scale, printed.plot.y, page.y / 100.0);
-            EXPECT_NEAR(reference.plot.height * scale, printed.plot.height, page.y / 100.0);
-            EXPECT_NEAR(reference.labelHeight * scale, printed.labelHeight, page.y / 200.0 + 1);
-        }
-    }
+    const char* name;
+    int chartType;
+    const PageSetup* setup;
+};
+
+class PrintedPageLookOnDevice : public PrintedPageLook, public ::testing::WithParamInterface<PageLookCase>
+{
+};
+
+TEST_P(PrintedPageLookOnDevice, PlotFillsThePageAndLabelsAreReadable)
+{
+    FillWeeks(GetParam().chartType);
+    const PrintedPage reference = PrintPages(m_chart, kPrinter600, {1});
+    const PageSetup& setup = *GetParam().setup;
+    const PrintedPage printed = &setup == &kPrinter600 ? reference : PrintPages(m_chart, setup, {1});
+    const wxSize& page = printed.page;
+    EXPECT_GE(printed.plot.width, page.x * 7 / 10);
+    EXPECT_GE(printed.plot.height, page.y / 2);
+    EXPECT_GT(printed.plot.x, 0);
+    EXPECT_LT(printed.plot.GetRight(), page.x);
+    EXPECT_LT(printed.plot.GetBottom(), page.y * 9 / 10) << "room for the X labels";
+    // A4 is 210 mm high: a label between about 2 and 10 mm.
+    EXPECT_GE(printed.labelHeight, page.y / 100);
+    EXPECT_LE(printed.labelHeight, page.y / 20);
+    // The same page at every resolution, but for the rounding of text
+    // metrics at small sizes.
+    const double scale = double(page.x) / reference.page.x;
+    EXPECT_NEAR(reference.plot.x * scale, printed.plot.x, page.x / 100.0);
+    EXPECT_NEAR(reference.plot.width * scale, printed.plot.width, page.x / 100.0);
+    EXPECT_NEAR(reference.plot.y * scale, printed.plot.y, page.y / 100.0);
+    EXPECT_NEAR(reference.plot.height * scale, printed.plot.height, page.y / 100.0);
+    EXPECT_NEAR(reference.labelHeight * scale, printed.labelHeight, page.y / 200.0 + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDevice, PrintedPageLookOnDevice,
+                         ::testing::Values(PageLookCase{"LinePrinter600", CHART_LINE, &kPrinter600},
+                                           PageLookCase{"LinePreview70", CHART_LINE, &kPreview70},
+                                           PageLookCase{"LinePreview100", CHART_LINE, &kPreview100},
+                                           PageLookCase{"LinePlainPage", CHART_LINE, &kPlainPage},
+                                           PageLookCase{"BarPrinter600", CHART_BAR, &kPrinter600},
+                                           PageLookCase{"BarPreview70", CHART_BAR, &kPreview70},
+                                           PageLookCase{"BarPreview100", CHART_BAR, &kPreview100},
+                                           PageLookCase{"BarPlainPage", CHART_BAR, &kPlainPage}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrintedPageLook, ALaterPageIsLaidOutAsIfPrintedAlone)
 {
