@@ -57,6 +57,8 @@ bool ReadAll(const wxString& path, wxMemoryBuffer& bytes)
     const wxFileOffset length = file.Length();
     if (length < 0 || static_cast<wxULongLong_t>(length) > CListFile::kMaxBytes)
         return false;
+    // The buffer grows by a little at a time: sized once, a large list is not copied over and over.
+    bytes.SetBufSize(static_cast<size_t>(length) + 1);
     char chunk[65536];
     size_t got;
     while ((got = file.Read(chunk, sizeof chunk)) > 0 && bytes.GetDataLen() <= CListFile::kMaxBytes)
