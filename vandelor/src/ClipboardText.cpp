@@ -11,9 +11,9 @@ namespace
 {
 // Questions still waiting for their answer, by number; an answer whose
 // number is gone belongs to a question dropped meanwhile.
-std::map<unsigned long, CClipboardText*>& OpenQuestions()
+std::map<std::uintptr_t, CClipboardText*>& OpenQuestions()
 {
-    static std::map<unsigned long, CClipboardText*> questions;
+    static std::map<std::uintptr_t, CClipboardText*> questions;
     return questions;
 }
 
@@ -67,7 +67,7 @@ bool CClipboardText::ReadNow(wxString* text)
 
 void CClipboardText::Ask(Answer answer)
 {
-    static unsigned long lastQuestion = 0;
+    static std::uintptr_t lastQuestion = 0;
     Forget();
     m_question = ++lastQuestion;
     m_answer = std::move(answer);
@@ -77,7 +77,7 @@ void CClipboardText::Ask(Answer answer)
     {
         const auto received = [](GtkClipboard*, const char* utf8, void* data) {
             const wxString text = utf8 ? wxString::FromUTF8(utf8) : wxString();
-            Deliver(reinterpret_cast<unsigned long>(data), utf8 ? &text : nullptr);
+            Deliver(reinterpret_cast<std::uintptr_t>(data), utf8 ? &text : nullptr);
         };
         Gtk().requestText(Gtk().clipboardGet(wxTheClipboard->GTKGetClipboardAtom()), received,
                           reinterpret_cast<void*>(m_question));
@@ -89,7 +89,7 @@ void CClipboardText::Ask(Answer answer)
     Deliver(m_question, offered ? &text : nullptr);
 }
 
-void CClipboardText::Deliver(unsigned long question, const wxString* text)
+void CClipboardText::Deliver(std::uintptr_t question, const wxString* text)
 {
     const auto open = OpenQuestions().find(question);
     if (open == OpenQuestions().end())

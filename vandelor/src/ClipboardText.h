@@ -1,6 +1,7 @@
 #ifndef VANDELOR_CLIPBOARDTEXT_H
 #define VANDELOR_CLIPBOARDTEXT_H
 
+#include <cstdint>
 #include <functional>
 #include <wx/string.h>
 
@@ -32,9 +33,9 @@ public:
     void Forget();
 
 private:
-    static void Deliver(unsigned long question, const wxString* text);
+    static void Deliver(std::uintptr_t question, const wxString* text);
 
-    unsigned long m_question = 0;
+    std::uintptr_t m_question = 0;
     Answer m_answer;
 };
 
