@@ -259,7 +259,9 @@ TEST_F(HostileServer, ASignedFileServesOnlyItsOwnNameAndNeverReplacesANewerOne)
 TEST_F(HostileServer, TwentyThousandEntriesAreReadOnceEach)
 {
     const int kEntries = 20000;
-    const int kSources = kEntries / 10;
+    // Each kept source costs the window a row and a few yields, which a crowded
+    // display makes slow: few sources, each repeated many times.
+    const int kSources = kEntries / 100;
     wxString list = "<?xml version=\"1.0\"?><Update>";
     for (int i = 0; i < kEntries; ++i)
         list << "<File source=\"f/" << i % kSources << "\" target=\"t" << i << "\" date=\"bad\"/>";
