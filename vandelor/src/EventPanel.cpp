@@ -3,6 +3,7 @@
 #include "GetDateDlg.h"
 #include "GridButton.h"
 #include "PastedRows.h"
+#include "ProjectEdits.h"
 #include "Project.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
@@ -18,12 +19,6 @@
 namespace
 {
 const wxGridCellCoords kNoCell(-1, -1);
-
-void SetModifiedOnFrame(const wxWindow* page)
-{
-    if (vandelorFrame* frame = vandelorFrame::Holding(page))
-        frame->SetModified(true);
-}
 }
 
 CEventPanel::CEventPanel(wxWindow* parent)
@@ -229,7 +224,7 @@ void CEventPanel::OnSize(wxSizeEvent& event)
 
 void CEventPanel::MarkChanged()
 {
-    SetModifiedOnFrame(this);
+    MarkProjectModified(this);
     m_changed = true;
 }
 

@@ -1,6 +1,7 @@
 #include "InsertValuesPanel.h"
 
 #include "PastedRows.h"
+#include "ProjectEdits.h"
 #include "Project.h"
 #include "ValuesCsv.h"
 #include "vandelorApp.h"
@@ -39,12 +40,6 @@ wxString ValueText(double value)
 wxString ModelDateText(const wxDateTime& date)
 {
     return date.IsValid() ? date.Format("%Y-%m-%d") : wxString();
-}
-
-void SetFrameModified(const wxWindow* page)
-{
-    if (vandelorFrame* frame = vandelorFrame::Holding(page))
-        frame->SetModified(true);
 }
 
 void SetFontOfChildren(wxWindow* window, const wxFont& font, int depth)
@@ -233,7 +228,7 @@ void CInsertValuesPanel::UpdateExportButton()
 
 void CInsertValuesPanel::MarkChanged()
 {
-    SetFrameModified(this);
+    MarkProjectModified(this);
     m_valuesChanged = true;
 }
 
