@@ -234,6 +234,22 @@ TEST_F(NotebookClipboard, EnteringAGridPageSetsPasteFromTheClipboardAndOtherPage
         EXPECT_FALSE(Item(id)->IsEnabled()) << id;
 }
 
+// An answer that reaches a page the user has left sets that page's state
+// but leaves Paste alone on the page now shown.
+TEST_F(NotebookClipboard, AnAnswerForAPageNotShownLeavesPasteAlone)
+{
+    FillProject();
+    ClickRowLabel(m_notebook->m_valuesPanel->m_valuesGrid, 0);
+    m_notebook->m_valuesPanel->CopySelection();
+    m_notebook->SelectPage("CNewProjectPanel");
+    ASSERT_TRUE(testsupport::AskClipboard(m_notebook->m_valuesPanel));
+    EXPECT_TRUE(m_notebook->m_valuesPanel->m_canPaste);
+    EXPECT_FALSE(Item(wxID_PASTE)->IsEnabled());
+    m_notebook->SelectPage("CInsertValuesPanel");
+    ASSERT_TRUE(testsupport::ClipboardAnswered(m_notebook->m_valuesPanel));
+    EXPECT_TRUE(Item(wxID_PASTE)->IsEnabled());
+}
+
 TEST_F(NotebookClipboard, EditCopyReachesTheCurrentGridPageOnly)
 {
     FillProject();
