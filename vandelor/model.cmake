@@ -5,6 +5,7 @@ add_library(vandelor_model STATIC
   ${VANDELOR_SRC}/ProjectLines.cpp
   ${VANDELOR_SRC}/EventLines.cpp
   ${VANDELOR_SRC}/Project.cpp
+  ${VANDELOR_SRC}/ProjectNumbers.cpp
   ${VANDELOR_SRC}/XmlBounds.cpp
   ${VANDELOR_SRC}/XmlFileText.cpp
 )
