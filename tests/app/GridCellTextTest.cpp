@@ -1,9 +1,12 @@
 // Cell texts of the grid pages: dates keep their century, numbers are strict,
 // clipboard text splits into lines and fields.
 #include "GridCellText.h"
+#include "ProjectNumbers.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/ffile.h>
 
 #include <clocale>
 #include <string>
@@ -46,7 +49,8 @@ TEST(GridDateText, UnsetDateIsEmptyAndTextThatIsNoDateIsRefused)
     EXPECT_EQ("", GridCellText::FormatDate(wxDefaultDateTime));
     wxDateTime date(1, wxDateTime::Jan, 2000);
     // A year of fewer than four digits is refused: "%Y" alone would read 20 as the year 20.
-    for (const char* text : {"", "abc", "2031", "01/15/2031x", "13/45/2031", "03/15/20", "03/15/020", "3/5/31"})
+    for (const char* text :
+         {"", "abc", "2031", "01/15/2031x", "13/45/2031", "03/15/20", "03/15/020", "12/31/202", "3/5/31"})
         EXPECT_FALSE(GridCellText::ParseDate(text, &date)) << text;
     EXPECT_EQ(2000, date.GetYear()) << "a refused text leaves the date as it was";
 }
@@ -138,6 +142,68 @@ TEST_F(GridNumberLanguage, ExactFormKeepsEveryDigitTypedAndOneDecimalWhereThatIs
         EXPECT_EQ(german, c.german);
         double back = 0;
         EXPECT_TRUE(GridCellText::ParseNumber(german, &back) && back == c.value) << german;
+    }
+}
+
+// In the C locale, so the check runs whatever locales the system has.
+TEST(GridNumber, TextThatReadsAsInfiniteIsNoNumber)
+{
+    double value = 42;
+    for (const std::string& text : {std::string(400, '9'), "-" + std::string(400, '9'), "1" + std::string(400, '0') + ".5"})
+    {
+        EXPECT_FALSE(GridCellText::ParseNumber(text, &value)) << text;
+        EXPECT_EQ(value, 42) << text;
+    }
+}
+
+struct BoundCase
+{
+    std::string text;
+    GridCellText::NumberFault fault;
+    double value;
+};
+
+// A project takes numbers up to the bound, either sign; beyond it, and a
+// number too long for a double, is too large rather than no number.
+TEST(GridNumber, ProjectNumbersStopAtTheBound)
+{
+    const BoundCase cases[] = {
+        {"1000000000000000", GridCellText::NUMBER_OK, 1e15},
+        {"-1000000000000000.00", GridCellText::NUMBER_OK, -1e15},
+        {"999999999999999.99", GridCellText::NUMBER_OK, 999999999999999.99},
+        {"1000000000000000.1", GridCellText::NUMBER_TOO_LARGE, 0},
+        {"-1000000000000001", GridCellText::NUMBER_TOO_LARGE, 0},
+        {"1" + std::string(308, '0'), GridCellText::NUMBER_TOO_LARGE, 0},
+        {std::string(400, '9'), GridCellText::NUMBER_TOO_LARGE, 0},
+        {"0." + std::string(400, '0') + "1", GridCellText::NUMBER_UNREADABLE, 0},
+        {"1e20", GridCellText::NUMBER_UNREADABLE, 0},
+        {"abc", GridCellText::NUMBER_UNREADABLE, 0},
+    };
+    for (const BoundCase& c : cases)
+    {
+        double value = 42;
+        EXPECT_EQ(GridCellText::ReadProjectNumber(c.text, &value), c.fault) << c.text;
+        EXPECT_EQ(value, c.fault == GridCellText::NUMBER_OK ? c.value : 42) << c.text;
+    }
+    EXPECT_EQ(GridCellText::BoundRule(), "Numbers must lie between -1000000000000000 and 1000000000000000.");
+    EXPECT_EQ(GridCellText::RuleFor(GridCellText::NUMBER_TOO_LARGE), GridCellText::BoundRule());
+    EXPECT_EQ(GridCellText::RuleFor(GridCellText::NUMBER_UNREADABLE), GridCellText::NumberRule());
+}
+
+// The help of both grid pages, in both languages, names the bound the
+// messages name.
+TEST(GridNumber, HelpOfTheGridPagesStatesTheBound)
+{
+    const wxString bound = GridCellText::FormatNumber(ProjectNumbers::kMaxMagnitude, 0);
+    for (const char* page : {"Help/Werteingabe.html", "Help/Vorkommnisse.html", "Hilfe/Werteingabe.html",
+                             "Hilfe/Vorkommnisse.html"})
+    {
+        wxString text;
+        wxFFile file(wxString(VANDELOR_SOURCE_DIR) + "/vandelor/help/" + page);
+        ASSERT_TRUE(file.IsOpened() && file.ReadAll(&text, wxConvUTF8)) << page;
+        text.Replace("\n", " ");
+        EXPECT_TRUE(text.Contains("-" + bound + " ")) << page;
+        EXPECT_TRUE(text.Contains(" " + bound + " ")) << page;
     }
 }
 

@@ -27,7 +27,7 @@ TEST(ValuesCsvWrite, HeaderThenOneQuotedLinePerRowEachEndedByTheLineEnd)
 struct ParseCase
 {
     const char* name;
-    const char* text;
+    std::string text;
     bool hasHeader;
     std::vector<double> values;
     CValuesCsv::StopReason stop;
@@ -46,7 +46,7 @@ class ValuesCsvParse : public ::testing::TestWithParam<ParseCase>
 TEST_P(ValuesCsvParse, FindsHeaderValuesAndStop)
 {
     const ParseCase& c = GetParam();
-    const CValuesCsv::Reading reading = CValuesCsv::Parse(wxString::FromUTF8(c.text));
+    const CValuesCsv::Reading reading = CValuesCsv::Parse(wxString::FromUTF8(c.text.c_str()));
     EXPECT_EQ(reading.hasHeader, c.hasHeader);
     EXPECT_EQ(reading.values, c.values);
     EXPECT_EQ(reading.stop, c.stop);
@@ -84,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LineWithoutValueFieldStops", "\"Date\";\"Value\";\n\"a\"\n", true, {},
                   CValuesCsv::STOP_NOT_A_NUMBER, 2},
         ParseCase{"EmptyFieldBetweenSemicolonsCounts", "\"Date\";\"Value\";\n;\"5\";\n", true, {5},
-                  CValuesCsv::STOP_END_OF_FILE, 0}),
+                  CValuesCsv::STOP_END_OF_FILE, 0},
+        ParseCase{"TheBoundItselfIsRead", "\"Date\";\"Value\";\n\"a\";\"-1000000000000000\";\n", true, {-1e15},
+                  CValuesCsv::STOP_END_OF_FILE, 0},
+        ParseCase{"BeyondTheBoundStops",
+                  "\"Date\";\"Value\";\n\"a\";\"2\";\n\"b\";\"1000000000000000.5\";\n\"c\";\"3\";\n", true, {2},
+                  CValuesCsv::STOP_TOO_LARGE, 3},
+        ParseCase{"OverflowingDigitsStopAsTooLarge",
+                  "\"Date\";\"Value\";\n\"a\";\"" + std::string(400, '9') + "\";\n", true, {},
+                  CValuesCsv::STOP_TOO_LARGE, 2}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 TEST(ValuesCsvParseStop, KeepsTheTextThatIsNoNumber)

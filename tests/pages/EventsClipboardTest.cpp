@@ -3,6 +3,7 @@
 #include "EventsPageFixture.h"
 
 #include "BasePanel.h"
+#include "ProjectNumbers.h"
 #include "ClipboardAnswer.h"
 #include "RefusingClipboard.h"
 #include "TestSupport.h"
@@ -169,7 +170,8 @@ TEST_F(EventsClipboard, PasteIsOfferedOnlyForEventRows)
     const wxString cases[] = {"12.5\n13.5", kChristmas.BeforeLast('\t'),
                               kChristmas.BeforeFirst('\t') + "\t \tnot a date\t \tevery Month\tMay\t1\tx",
                               kChristmas.BeforeFirst('\t') + "\t \t05/01/20" +
-                                  "\t \tevery Month\tMay\t1\tx"};
+                                  "\t \tevery Month\tMay\t1\tx",
+                              "12/31/202\t \t" + kChristmas.BeforeFirst('\t') + "\t \tevery Month\tMay\t1\tx"};
     for (const wxString& text : cases)
     {
         SetClipboardText(text);
@@ -255,6 +257,51 @@ TEST_F(EventsClipboard, AnotherSlotIsNoDuplicateAndARepeatedLineGoesInOnce)
     EXPECT_EQ(m_grid->GetNumberRows(), 7);
 }
 
+// A monthly project cannot show an event that comes back every day or every
+// week: such rows are offered (so the paste can say why) but refused.
+TEST_F(EventsClipboard, KindsTheStepDoesNotOfferAreRefusedWithTheReason)
+{
+    Project().Steps = STEP_MONTHLY;
+    Reload();
+    const wxString dates = Us(1, wxDateTime::Jan, 2033) + "\t \t" + Us(31, wxDateTime::Dec, 2033) + "\t \t";
+    SetClipboardText(dates + "every Day\tMonday\t1.0\tmarket\n" + dates + "every Week\tWeek 3\t1.0\tweekly\n" +
+                     dates + "every Month\tMay\t1.0\tmay");
+    ASSERT_TRUE(testsupport::AskClipboard(m_page));
+    EXPECT_TRUE(m_page->m_canPaste);
+    std::vector<wxString> shown;
+    wxTEST_DIALOG(m_page->PasteFromClipboard(), MessageAnswer(wxID_OK, &shown));
+    EXPECT_EQ(shown, (std::vector<wxString>{"Info|2 pasted lines were not inserted:\n- 2 lines have a React text that "
+                                            "the project's step does not offer: an event cannot come back more often "
+                                            "than the step."}));
+    ASSERT_EQ(EventCount(), 5u);
+    EXPECT_EQ(Project().Events[4].Title, "may");
+
+    Project().Steps = STEP_DAILY;
+    Reload();
+    SetClipboardText(dates + "every Day\tMonday\t1.0\tmarket");
+    m_page->PasteFromClipboard();  // a message would fail the test
+    EXPECT_EQ(EventCount(), 6u) << "a daily project offers every Day";
+}
+
+// A pasted percentage is kept with one decimal, as typed ones and the file
+// keep it; one beyond the bound is refused and the bound named.
+TEST_F(EventsClipboard, PastedPercentagesKeepOneDecimalAndStayWithinTheBound)
+{
+    const wxString dates = Us(1, wxDateTime::Jan, 2033) + "\t \t" + Us(31, wxDateTime::Dec, 2033) + "\t \t";
+    SetClipboardText(dates + "every Month\tMay\t5.25\tmay\n" + dates + "every Month\tJune\t1000000000000000.5\tjune\n" +
+                     dates + "every Month\tJuly\t-1000000000000000\tjuly");
+    std::vector<wxString> shown;
+    wxTEST_DIALOG(m_page->PasteFromClipboard(), MessageAnswer(wxID_OK, &shown));
+    EXPECT_EQ(shown, (std::vector<wxString>{"Info|1 pasted line was not inserted:\n- 1 line has a percentage that is "
+                                            "too large. Numbers must lie between -1000000000000000 and "
+                                            "1000000000000000."}));
+    ASSERT_EQ(EventCount(), 6u);
+    EXPECT_EQ(Project().Events[4].TrendBase, 5.2);
+    EXPECT_EQ(m_grid->GetCellValue(4, 6), "5.2");
+    EXPECT_EQ(Project().Events[5].TrendBase, -1e15);
+    EXPECT_EQ(m_grid->GetCellValue(5, 6), "-1000000000000000.0");
+}
+
 TEST_F(EventsClipboard, CutKeepsTheRowsWhenTheClipboardRefusesThem)
 {
     ClickRowLabel(1);
@@ -326,7 +373,8 @@ TEST_P(EventsClipboardRoundTrip, CopiedRowsPasteBackAsTheSameEvents)
         EXPECT_EQ(event.End, before[i].End) << i;
         EXPECT_EQ(event.What, before[i].What) << i;
         EXPECT_EQ(event.When, before[i].When) << i;
-        EXPECT_EQ(event.TrendBase, before[i].TrendBase) << i;
+        // Taken with the one decimal the project file keeps.
+        EXPECT_EQ(event.TrendBase, ProjectNumbers::RoundedPercent(before[i].TrendBase)) << i;
     }
 }
 

@@ -3,9 +3,11 @@
 #include "EventsPageFixture.h"
 
 #include "BasePanel.h"
+#include "PastedRows.h"
 #include "TestSupport.h"
 #include "vandelorFrame.h"
 
+#include <wx/arrstr.h>
 #include <wx/uiaction.h>
 
 namespace
@@ -97,5 +99,38 @@ TEST_F(EventsPageInputTest, LabelClicksAndDeleteRemoveTheClickedRows)
     EXPECT_EQ(Project().Events[0].Title, "event 0");
     EXPECT_EQ(Project().Events[1].Title, "event 2");
     EXPECT_EQ(m_grid->GetNumberRows(), 3);
+}
+
+// Typed with real keys, a percentage is taken with the one decimal the
+// project file keeps: the cell, the project, a copied row and a saved and
+// reopened file all hold the same number.
+class EventsPercentClipboardInputTest : public EventsPageInputTest
+{
+};
+
+TEST_F(EventsPercentClipboardInputTest, TypedPercentageIsOneNumberShownCopiedAndSaved)
+{
+    Click(CellCentre(1, COL_PERCENT));
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] { return m_grid->GetGridCursorRow() == 1 && m_grid->GetGridCursorCol() == COL_PERCENT; }));
+    m_mouse.Text("5.25");
+    m_mouse.Char(WXK_RETURN);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return Project().Events[1].TrendBase != 5; }));
+    EXPECT_EQ(m_grid->GetCellValue(1, COL_PERCENT), "5.2");
+    EXPECT_EQ(Project().Events[1].TrendBase, 5.2);
+
+    Click(RowLabelCentre(1));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return m_page->m_hasSelection; }));
+    m_page->CopySelection();
+    const wxArrayString copied = wxSplit(ClipboardText(), '\t', '\0');
+    ASSERT_EQ(copied.size(), 8u) << ClipboardText();
+    EXPECT_EQ(copied[COL_PERCENT], "5.2");
+
+    const wxString path = m_app.Home() + "/percent.vdr";
+    ASSERT_TRUE(Project().Save(path));
+    CProject reopened;
+    ASSERT_TRUE(reopened.Load(path));
+    ASSERT_EQ(reopened.Events.GetCount(), 4u);
+    EXPECT_EQ(reopened.Events[1].TrendBase, Project().Events[1].TrendBase);
 }
 }

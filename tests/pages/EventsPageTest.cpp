@@ -189,9 +189,11 @@ struct PercentCase
 TEST_F(EventsPage, PercentagesAreNumbersOrRefusedWithAMessage)
 {
     const PercentCase cases[] = {
-        {"12.5", true, 12.5, "12.5"}, {"-3", true, -3.0, "-3.0"}, {"5.25", true, 5.25, "5.25"},
+        {"12.5", true, 12.5, "12.5"}, {"-3", true, -3.0, "-3.0"}, {"5.25", true, 5.2, "5.2"},
+        {"-0.125", true, -0.1, "-0.1"}, {"33.36", true, 33.4, "33.4"},
         {"", true, 0.0, "0.0"},       {"abc", false, 0, "4.0"},   {"12abc", false, 0, "4.0"},
         {"5%", false, 0, "4.0"},      {"7,5", false, 0, "4.0"},
+        {"1000000000000000", true, 1e15, "1000000000000000.0"}, {"1000000000000000.1", false, 0, "4.0"},
     };
     AddEvent(Day(1, wxDateTime::Jan, 2026), Day(31, wxDateTime::Dec, 2026), EVERY_MONTH, 0, 4.0, "fair");
     Reload();
@@ -216,10 +218,14 @@ TEST_F(EventsPage, PercentagesAreNumbersOrRefusedWithAMessage)
             EXPECT_DOUBLE_EQ(Project().Events[0].TrendBase, 4.0) << c.typed;
             EXPECT_FALSE(Modified()) << c.typed;
             ASSERT_EQ(shown.size(), 1u) << c.typed;
-            EXPECT_EQ(shown[0], wxString::Format("Error|\"%s\" is not a number.\n\nThe percentage was not changed.\n\n"
-                                                 "Numbers are written with \".\" as decimal sign and without "
-                                                 "thousands separators, for example 1234.50.",
-                                                 c.typed));
+            const wxString expected =
+                wxString(c.typed).length() > 15
+                    ? "Error|\"%s\" is too large.\n\nThe percentage was not changed.\n\n"
+                      "Numbers must lie between -1000000000000000 and 1000000000000000."
+                    : "Error|\"%s\" is not a number.\n\nThe percentage was not changed.\n\n"
+                      "Numbers are written with \".\" as decimal sign and without thousands separators, for "
+                      "example 1234.50.";
+            EXPECT_EQ(shown[0], wxString::Format(expected, c.typed));
         }
     }
 }

@@ -1,8 +1,9 @@
 // Numbers entered by the user on every path (typed into the Values grid,
 // pasted, imported from a CSV file, typed as an event's percentage), in both
 // languages: only the whole text as the run's language writes it is a number.
-// Anything else is refused with a message that names the decimal sign, and
-// nothing is stored from it.
+// Anything else is refused with a message that names the decimal sign, a
+// number beyond the bound with one that names the bound, and nothing is
+// stored from either. A percentage is kept with one decimal.
 #include "ValuesPageFixture.h"
 
 #include "BasePanel.h"
@@ -11,6 +12,7 @@
 #include "GridEditMenu.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
+#include "ProjectNumbers.h"
 #include "TestSupport.h"
 #include "vandelorFrame.h"
 
@@ -40,11 +42,13 @@ struct EntryCase
     bool accepted;
     double value;
     int paths;
+    bool tooLarge = false;
 };
 
 // A NUL comes only from a file: the toolkit's text controls and clipboard
 // end a text there.
 const std::string kNul("12\0" "50", 5);
+const std::string kOverflowing(400, '9');
 
 const EntryCase kCases[] = {
     {"57", "1234.5", true, 1234.5, EVERY_PATH}, {"57", "-3.25", true, -3.25, EVERY_PATH},
@@ -53,6 +57,11 @@ const EntryCase kCases[] = {
     {"88", "1,5", true, 1.5, EVERY_PATH},       {"88", "-3,25", true, -3.25, EVERY_PATH},
     {"88", "1.250", false, 0, EVERY_PATH},      {"88", "1.234,5", false, 0, EVERY_PATH},
     {"88", "12.5", false, 0, EVERY_PATH},       {"88", kNul, false, 0, IMPORTED},
+    {"57", "1000000000000000", true, 1e15, EVERY_PATH},
+    {"57", "1000000000000000.5", false, 0, EVERY_PATH, true},
+    {"57", kOverflowing, false, 0, EVERY_PATH, true},
+    {"88", "-1000000000000000,25", false, 0, EVERY_PATH, true},
+    {"57", "5.25", true, 5.25, EVERY_PATH},     {"88", "5,25", true, 5.25, EVERY_PATH},
 };
 
 void PrintTo(const EntryCase& c, std::ostream* out)
@@ -80,10 +89,18 @@ protected:
     EntryPath Path() const { return std::get<1>(GetParam()); }
     wxString Text() const { return wxString(Case().text.data(), wxConvUTF8, Case().text.size()); }
 
-    // What the message says about the decimal sign, in the run's language.
-    wxString SignRule() const
+    // What the message says about the decimal sign or the bound, in the run's language.
+    wxString Rule() const
     {
-        return Case().language == std::string("88") ? "\",\" als Dezimalzeichen" : "\".\" as decimal sign";
+        const bool german = Case().language == std::string("88");
+        if (Case().tooLarge)
+            return german ? "zwischen -1000000000000000 und 1000000000000000" : "between -1000000000000000 and 1000000000000000";
+        return german ? "\",\" als Dezimalzeichen" : "\".\" as decimal sign";
+    }
+    // A percentage is kept with the one decimal the project file keeps.
+    double Kept() const
+    {
+        return Path() == PERCENT ? ProjectNumbers::RoundedPercent(Case().value) : Case().value;
     }
 
     // Enters the text on this case's path; the message shown, if any.
@@ -159,11 +176,11 @@ TEST_P(NumberEntryClipboard, OnlyTheLanguagesFormIsStored)
     if (Case().accepted)
     {
         EXPECT_EQ(message, "");
-        EXPECT_DOUBLE_EQ(stored, Case().value);
+        EXPECT_EQ(stored, Kept());
         EXPECT_TRUE(m_frame->m_modified);
         return;
     }
-    EXPECT_TRUE(message.Contains(SignRule())) << message;
+    EXPECT_TRUE(message.Contains(Rule())) << message;
     if (Path() != PASTED)  // a paste counts its refused lines instead
     {
         EXPECT_TRUE(message.Contains(Text().BeforeFirst('\0'))) << message;

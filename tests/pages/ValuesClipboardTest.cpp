@@ -105,7 +105,7 @@ TEST_F(ValuesClipboardTest, LinesWithoutANumberAreSkippedAndCounted)
     auto seen = std::make_shared<ExpectMessage::Seen>();
     wxTEST_DIALOG(m_page->PasteFromClipboard(), ExpectMessage(wxID_OK, seen));
     EXPECT_EQ(ProjectValues(), (std::vector<double>{9, 1, 3.5}));
-    EXPECT_EQ(seen->message, "2 lines pasted, 4 lines skipped: they hold no number.\n\nNumbers are written with "
+    EXPECT_EQ(seen->message, "2 lines pasted. 4 lines skipped: they hold no number.\n\nNumbers are written with "
                              "\".\" as decimal sign and without thousands separators, for example 1234.50.");
     EXPECT_EQ(seen->caption, "Info");
 }
@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValuesClipboardOffer,
                          ::testing::Values(OfferCase{"12", true}, OfferCase{"\n\n12\nabc", true},
                                            OfferCase{"01/02/2031\t5.00", true},
                                            OfferCase{"01/02/2031\t5.00\t9", true}, OfferCase{"abc\t1", false},
-                                           OfferCase{"abc", false},
+                                           OfferCase{"abc", false}, OfferCase{"12/31/202\t5", false},
+                                           OfferCase{"2000000000000000", true},
                                            OfferCase{"", false}, OfferCase{"\t\n", false}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 }
@@ -216,5 +217,38 @@ TEST_P(ValuesClipboardRoundTrip, CopiedRowsPasteBackAsTheSameValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ValuesClipboardRoundTrip, ::testing::Values("57", "88"),
+                         [](const auto& info) { return std::string(info.param == std::string("88") ? "German" : "English"); });
+
+// Each count of a paste's report is a sentence of its own, in the language's
+// plural forms; a number beyond the bound is refused and the bound named.
+class ValuesClipboardReport : public ValuesClipboardRoundTrip
+{
+};
+
+TEST_P(ValuesClipboardReport, CountsTheRefusedLinesByReasonInTheLanguagesForms)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {9});
+    ASSERT_TRUE(GridEditMenu::PutClipboardText("1\nabc\n2000000000000000\n-1000000000000000"));
+    auto seen = std::make_shared<ExpectMessage::Seen>();
+    wxTEST_DIALOG(m_page->PasteFromClipboard(), ExpectMessage(wxID_OK, seen));
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{9, 1, -1e15}));
+    const wxString english =
+        "2 lines pasted. 1 line skipped: it holds no number. 1 line skipped: its number is too large.\n\n"
+        "Numbers are written with \".\" as decimal sign and without thousands separators, for example 1234.50.\n\n"
+        "Numbers must lie between -1000000000000000 and 1000000000000000.";
+    const wxString german = wxString::FromUTF8(
+        "2 Zeilen eingefügt. 1 Zeile übersprungen: Sie enthält keine Zahl. 1 Zeile übersprungen: Ihre Zahl ist zu "
+        "groß.\n\nZahlen werden mit \",\" als Dezimalzeichen und ohne Tausendertrennzeichen geschrieben, zum "
+        "Beispiel 1234,50.\n\nZahlen müssen zwischen -1000000000000000 und 1000000000000000 liegen.");
+    EXPECT_EQ(seen->message, Language() == "88" ? german : english);
+
+    ASSERT_TRUE(GridEditMenu::PutClipboardText("3\nabc\ndef"));
+    wxTEST_DIALOG(m_page->PasteFromClipboard(), ExpectMessage(wxID_OK, seen));
+    const wxString one = Language() == "88" ? wxString::FromUTF8("1 Zeile eingefügt. 2 Zeilen übersprungen: Sie enthalten keine Zahl.")
+                                            : wxString("1 line pasted. 2 lines skipped: they hold no number.");
+    EXPECT_TRUE(seen->message.StartsWith(one + "\n\n")) << seen->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ValuesClipboardReport, ::testing::Values("57", "88"),
                          [](const auto& info) { return std::string(info.param == std::string("88") ? "German" : "English"); });
 }

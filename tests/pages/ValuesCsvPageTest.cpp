@@ -149,10 +149,21 @@ TEST_F(ValuesCsvPageTest, ImportStopsAtAValueThatIsNoNumber)
     Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
     const ExpectMessage::Seen told =
         Import(WriteFile("bad.csv", "\"Date\";\"Value\";\n\"x\";\"1.5\";\n\"y\";\"n/a\";\n\"z\";\"3\";\n"));
-    EXPECT_EQ(told.message, "1 values imported.\nReading stopped at line 3: \"n/a\" is not a number.\n\nNumbers are "
+    EXPECT_EQ(told.message, "1 value imported.\nReading stopped at line 3: \"n/a\" is not a number.\n\nNumbers are "
                             "written with \".\" as decimal sign and without thousands separators, for example 1234.50.");
     EXPECT_EQ(ProjectValues(), (std::vector<double>{1.5}));
     EXPECT_TRUE(Modified());
+}
+
+TEST_F(ValuesCsvPageTest, ImportStopsAtAValueBeyondTheBoundAndNamesIt)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
+    const std::string huge = "1" + std::string(308, '0');
+    const ExpectMessage::Seen told = Import(WriteFile(
+        "huge.csv", "\"Date\";\"Value\";\n\"x\";\"1000000000000000\";\n\"y\";\"" + huge + "\";\n\"z\";\"3\";\n"));
+    EXPECT_EQ(told.message, "1 value imported.\nReading stopped at line 3: \"" + huge +
+                                "\" is too large.\n\nNumbers must lie between -1000000000000000 and 1000000000000000.");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1e15}));
 }
 
 TEST_F(ValuesCsvPageTest, ByteOrderMarkIsReadLikeAFileWithoutOne)

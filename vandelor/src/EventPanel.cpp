@@ -5,6 +5,7 @@
 #include "PastedRows.h"
 #include "ProjectEdits.h"
 #include "Project.h"
+#include "ProjectNumbers.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
 
@@ -55,11 +56,8 @@ void CEventPanel::FillGrid()
 
     m_reactChoices.Clear();
     m_reactChoices.Add(wxString());
-    static const int kFirstKindByStep[] = {EVERY_DAY, EVERY_WEEK, EVERY_MONTH, EVERY_YEAR,
-                                           EVERY_YEAR};
-    if (m_project->Steps >= STEP_DAILY && m_project->Steps <= STEP_YEARLY)
-        for (int kind = kFirstKindByStep[m_project->Steps]; kind <= EVERY_YEAR; ++kind)
-            m_reactChoices.Add(ReactText(kind));
+    for (int kind : PastedRows::OfferedKinds(*m_project))
+        m_reactChoices.Add(ReactText(kind));
     SetupColumns();
 
     const ArrayOfCEventLines& events = m_project->Events;
@@ -256,22 +254,28 @@ void CEventPanel::OnCellChanged(wxGridEvent& event)
         AppendEntryRow();
 }
 
-// A percentage must be a number; an emptied cell stands for 0. Anything else
-// is refused with a message and the cell gets its old text back.
+// A percentage must be a number within the bound; an emptied cell stands for
+// 0. It is kept with the one decimal the project file keeps, so the cell, the
+// forecast and a saved file agree. Anything else is refused with a message
+// and the cell gets its old text back.
 bool CEventPanel::AcceptPercentage(int row, const wxString& oldText)
 {
     const wxString text = m_eventsGrid->GetCellValue(row, COL_PERCENT);
     double percent = 0;
-    if (!text.Strip(wxString::both).empty() && !GridCellText::ParseNumber(text, &percent))
+    const GridCellText::NumberFault fault = text.Strip(wxString::both).empty()
+                                                ? GridCellText::NUMBER_OK
+                                                : GridCellText::ReadProjectNumber(text, &percent);
+    if (fault != GridCellText::NUMBER_OK)
     {
         m_eventsGrid->SetCellValue(row, COL_PERCENT, oldText);
-        wxMessageBox(wxString::Format(_("\"%s\" is not a number.\n\nThe percentage was not changed."),
-                                      GridCellText::Shown(text)) +
-                         "\n\n" + GridCellText::NumberRule(),
+        const wxString what = fault == GridCellText::NUMBER_TOO_LARGE
+                                  ? _("\"%s\" is too large.\n\nThe percentage was not changed.")
+                                  : _("\"%s\" is not a number.\n\nThe percentage was not changed.");
+        wxMessageBox(wxString::Format(what, GridCellText::Shown(text)) + "\n\n" + GridCellText::RuleFor(fault),
                      _("Error"), wxOK | wxICON_ERROR, this);
         return false;
     }
-    m_eventsGrid->SetCellValue(row, COL_PERCENT, PastedRows::PercentText(percent));
+    m_eventsGrid->SetCellValue(row, COL_PERCENT, PastedRows::PercentText(ProjectNumbers::RoundedPercent(percent)));
     return true;
 }
 
@@ -284,8 +288,9 @@ void CEventPanel::WriteEventFromRow(int row)
     m_project->SetEventFromTexts(&event, m_eventsGrid->GetCellValue(row, COL_REACT),
                                  m_eventsGrid->GetCellValue(row, COL_EVERY));
     double percent = 0;
-    if (GridCellText::ParseNumber(m_eventsGrid->GetCellValue(row, COL_PERCENT), &percent))
-        event.TrendBase = percent;
+    if (GridCellText::ReadProjectNumber(m_eventsGrid->GetCellValue(row, COL_PERCENT), &percent) ==
+        GridCellText::NUMBER_OK)
+        event.TrendBase = ProjectNumbers::RoundedPercent(percent);
     else
         event.TrendBase = 0;
     event.Title = m_eventsGrid->GetCellValue(row, COL_REASON);

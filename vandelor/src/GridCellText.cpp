@@ -1,5 +1,7 @@
 #include "GridCellText.h"
 
+#include "ProjectNumbers.h"
+
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
@@ -89,38 +91,72 @@ wxString FormatNumberExactly(double value, int minDecimals)
     return FormatNumber(value, kMostDecimals);
 }
 
-bool ParseNumber(const wxString& text, double* value)
+namespace
+{
+// The text as a number for the locale-free reader (decimal point, no
+// blanks); false when it is not one optional sign, digits and at most one
+// decimal sign of the current locale. Counts the digits before that sign,
+// leading zeros left out.
+bool PlainNumber(const wxString& text, wxString* plain, int* integerDigits)
 {
     const wxString number = wxString(text).Trim(true).Trim(false);
     const wxString sign = DecimalSign();
-    // The same number with a decimal point, for the locale-free reader.
-    wxString plain;
     int digits = 0;
+    *integerDigits = 0;
     bool hasDecimalSign = false;
     for (size_t i = 0; i < number.length(); ++i)
     {
         const wxUniChar c = number[i];
         if (c >= '0' && c <= '9')
         {
-            plain += c;
+            *plain += c;
             ++digits;
+            if (!hasDecimalSign && (c != '0' || *integerDigits > 0))
+                ++*integerDigits;
         }
         else if (i == 0 && (c == '+' || c == '-'))
-            plain += c;
+            *plain += c;
         else if (!hasDecimalSign && number.compare(i, sign.length(), sign) == 0)
         {
-            plain += '.';
+            *plain += '.';
             hasDecimalSign = true;
             i += sign.length() - 1;
         }
         else
             return false;
     }
+    return digits > 0;
+}
+}
+
+bool ParseNumber(const wxString& text, double* value)
+{
+    wxString plain;
+    int integerDigits = 0;
     double parsed = 0;
-    if (digits == 0 || !plain.ToCDouble(&parsed) || !std::isfinite(parsed))
+    if (!PlainNumber(text, &plain, &integerDigits) || !plain.ToCDouble(&parsed) || !std::isfinite(parsed))
         return false;
     *value = parsed;
     return true;
+}
+
+NumberFault ReadProjectNumber(const wxString& text, double* value)
+{
+    wxString plain;
+    int integerDigits = 0;
+    if (!PlainNumber(text, &plain, &integerDigits))
+        return NUMBER_UNREADABLE;
+    double parsed = 0;
+    if (!ParseNumber(text, &parsed))
+    {
+        // In the right form only a number beyond a double's range fails:
+        // too large with digits before the decimal sign, else too small.
+        return integerDigits > 0 ? NUMBER_TOO_LARGE : NUMBER_UNREADABLE;
+    }
+    if (!ProjectNumbers::IsAllowed(parsed))
+        return NUMBER_TOO_LARGE;
+    *value = parsed;
+    return NUMBER_OK;
 }
 
 wxString NumberRule()
@@ -128,6 +164,17 @@ wxString NumberRule()
     return wxString::Format(_("Numbers are written with \"%s\" as decimal sign and without thousands "
                               "separators, for example %s."),
                             DecimalSign(), FormatNumber(1234.5, 2));
+}
+
+wxString BoundRule()
+{
+    const wxString bound = FormatNumber(ProjectNumbers::kMaxMagnitude, 0);
+    return wxString::Format(_("Numbers must lie between -%s and %s."), bound, bound);
+}
+
+wxString RuleFor(NumberFault fault)
+{
+    return fault == NUMBER_TOO_LARGE ? BoundRule() : NumberRule();
 }
 
 wxString Shown(const wxString& text)

@@ -34,8 +34,22 @@ wxString FormatNumberExactly(double value, int minDecimals);
 // optional sign, digits, and at most the one decimal sign of the current
 // locale; no grouping, no exponent. Blanks around it are allowed.
 bool ParseNumber(const wxString& text, double* value);
+// Why a text cannot go into a project as a number.
+enum NumberFault
+{
+    NUMBER_OK,
+    NUMBER_UNREADABLE,  // not in ParseNumber's form
+    NUMBER_TOO_LARGE    // in that form, but beyond the project's bound
+};
+// A number as ParseNumber reads it that a project may hold: one so large
+// that sums over it could overflow is refused as too large.
+NumberFault ReadProjectNumber(const wxString& text, double* value);
 // One sentence for messages that refuse a number: the form expected.
 wxString NumberRule();
+// One sentence for messages that refuse a number as too large: the bound.
+wxString BoundRule();
+// The rule that goes with a fault: NumberRule or BoundRule.
+wxString RuleFor(NumberFault fault);
 // A refused text as a message quotes it: control characters, NUL included,
 // shown as a replacement mark instead of cutting the message short.
 wxString Shown(const wxString& text);

@@ -350,10 +350,11 @@ void CInsertValuesPanel::OnCellChanged(wxGridEvent& event)
 
 namespace
 {
-void RefuseNumber(wxWindow* parent, const wxString& text)
+void RefuseNumber(wxWindow* parent, const wxString& text, GridCellText::NumberFault fault)
 {
-    wxMessageBox(wxString::Format(_("\"%s\" is not a number. Nothing was stored."), GridCellText::Shown(text)) +
-                     "\n\n" + GridCellText::NumberRule(),
+    const wxString what = fault == GridCellText::NUMBER_TOO_LARGE ? _("\"%s\" is too large. Nothing was stored.")
+                                                                  : _("\"%s\" is not a number. Nothing was stored.");
+    wxMessageBox(wxString::Format(what, GridCellText::Shown(text)) + "\n\n" + GridCellText::RuleFor(fault),
                  _("Error"), wxOK | wxICON_ERROR, parent);
 }
 }
@@ -370,10 +371,11 @@ void CInsertValuesPanel::EditValueRow(int row, const wxString& text)
         return;
     }
     double value = 0;
-    if (!GridCellText::ParseNumber(text, &value))
+    const GridCellText::NumberFault fault = GridCellText::ReadProjectNumber(text, &value);
+    if (fault != GridCellText::NUMBER_OK)
     {
         m_valuesGrid->SetCellValue(row, kValueCol, ValueText(line.Value));
-        RefuseNumber(this, text);
+        RefuseNumber(this, text, fault);
         return;
     }
     line.Value = ShownValue(value);
@@ -387,10 +389,11 @@ void CInsertValuesPanel::EditEntryRow(const wxString& text)
     if (wxString(text).Trim(true).Trim(false).empty())
         return;
     double value = 0;
-    if (!GridCellText::ParseNumber(text, &value))
+    const GridCellText::NumberFault fault = GridCellText::ReadProjectNumber(text, &value);
+    if (fault != GridCellText::NUMBER_OK)
     {
         m_valuesGrid->SetCellValue(EntryRow(), kValueCol, wxString());
-        RefuseNumber(this, text);
+        RefuseNumber(this, text, fault);
         return;
     }
     AppendValues({value});
@@ -557,20 +560,46 @@ void CInsertValuesPanel::PasteFromClipboard()
         InsertText(text);
 }
 
+namespace
+{
+// What a paste with refused lines tells: one sentence per count.
+wxString PasteReport(int pasted, int unreadable, int tooLarge)
+{
+    wxString report =
+        wxString::Format(wxPLURAL("%d line pasted.", "%d lines pasted.", pasted), pasted);
+    if (unreadable > 0)
+        report += " " + wxString::Format(wxPLURAL("%d line skipped: it holds no number.",
+                                                  "%d lines skipped: they hold no number.", unreadable),
+                                         unreadable);
+    if (tooLarge > 0)
+        report += " " + wxString::Format(wxPLURAL("%d line skipped: its number is too large.",
+                                                  "%d lines skipped: their numbers are too large.", tooLarge),
+                                         tooLarge);
+    if (unreadable > 0)
+        report += "\n\n" + GridCellText::NumberRule();
+    if (tooLarge > 0)
+        report += "\n\n" + GridCellText::BoundRule();
+    return report;
+}
+}
+
 void CInsertValuesPanel::InsertText(wxString text)
 {
     if (!m_project)
         return;
     // Every line is checked before the first one goes in.
     std::vector<double> values;
-    int skipped = 0;
+    int unreadable = 0;
+    int tooLarge = 0;
     for (const wxString& line : GridCellText::SplitLines(text))
     {
         double value = 0;
-        if (PastedRows::ValueOfLine(line, &value))
-            values.push_back(value);
-        else
-            ++skipped;
+        switch (PastedRows::ValueOfLine(line, &value))
+        {
+        case GridCellText::NUMBER_OK: values.push_back(value); break;
+        case GridCellText::NUMBER_UNREADABLE: ++unreadable; break;
+        case GridCellText::NUMBER_TOO_LARGE: ++tooLarge; break;
+        }
     }
     if (!values.empty())
     {
@@ -579,11 +608,9 @@ void CInsertValuesPanel::InsertText(wxString text)
         AppendValues(values);
         MarkChanged();
     }
-    if (skipped > 0)
-        wxMessageBox(wxString::Format(_("%d lines pasted, %d lines skipped: they hold no number."),
-                                      static_cast<int>(values.size()), skipped) +
-                         "\n\n" + GridCellText::NumberRule(),
-                     _("Info"), wxOK | wxICON_INFORMATION, this);
+    if (unreadable + tooLarge > 0)
+        wxMessageBox(PasteReport(static_cast<int>(values.size()), unreadable, tooLarge), _("Info"),
+                     wxOK | wxICON_INFORMATION, this);
 }
 
 // --- CSV --------------------------------------------------------------------
@@ -592,12 +619,20 @@ namespace
 {
 wxString StopText(const CValuesCsv::Reading& reading)
 {
-    if (reading.stop == CValuesCsv::STOP_EMPTY_LINE)
+    switch (reading.stop)
+    {
+    case CValuesCsv::STOP_EMPTY_LINE:
         return wxString::Format(_("Reading stopped at the empty line %d; the lines after it were not read."),
                                 static_cast<int>(reading.stopLine));
-    return wxString::Format(_("Reading stopped at line %d: \"%s\" is not a number."),
-                            static_cast<int>(reading.stopLine), GridCellText::Shown(reading.stopText)) +
-           "\n\n" + GridCellText::NumberRule();
+    case CValuesCsv::STOP_TOO_LARGE:
+        return wxString::Format(_("Reading stopped at line %d: \"%s\" is too large."),
+                                static_cast<int>(reading.stopLine), GridCellText::Shown(reading.stopText)) +
+               "\n\n" + GridCellText::BoundRule();
+    default:
+        return wxString::Format(_("Reading stopped at line %d: \"%s\" is not a number."),
+                                static_cast<int>(reading.stopLine), GridCellText::Shown(reading.stopText)) +
+               "\n\n" + GridCellText::NumberRule();
+    }
 }
 }
 
@@ -663,7 +698,8 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
     // A complete import speaks for itself; only lines left unread are told.
     if (reading.stop == CValuesCsv::STOP_END_OF_FILE)
         return;
-    wxMessageBox(wxString::Format(_("%d values imported."), static_cast<int>(reading.values.size())) + "\n" +
+    const int imported = static_cast<int>(reading.values.size());
+    wxMessageBox(wxString::Format(wxPLURAL("%d value imported.", "%d values imported.", imported), imported) + "\n" +
                      StopText(reading),
                  _("Info"), wxOK | wxCENTRE | wxICON_WARNING);
 }

@@ -2,19 +2,21 @@
 
 #include "GridCellText.h"
 #include "Project.h"
+#include "ProjectNumbers.h"
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <set>
 
 namespace PastedRows
 {
-bool ValueOfLine(const wxString& line, double* value)
+GridCellText::NumberFault ValueOfLine(const wxString& line, double* value)
 {
     const wxArrayString fields = GridCellText::SplitFields(line);
     if (fields.empty())
-        return false;
-    return GridCellText::ParseNumber(fields.size() == 1 ? fields[0] : fields[1], value);
+        return GridCellText::NUMBER_UNREADABLE;
+    return GridCellText::ReadProjectNumber(fields.size() == 1 ? fields[0] : fields[1], value);
 }
 
 bool OffersValues(const wxString& text)
@@ -26,8 +28,19 @@ bool OffersValues(const wxString& text)
     wxDateTime date;
     if (fields.size() >= 2 && !GridCellText::ParseDate(fields[0], &date))
         return false;
+    // A number too large is offered, so the paste can say why it is refused.
     double value = 0;
-    return ValueOfLine(lines[0], &value);
+    return ValueOfLine(lines[0], &value) != GridCellText::NUMBER_UNREADABLE;
+}
+
+std::vector<int> OfferedKinds(const CProject& project)
+{
+    static const int kFirstKindByStep[] = {EVERY_DAY, EVERY_WEEK, EVERY_MONTH, EVERY_YEAR, EVERY_YEAR};
+    std::vector<int> kinds;
+    if (project.Steps >= STEP_DAILY && project.Steps <= STEP_YEARLY)
+        for (int kind = kFirstKindByStep[project.Steps]; kind <= EVERY_YEAR; ++kind)
+            kinds.push_back(kind);
+    return kinds;
 }
 
 wxString ReactText(const CProject& project, int kind)
@@ -84,8 +97,13 @@ EventRowFault ReadEventRow(const CProject& project, const wxArrayString& cells, 
     const wxArrayString* slots = EveryChoices(project, cells[COL_REACT]);
     if (!slots || slots->Index(cells[COL_EVERY]) == wxNOT_FOUND)
         return EVENT_KIND_FAULT;
-    if (!GridCellText::ParseNumber(cells[COL_PERCENT], &read.TrendBase))
-        return EVENT_PERCENT_FAULT;
+    switch (GridCellText::ReadProjectNumber(cells[COL_PERCENT], &read.TrendBase))
+    {
+    case GridCellText::NUMBER_UNREADABLE: return EVENT_PERCENT_FAULT;
+    case GridCellText::NUMBER_TOO_LARGE: return EVENT_PERCENT_TOO_LARGE;
+    case GridCellText::NUMBER_OK: break;
+    }
+    read.TrendBase = ProjectNumbers::RoundedPercent(read.TrendBase);
     project.SetEventFromTexts(&read, cells[COL_REACT], cells[COL_EVERY]);
     read.Title = cells[COL_REASON];
     *event = read;
@@ -119,10 +137,13 @@ EventPaste SortEventRows(const CProject& project, const wxString& text)
     std::set<wxString> present;
     for (size_t i = 0; i < project.Events.GetCount(); ++i)
         present.insert(EventKey(project.Events[i]));
+    const std::vector<int> offered = OfferedKinds(project);
     for (const wxArrayString& cells : GridCellText::SplitRows(text))
     {
         CEventLines event;
         EventRowFault fault = ReadEventRow(project, cells, &event);
+        if (fault == EVENT_ROW_OK && std::find(offered.begin(), offered.end(), event.What) == offered.end())
+            fault = EVENT_STEP_FAULT;
         if (fault == EVENT_ROW_OK && !present.insert(EventKey(event)).second)
         {
             fault = EVENT_DUPLICATE;
@@ -170,11 +191,23 @@ wxString FaultText(int fault, int count, const EventPaste& paste)
                                          "%d lines have a React or Every text that the Events page does not offer.",
                                          count),
                                 count);
+    case EVENT_STEP_FAULT:
+        return wxString::Format(wxPLURAL("%d line has a React text that the project's step does not offer: "
+                                         "an event cannot come back more often than the step.",
+                                         "%d lines have a React text that the project's step does not offer: "
+                                         "an event cannot come back more often than the step.",
+                                         count),
+                                count);
     case EVENT_PERCENT_FAULT:
         return wxString::Format(wxPLURAL("%d line has a percentage that is not a number.",
                                          "%d lines have a percentage that is not a number.", count),
                                 count) +
                " " + GridCellText::NumberRule();
+    case EVENT_PERCENT_TOO_LARGE:
+        return wxString::Format(wxPLURAL("%d line has a percentage that is too large.",
+                                         "%d lines have a percentage that is too large.", count),
+                                count) +
+               " " + GridCellText::BoundRule();
     case EVENT_DUPLICATE:
         return wxString::Format(wxPLURAL("%d event is already present: %s",
                                          "%d events are already present: %s", count),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EventLines.h"
+#include "GridCellText.h"
 
 class CProject;
 
@@ -31,7 +32,9 @@ enum EventRowFault
     NOT_AN_EVENT_ROW,   // not eight fields
     EVENT_DATE_FAULT,   // a begin or end that is no date with a four-digit year
     EVENT_KIND_FAULT,   // a recurrence or slot the page does not offer
+    EVENT_STEP_FAULT,   // a recurrence the project's step does not offer
     EVENT_PERCENT_FAULT,
+    EVENT_PERCENT_TOO_LARGE,
     EVENT_DUPLICATE,    // same dates and slot as an event present or pasted before
     EVENT_FAULT_COUNT
 };
@@ -41,11 +44,14 @@ enum EventRowFault
 namespace PastedRows
 {
 // The value of one line of the Values page: the only field, or the second.
-bool ValueOfLine(const wxString& line, double* value);
+GridCellText::NumberFault ValueOfLine(const wxString& line, double* value);
 // Whether a text offers values: its first line has a value and, when it has
 // two fields or more, a date first.
 bool OffersValues(const wxString& text);
 
+// The recurrence kinds the React column offers for the project's step: a
+// step cannot show an event that comes back more often than it.
+std::vector<int> OfferedKinds(const CProject& project);
 // The recurrence text of an event kind, as the Events page lists it.
 wxString ReactText(const CProject& project, int kind);
 // The slot names for a recurrence text; null when the text names no kind.
@@ -56,7 +62,8 @@ wxString PercentText(double percent);
 // The cell texts of an event's grid row, the button cells one blank each.
 wxArrayString EventCells(const CProject& project, const CEventLines& event);
 // One row of event cells: eight fields, both dates, a known recurrence and
-// slot, a number as percentage. The event is set only when the row is one.
+// slot, a number within the bound as percentage, kept with one decimal as
+// the project file keeps it. The event is set only when the row is one.
 EventRowFault ReadEventRow(const CProject& project, const wxArrayString& cells, CEventLines* event);
 // Whether a text offers events: its first row is an event row.
 bool OffersEvents(const CProject& project, const wxString& text);
@@ -73,8 +80,8 @@ struct EventPaste
 
     int RefusedCount() const;
 };
-// Every row of the text checked, also against the project's events and the
-// rows accepted before it, so a row repeated within one paste goes in once.
+// Every row of the text checked, also against the project's step, its events
+// and the rows accepted before it, so a row repeated within one paste goes in once.
 EventPaste SortEventRows(const CProject& project, const wxString& text);
 // One message saying how many rows were refused and why; empty when none was.
 wxString RefusalMessage(const EventPaste& paste);

@@ -94,9 +94,10 @@ CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
         wxString valueText = fields.GetCount() > 1 ? fields[1] : wxString();
         valueText.Replace("\"", wxString());
         double value = 0;
-        if (!GridCellText::ParseNumber(valueText, &value))
+        const GridCellText::NumberFault fault = GridCellText::ReadProjectNumber(valueText, &value);
+        if (fault != GridCellText::NUMBER_OK)
         {
-            reading.stop = STOP_NOT_A_NUMBER;
+            reading.stop = fault == GridCellText::NUMBER_TOO_LARGE ? STOP_TOO_LARGE : STOP_NOT_A_NUMBER;
             reading.stopLine = index + 1;
             reading.stopText = valueText;
             return reading;

@@ -28,7 +28,8 @@ public:
     {
         STOP_END_OF_FILE,   // also at empty lines that end the file
         STOP_EMPTY_LINE,    // at an empty line with lines after it
-        STOP_NOT_A_NUMBER
+        STOP_NOT_A_NUMBER,
+        STOP_TOO_LARGE      // a number beyond the bound a project holds
     };
 
     // What reading a file found: whether the header occurred, the values
@@ -53,7 +54,8 @@ public:
 
     // Lines up to the first empty line, the header noted wherever it stands.
     // A data line whose second field, without its quotes, is not one number
-    // in the current locale's form ends the reading there.
+    // in the current locale's form, or one beyond the bound a project holds,
+    // ends the reading there.
     static Reading Parse(const wxString& text);
     // The file's text, decoded by its byte-order mark, else as UTF-8, else as
     // Latin-1; false when the file cannot be read.
