@@ -200,7 +200,7 @@ protected:
     void SetUp() override
     {
         EventsPage::SetUp();
-        ASSERT_TRUE(testsupport::GermanNumbersInUse());
+        ASSERT_TRUE(testsupport::LocaleAsTheRunAsks());
     }
 };
 
@@ -281,10 +281,7 @@ protected:
     void SetUp() override
     {
         EventsPage::SetUp();
-        if (Language() == "88")
-        {
-            ASSERT_TRUE(testsupport::GermanNumbersInUse());
-        }
+        ASSERT_TRUE(testsupport::LocaleAsTheRunAsks());
     }
 };
 
