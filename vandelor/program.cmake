@@ -28,6 +28,7 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/SettingsFile.cpp
   ${VANDELOR_APP_SRC}/WindowSize.cpp
   ${VANDELOR_APP_SRC}/LanguageNumbers.cpp
+  ${VANDELOR_APP_SRC}/LanguageForm.cpp
   ${VANDELOR_APP_SRC}/ProgramLocale.cpp
   ${VANDELOR_APP_SRC}/DataTable.cpp
   ${VANDELOR_APP_SRC}/HelpFiles.cpp

@@ -2,6 +2,8 @@
 // clipboard text splits into lines and fields.
 #include "GridCellText.h"
 #include "ProjectNumbers.h"
+#include "LanguageForm.h"
+#include "LanguageNumbers.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -55,22 +57,22 @@ TEST(GridDateText, UnsetDateIsEmptyAndTextThatIsNoDateIsRefused)
     EXPECT_EQ(2000, date.GetYear()) << "a refused text leaves the date as it was";
 }
 
-// The runtime's numbers in the language a run is set up for: English keeps
-// the C locale's point, German takes the system's de_DE.UTF-8, which every
-// case needs.
+// Numbers and dates in the form of the program's language, whatever locale
+// the C runtime has: the same cases run with the German locale, without it,
+// and with it as the system's locale under an English program.
 class GridNumberLanguage : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         UseLanguage("de");
-        ASSERT_TRUE(testsupport::GermanNumbersInUse());
+        ASSERT_TRUE(testsupport::LocaleAsTheRunAsks());
     }
     void UseLanguage(const std::string& language)
     {
-        std::setlocale(LC_NUMERIC, language == "de" ? "de_DE.UTF-8" : "C");
+        LanguageForm::Use(language == "de" ? LanguageNumbers::kStoredGerman : LanguageNumbers::kStoredEnglish);
     }
-    void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
+    void TearDown() override { UseLanguage("en"); }
 };
 
 struct NumberCase
@@ -204,6 +206,29 @@ TEST(GridNumber, HelpOfTheGridPagesStatesTheBound)
         text.Replace("\n", " ");
         EXPECT_TRUE(text.Contains("-" + bound + " ")) << page;
         EXPECT_TRUE(text.Contains(" " + bound + " ")) << page;
+    }
+}
+
+// Each language writes and reads only its own short date form.
+TEST_F(GridNumberLanguage, DatesInTheLanguagesFormOnly)
+{
+    const wxDateTime date(31, wxDateTime::Dec, 2031);
+    const struct
+    {
+        const char* language;
+        const char* own;
+        const char* other;
+    } cases[] = {{"en", "12/31/2031", "31.12.2031"}, {"de", "31.12.2031", "12/31/2031"}};
+    for (const auto& c : cases)
+    {
+        UseLanguage(c.language);
+        EXPECT_EQ(GridCellText::FormatDate(date), c.own) << c.language;
+        wxDateTime back;
+        ASSERT_TRUE(GridCellText::ParseDate(c.own, &back)) << c.language;
+        EXPECT_EQ(back.FormatISODate(), "2031-12-31") << c.language;
+        EXPECT_FALSE(GridCellText::ParseDate(c.other, &back)) << c.language << " reads " << c.other;
+        const wxString sign = c.language == std::string("de") ? "," : ".";
+        EXPECT_EQ(GridCellText::FormatNumber(-1234.5, 2), "-1234" + sign + "50");
     }
 }
 

@@ -1,19 +1,25 @@
 // Settings › Language at run time: every menu, tool, pane and editing page
-// in the new language, shortcuts kept, and back.
+// in the new language, shortcuts kept, numbers and dates in its form, and back.
 #include "FrameFixture.h"
 
 #include "BasePanel.h"
 #include "ButtonPanel.h"
+#include "DataTable.h"
+#include "InsertValuesPanel.h"
 #include "NewProjectPanel.h"
 #include "NewProjectPanel1.h"
 #include "Project.h"
+#include "ResultPanel.h"
+#include "TestSupport.h"
 #include "vandelorApp.h"
 
 #include <memory>
 #include <wx/accel.h>
 #include <wx/aui/aui.h>
 #include <wx/fontdlg.h>
+#include <wx/grid.h>
 #include <wx/translation.h>
+#include <wx/uiaction.h>
 
 namespace
 {
@@ -203,5 +209,111 @@ TEST_F(LanguageSwitch, ACancelledFontDialogChangesNothing)
     EXPECT_EQ(m_app.App().m_userFont, font);
     EXPECT_EQ(static_cast<wxWindow*>(m_frame->m_basePanel->m_projectPanel), projectPage) << "not rebuilt";
     EXPECT_EQ(static_cast<wxWindow*>(m_frame->m_settingPanel), settingPane);
+}
+}
+
+namespace
+{
+// The number and date forms of the language chosen, whatever locale the
+// system gives the C runtime: the same cases run with the German locale,
+// with it hidden, and with it as the system's locale.
+class LanguageForms : public LanguageSwitch
+{
+protected:
+    void SetUp() override
+    {
+        LanguageSwitch::SetUp();
+        ASSERT_TRUE(testsupport::LocaleAsTheRunAsks());
+    }
+    void UseLanguage(bool german)
+    {
+        Command(m_frame->m_languageMenu->FindItemByPosition(german ? 0 : 1)->GetId());
+        ASSERT_EQ(m_app.App().m_language, german ? 88 : 57);
+    }
+    CProject& Project() const { return *m_frame->m_project; }
+};
+
+TEST_F(LanguageForms, ViewDataAndChartLabelsFollowTheLanguage)
+{
+    Project().Steps = STEP_MONTHLY;
+    Project().AddLine("2031-01-31", 1234.5);
+    for (bool german : {true, false})
+    {
+        SCOPED_TRACE(german ? "German" : "English");
+        UseLanguage(german);
+        const wxString table = CDataTable::Build(Project());
+        EXPECT_TRUE(table.Contains(german ? "1234,50" : "1234.50")) << table;
+        EXPECT_TRUE(table.Contains(german ? "31.01.2031" : "01/31/2031")) << table;
+        const wxString label = m_frame->GetResultPanel()->FormatDateLabel(wxDateTime(5, wxDateTime::Mar, 2026));
+        EXPECT_EQ(label, wxString::FromUTF8(german ? "M\xC3\xA4r 26" : "Mar 26"));
+    }
+}
+
+// Real keys in the Values page's entry row, the language switched in between.
+class LanguageFormsInputTest : public LanguageForms
+{
+protected:
+    void ShowValues()
+    {
+        m_frame->Raise();
+        m_frame->m_basePanel->SelectPage("CInsertValuesPanel");
+        m_grid = m_frame->m_basePanel->m_valuesPanel->m_valuesGrid;
+        ASSERT_TRUE(testsupport::WaitFor([this] { return m_grid->IsShownOnScreen(); }));
+    }
+    // Clicks the entry row's Value cell, types the keys and Enter.
+    void TypeIntoEntryRow(const char* keys)
+    {
+        const int row = m_grid->GetNumberRows() - 1;
+        const wxRect cell = m_grid->CellToRect(row, 1);
+        int x = 0, y = 0;
+        m_grid->CalcScrolledPosition(cell.x, cell.y, &x, &y);
+        m_sim.MouseMove(m_grid->GetGridWindow()->ClientToScreen(wxPoint(x + cell.width / 2, y + cell.height / 2)));
+        m_sim.MouseClick();
+        ASSERT_TRUE(testsupport::WaitFor(
+            [&] { return m_grid->GetGridCursorRow() == row && m_grid->GetGridCursorCol() == 1; }));
+        m_sim.Text(keys);
+        m_sim.Char(WXK_RETURN);
+    }
+
+    wxUIActionSimulator m_sim;
+    wxGrid* m_grid = nullptr;
+};
+
+TEST_F(LanguageFormsInputTest, TypedNumbersAndShownDatesFollowTheLanguageChosen)
+{
+    Project().Steps = STEP_DAILY;
+    Project().StartDate = wxDateTime(30, wxDateTime::Jan, 2031);
+    const struct
+    {
+        bool german;
+        const char* own;
+        const char* other;
+        const char* shown;
+        const char* start;
+    } steps[] = {{false, "7.5", "7,5", "7.50", "01/30/2031"},
+                 {true, "7,5", "7.5", "7,50", "30.01.2031"},
+                 {false, "7.5", "7,5", "7.50", "01/30/2031"}};
+    size_t count = 0;
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.german ? "German" : "English");
+        UseLanguage(step.german);
+        ShowValues();
+        EXPECT_EQ(m_grid->GetCellValue(0, 0), step.start);
+        TypeIntoEntryRow(step.own);
+        ASSERT_TRUE(testsupport::WaitFor([&] { return Project().Values.GetCount() == count + 1; })) << step.own;
+        EXPECT_DOUBLE_EQ(Project().Values[count].Value, 7.5);
+        EXPECT_EQ(m_grid->GetCellValue(count, 1), step.shown);
+        ++count;
+        wxString message;
+        wxTEST_DIALOG(
+            {
+                TypeIntoEntryRow(step.other);
+                testsupport::WaitFor([&] { return !message.empty(); });
+            },
+            ExpectMessage(wxOK, &message));
+        EXPECT_TRUE(message.Contains(step.other)) << message;
+        EXPECT_EQ(Project().Values.GetCount(), count) << step.other << " is refused";
+    }
 }
 }

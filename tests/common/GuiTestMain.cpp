@@ -1,6 +1,8 @@
 // Test main for tests that need real windows: starts one wx application under
 // the display the test script provides, turns framework assertions into test
 // failures and answers any modal dialog that a test did not expect.
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include "DisplayStart.h"
@@ -63,7 +65,7 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
-    std::setlocale(LC_ALL, "C.UTF-8");
+    testsupport::UseStartLocale();
     wxSetAssertHandler(FailOnAssert);
     if (!testsupport::OpenDisplayWithRetries(argc, argv) || !wxEntryStart(argc, argv))
     {

@@ -1,4 +1,6 @@
 // Test main for tests that need wx's non-GUI classes only: no display needed.
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -18,7 +20,7 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    std::setlocale(LC_ALL, "C.UTF-8");
+    testsupport::UseStartLocale();
     wxSetAssertHandler(FailOnAssert);
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())

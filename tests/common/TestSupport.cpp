@@ -9,6 +9,8 @@
 #include <wx/utils.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <locale.h>
 
 namespace testsupport
 {
@@ -82,13 +84,31 @@ void RestoreEnv(const wxString& name, const wxString& value)
         wxSetEnv(name, value);
 }
 
-::testing::AssertionResult GermanNumbersInUse()
+void UseStartLocale()
 {
-    const std::lconv* numbers = std::localeconv();
-    const std::string point = numbers && numbers->decimal_point ? numbers->decimal_point : "";
-    if (point == ",")
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the German locale de_DE.UTF-8 is not in use (the decimal sign is \""
-                                         << point << "\"); scripts/install-deps.sh installs it";
+    const char* system = std::getenv("VANDELOR_TEST_SYSTEM_LOCALE");
+    if (!system || !std::setlocale(LC_ALL, system))
+        std::setlocale(LC_ALL, "C.UTF-8");
+}
+
+::testing::AssertionResult LocaleAsTheRunAsks()
+{
+    if (const char* system = std::getenv("VANDELOR_TEST_SYSTEM_LOCALE"))
+    {
+        const char* numbers = std::setlocale(LC_NUMERIC, nullptr);
+        if (!numbers || std::string(numbers) != system)
+            return ::testing::AssertionFailure() << "the C runtime's numbers come from \"" << (numbers ? numbers : "")
+                                                 << "\", not from the system locale " << system
+                                                 << " asked for; scripts/install-deps.sh installs de_DE.UTF-8";
+    }
+    if (const char* hidden = std::getenv("VANDELOR_TEST_HIDDEN_LOCALE"))
+    {
+        if (locale_t found = newlocale(LC_ALL_MASK, hidden, nullptr))
+        {
+            freelocale(found);
+            return ::testing::AssertionFailure() << "the locale " << hidden << " was to be hidden, yet it is found";
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 }

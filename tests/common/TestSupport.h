@@ -33,10 +33,19 @@ std::string ReadFileBytes(const wxString& path);
 // Sets an environment variable back to a value read earlier; empty unsets it.
 void RestoreEnv(const wxString& name, const wxString& value);
 
-// Whether the C runtime, which the program reads and writes numbers with, has
-// the German decimal comma now. A run without the German locale would keep the
-// point silently, so a German test asserts this first and fails without it.
-::testing::AssertionResult GermanNumbersInUse();
+// The locale the test main starts the C runtime in: the one named by
+// VANDELOR_TEST_SYSTEM_LOCALE, as a user's system would give it to the
+// program, else C.UTF-8, the same on every machine.
+void UseStartLocale();
+
+// Whether the run is in the setting it was started to show: with
+// VANDELOR_TEST_SYSTEM_LOCALE the runtime's numbers still come from that
+// locale (the program's language must not depend on it), with
+// VANDELOR_TEST_HIDDEN_LOCALE that locale cannot be had at all. A run asking
+// for neither is always right. The number and date tests of both languages
+// assert this first, so that a machine which cannot produce the setting
+// fails them instead of passing them in another.
+::testing::AssertionResult LocaleAsTheRunAsks();
 }
 
 #endif

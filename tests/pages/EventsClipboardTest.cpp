@@ -202,7 +202,7 @@ protected:
     void SetUp() override
     {
         EventsPage::SetUp();
-        ASSERT_TRUE(testsupport::GermanNumbersInUse());
+        ASSERT_TRUE(testsupport::LocaleAsTheRunAsks());
     }
 };
 
@@ -328,10 +328,7 @@ protected:
     void SetUp() override
     {
         EventsPage::SetUp();
-        if (Language() == "88")
-        {
-            ASSERT_TRUE(testsupport::GermanNumbersInUse());
-        }
+        ASSERT_TRUE(testsupport::LocaleAsTheRunAsks());
     }
 };
 

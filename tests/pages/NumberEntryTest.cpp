@@ -148,10 +148,7 @@ protected:
     {
         ValuesPageTest::SetUp();
         m_dir = testsupport::MakeTempDir("vandelor-number-entry");
-        if (Language() == "88")
-        {
-            ASSERT_TRUE(testsupport::GermanNumbersInUse());
-        }
+        ASSERT_TRUE(testsupport::LocaleAsTheRunAsks());
     }
     void TearDown() override { testsupport::RemoveDirTree(m_dir); }
 

@@ -194,10 +194,7 @@ protected:
     void SetUp() override
     {
         ValuesPageTest::SetUp();
-        if (Language() == "88")
-        {
-            ASSERT_TRUE(testsupport::GermanNumbersInUse());
-        }
+        ASSERT_TRUE(testsupport::LocaleAsTheRunAsks());
     }
 };
 

@@ -97,10 +97,7 @@ protected:
     void SetUp() override
     {
         ValuesPageInputTest::SetUp();
-        if (Language() == "88")
-        {
-            ASSERT_TRUE(testsupport::GermanNumbersInUse());
-        }
+        ASSERT_TRUE(testsupport::LocaleAsTheRunAsks());
     }
 };
 

@@ -67,7 +67,7 @@ wxString CDataTable::Row(const CProject& project, size_t i)
 
 wxString CDataTable::Amount(double value)
 {
-    return wxString::Format("%.2f", value);
+    return GridCellText::FormatNumber(value, 2);
 }
 
 wxString CDataTable::EscapeHtml(const wxString& text)

@@ -1,11 +1,12 @@
 #include "GridCellText.h"
 
+#include "LanguageForm.h"
 #include "ProjectNumbers.h"
 
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
-#include <clocale>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -13,11 +14,7 @@ namespace GridCellText
 {
 wxString DateFormat()
 {
-    wxString format = wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT);
-    if (format.empty())
-        format = "%m/%d/%Y";
-    format.Replace("%y", "%Y");
-    return format;
+    return LanguageForm::DateFormat();
 }
 
 wxString FormatDate(const wxDateTime& date)
@@ -67,15 +64,21 @@ bool ParseDate(const wxString& text, wxDateTime* date)
 
 wxString DecimalSign()
 {
-    const std::lconv* numbers = std::localeconv();
-    if (!numbers || !numbers->decimal_point || !*numbers->decimal_point)
-        return ".";
-    return wxString(numbers->decimal_point, wxConvLibc);
+    return LanguageForm::DecimalSign();
 }
 
 wxString FormatNumber(double value, int decimals)
 {
-    return wxString::Format("%.*f", decimals, value);
+    // Written without any locale, then given the language's sign: the
+    // framework's own locale-free writer still consults the runtime's locale.
+    char digits[400]; // the largest double in fixed form, with room for the decimals
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (end.ec != std::errc())
+        return wxString();
+    wxString text = wxString::FromAscii(digits, end.ptr - digits);
+    text.Replace(".", DecimalSign());
+    return text;
 }
 
 wxString FormatNumberExactly(double value, int minDecimals)

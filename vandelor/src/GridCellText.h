@@ -8,12 +8,12 @@
 #include <vector>
 
 // Texts of grid cells as the Values and Events pages show, copy, paste, import
-// and export them: dates in the locale's short form with a four-digit year, so
-// a date read back never loses its century, and numbers read only in the form
-// the current language writes them.
+// and export them: dates in the program language's short form with a
+// four-digit year, so a date read back never loses its century, and numbers
+// read only in the form that language writes them (LanguageForm).
 namespace GridCellText
 {
-// The locale's short date format ("%x") with its year widened to four digits.
+// The program language's short date format with a four-digit year.
 wxString DateFormat();
 // A date in that form; empty when the date is unset.
 wxString FormatDate(const wxDateTime& date);
@@ -23,16 +23,16 @@ wxString FormatDate(const wxDateTime& date, const wxString& dateFormat);
 // year must have four digits.
 bool ParseDate(const wxString& text, wxDateTime* date);
 
-// The decimal sign the runtime writes numbers with: a comma in a German run.
+// The program language's decimal sign: a comma in a German run.
 wxString DecimalSign();
-// A number with the given decimals, as printf writes it in the current locale.
+// A number with the given decimals and the language's decimal sign.
 wxString FormatNumber(double value, int decimals);
 // The same with at least minDecimals decimals and as many more as it takes to
 // read back the very same number, so no digit the user typed is dropped.
 wxString FormatNumberExactly(double value, int minDecimals);
 // The whole text must be one finite number as FormatNumber writes it: an
-// optional sign, digits, and at most the one decimal sign of the current
-// locale; no grouping, no exponent. Blanks around it are allowed.
+// optional sign, digits, and at most the one decimal sign of the program's
+// language; no grouping, no exponent. Blanks around it are allowed.
 bool ParseNumber(const wxString& text, double* value);
 // Why a text cannot go into a project as a number.
 enum NumberFault

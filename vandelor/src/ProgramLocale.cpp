@@ -1,10 +1,22 @@
 #include "ProgramLocale.h"
 
+#include "LanguageForm.h"
 #include "LanguageNumbers.h"
 
-#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/translation.h>
+
+CProgramLocale::CProgramLocale(int storedLanguage) : m_previousForm(LanguageForm::InUse())
+{
+    // Numbers and dates follow the language chosen, not whichever locale the
+    // system can give the runtime.
+    LanguageForm::Use(storedLanguage);
+}
+
+CProgramLocale::~CProgramLocale()
+{
+    LanguageForm::Use(m_previousForm);
+}
 
 wxLocale* CreateProgramLocale(int storedLanguage, const wxString& catalogueRoot)
 {
@@ -12,7 +24,7 @@ wxLocale* CreateProgramLocale(int storedLanguage, const wxString& catalogueRoot)
     if (language < 0)
         language = wxLANGUAGE_DEFAULT;
 
-    wxLocale* locale = new wxLocale;
+    wxLocale* locale = new CProgramLocale(storedLanguage);
     wxLogNull quiet; // a missing system locale would otherwise pop up a warning box
     locale->Init(language, wxLOCALE_LOAD_DEFAULT);
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(catalogueRoot);

@@ -1,9 +1,22 @@
 #ifndef VANDELOR_PROGRAMLOCALE_H
 #define VANDELOR_PROGRAMLOCALE_H
 
+#include <wx/intl.h>
 #include <wx/string.h>
 
-class wxLocale;
+// The locale of the language the program runs in. The program's number and
+// date form (LanguageForm) follows that language while the locale lives, and
+// goes back to the form before when it is deleted, as the locale itself
+// hands back the one it replaced.
+class CProgramLocale : public wxLocale
+{
+public:
+    explicit CProgramLocale(int storedLanguage);
+    ~CProgramLocale() override;
+
+private:
+    int m_previousForm;
+};
 
 // Sets up the locale for a stored language number and loads the program's
 // message catalogue, named after the locale ("de_DE"), from the folders under

@@ -1,6 +1,7 @@
 #include "ResultPanel.h"
 
 #include "ButtonPanel.h"
+#include "LanguageForm.h"
 #include "MyChartCtrl.h"
 #include "Project.h"
 #include "vandelorApp.h"
@@ -61,7 +62,9 @@ wxString CResultPanel::FormatDateLabel(const wxDateTime& date) const
         return date.Format("KW %W");
     case STEP_MONTHLY:
     case STEP_QUARTERLY:
-        return date.Format("%b %y");
+        // The month's name in the program's language: "%b" would take the
+        // runtime's, which the system's locales decide.
+        return LanguageForm::MonthAbbreviation(date.GetMonth()) + date.Format(" %y");
     case STEP_YEARLY:
         return date.Format("%Y");
     default:
