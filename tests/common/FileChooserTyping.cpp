@@ -133,6 +133,7 @@ public:
 
     bool m_answered = false;
     bool m_askedToReplace = false;
+    wxString m_offered;
     wxString m_shownFolder;
     wxArrayString m_messages;
 
@@ -225,6 +226,11 @@ private:
                     GiveKeyboard(window);
                 break;
             }
+            if (m_typed.empty())
+            {
+                TakeOffer(window);
+                break;
+            }
             wxUIActionSimulator().Char('l', wxMOD_CONTROL);
             m_step = Step::TypePath;
             break;
@@ -273,6 +279,16 @@ private:
         case Step::Done:
             break;
         }
+    }
+
+    // The name field has the keyboard and the offered name: Enter takes it.
+    void TakeOffer(void* window)
+    {
+        void* entry = Gtk::Get().FocusedEntry(window);
+        if (!entry || Gtk::Get().EntryText(entry).empty())
+            return;
+        m_typed = m_offered = Gtk::Get().EntryText(entry);
+        m_step = Step::Confirm;
     }
 
     bool HoldsTypedPath(void* window) const
@@ -345,9 +361,12 @@ private:
 
 FileChooserTyping::FileChooserTyping(const wxString& typedPath) : m_driver(new Driver(typedPath)) {}
 
+FileChooserTyping::FileChooserTyping() : m_driver(new Driver(wxString())) {}
+
 FileChooserTyping::~FileChooserTyping() = default;
 
 bool FileChooserTyping::Answered() const { return m_driver->m_answered; }
+wxString FileChooserTyping::OfferedName() const { return m_driver->m_offered; }
 wxString FileChooserTyping::ShownFolder() const { return m_driver->m_shownFolder; }
 bool FileChooserTyping::AskedToReplace() const { return m_driver->m_askedToReplace; }
 const wxArrayString& FileChooserTyping::Messages() const { return m_driver->m_messages; }
