@@ -8,6 +8,7 @@
 #include "BasePanel.h"
 #include "FileChooserTyping.h"
 #include "InsertValuesPanel.h"
+#include "MessageBoxKeys.h"
 #include "Project.h"
 #include "TestSupport.h"
 
@@ -255,5 +256,37 @@ TEST_F(SaveInputTest, EnterOnTheOfferedNameWritesTheOpenedFile)
     EXPECT_EQ(stored.Title, "plan");
     EXPECT_FALSE(m_frame->m_modified);
     EXPECT_EQ(FileDialogInputTest::FilesIn(dataFolder), dataFiles) << "nothing new in the data folder";
+}
+}
+
+namespace
+{
+// Edit › Undo on a changed project asks in the toolkit's own message box;
+// No (Alt+N) keeps the changes, Yes (Alt+Y) reloads the file.
+class UndoInputTest : public MainFrame
+{
+};
+
+TEST_F(UndoInputTest, NoKeepsTheChangesAndYesReloadsTheFile)
+{
+    const wxString path = WriteProject("plan.vdr", "plan", 3);
+    ASSERT_TRUE(m_frame->LoadProjectFile(path));
+    m_frame->m_project->AddLine("2024-01-04", 13.0);
+    m_frame->SetModified(true);
+    {
+        MessageBoxKeys no('n', wxMOD_ALT);
+        Command(wxID_UNDO);
+        ASSERT_TRUE(no.Answered());
+        EXPECT_EQ(no.Message(), "Undo all changes to \"plan\" and reload it from its file?");
+    }
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 4u);
+    EXPECT_TRUE(m_frame->m_modified);
+    {
+        MessageBoxKeys yes('y', wxMOD_ALT);
+        Command(wxID_UNDO);
+        ASSERT_TRUE(yes.Answered());
+    }
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
+    EXPECT_FALSE(m_frame->m_modified);
 }
 }
