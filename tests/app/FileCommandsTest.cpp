@@ -12,6 +12,8 @@
 #include "TestSupport.h"
 #include "vandelorApp.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -22,6 +24,9 @@
 
 namespace
 {
+const wxString kIsAFolder = "The system reports: " + wxSysErrorMsgStr(EISDIR) + ".";
+const wxString kNoSuchFile = "The file cannot be read. The system reports: " + wxSysErrorMsgStr(ENOENT) + ".";
+
 class FileCommands : public MainFrame
 {
 protected:
@@ -65,12 +70,12 @@ protected:
     }
 };
 
-TEST_F(FileCommands, OpenShowsTheFileUnderItsNameAndClearsTheFlag)
+TEST_F(FileCommands, OpenKeepsTheStoredTitleShowsTheFileNameAndClearsTheFlag)
 {
     const wxString path = WriteProject("Sales.vdr", "Q3", 3, 30, 40, 0);
     wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(path));
 
-    EXPECT_EQ(m_frame->m_project->Title, "Sales.vdr");
+    EXPECT_EQ(m_frame->m_project->Title, "Q3") << "the title the user gave, which the next save keeps";
     EXPECT_EQ(m_frame->m_project->FileName, path);
     EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [Sales.vdr]");
     EXPECT_FALSE(m_frame->m_modified);
@@ -82,6 +87,17 @@ TEST_F(FileCommands, OpenShowsTheFileUnderItsNameAndClearsTheFlag)
     EXPECT_EQ(m_frame->m_setting2Panel->m_forecastLengthSlider->GetValue(), 40);
     EXPECT_EQ(m_frame->m_settingPanel->m_forecastKindRadio->GetSelection(), 0);
     EXPECT_FALSE(IsEnabled(wxID_UNDO)) << "nothing to undo right after opening";
+}
+
+TEST_F(FileCommands, AFileWithoutTitleGoesByItsNameWhicheverWayItIsOpened)
+{
+    const wxString path = WriteProject("Untitled.vdr", "", 2);
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(path));
+    EXPECT_EQ(m_frame->m_project->Title, "Untitled.vdr");
+    Command(wxID_NEW);
+    Command(ID_RECENT_FILE1);
+    EXPECT_EQ(m_frame->m_project->FileName, path);
+    EXPECT_EQ(m_frame->m_project->Title, "Untitled.vdr");
 }
 
 TEST_F(FileCommands, SidePanesShowTheProjectsOwnValuesAtStartAndAfterNew)
@@ -120,7 +136,7 @@ TEST_F(FileCommands, SaveQuestionCancelKeepsEverything)
     const wxString path = OpenAndEdit();
     wxString asked;
     wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxCANCEL, &asked));
-    EXPECT_EQ(asked, "Save Project \"sales.vdr\"?");
+    EXPECT_EQ(asked, "Save Project \"Q3\"?");
     ExpectEditedProjectKept(path);
     EXPECT_EQ(m_frame->m_basePanel->GetCurrentPageName(), "CResultPanel");
     EXPECT_TRUE(IsEnabled(ID_VIEW_DATA));
@@ -174,7 +190,7 @@ TEST_F(FileCommands, SaveQuestionYesWithAFailedSaveActsAsCancelAndSaysSo)
     wxString asked, error;
     wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessage(wxYES, &asked), ExpectFileDialog(target),
                   ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".");
+    EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".\n" + kIsAFolder);
     ExpectEditedProjectKept(path);
     EXPECT_EQ(m_app.App().m_recentFiles, recentBefore) << "a failed write is no recent file";
     EXPECT_FALSE(wxFileName::FileExists(target));
@@ -257,7 +273,7 @@ TEST_F(FileCommands, FailedSaveKeepsNameFlagAndRecentList)
     const wxString target = UnwritablePath();
     wxString error;
     wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(target), ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".");
+    EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".\n" + kIsAFolder);
     EXPECT_EQ(m_frame->m_project->FileName, fileName);
     EXPECT_TRUE(m_frame->m_modified);
     EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
@@ -306,7 +322,8 @@ TEST_F(FileCommands, OpenUndoAndARecentEntryFillEachGridOnce)
          [&] {
              m_frame->m_project->AddLine("2024-02-01", 1.0);
              m_frame->SetModified(true);
-             Command(wxID_UNDO);
+             wxString asked;
+             wxTEST_DIALOG(Command(wxID_UNDO), ExpectMessage(wxYES, &asked));
          },
          5},
         {"recent entry", [&] { Command(ID_RECENT_FILE1 + 1); }, 3},
@@ -330,6 +347,7 @@ struct UnreadableCase
 {
     const char* name;
     std::string (*content)();
+    const char* reason;
 };
 
 class FileCommandsUnreadable : public FileCommands, public ::testing::WithParamInterface<UnreadableCase>
@@ -346,7 +364,7 @@ TEST_P(FileCommandsUnreadable, OpenFailsKeepsTheCurrentProjectAndSaysSo)
 
     wxString error;
     wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(broken), ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project \"" + broken + "\" could not be opened.");
+    EXPECT_EQ(error, "The project \"" + broken + "\" could not be opened.\n" + GetParam().reason);
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     EXPECT_EQ(m_frame->m_project->FileName, good);
     EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [good.vdr]");
@@ -355,7 +373,18 @@ TEST_P(FileCommandsUnreadable, OpenFailsKeepsTheCurrentProjectAndSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileCommandsUnreadable, ::testing::Values(
-    UnreadableCase{"CutShort", [] { return std::string("<vandelor><Project"); }},
+    UnreadableCase{"CutShort", [] { return std::string("<vandelor>\n<Project"); }, "The file is damaged near line 2."},
+    UnreadableCase{"NotAProject", [] { return std::string("Date;Value\n"); }, "The file is not a project file."},
+    UnreadableCase{"Utf16", [] { return std::string("\xff\xfe<\0v\0/\0>\0", 10); },
+                   "The file is written in UTF-16; a project file is UTF-8."},
+    UnreadableCase{"NulByte", [] { return std::string("<vandelor>\0</vandelor>", 22); },
+                   "The file holds NUL bytes, which a project file never has."},
+    UnreadableCase{"DocumentType", [] { return std::string("<!DOCTYPE v [<!ENTITY e \"x\">]><v><p>&e;</p></v>"); },
+                   "The file holds a document type or entities, which a project file never has."},
+    UnreadableCase{"NotFinite", [] { return std::string("<vandelor>\n<Project>\n<line Value=\"inf\"/>\n</Project></vandelor>"); },
+                   "Line 3 holds a number that is not finite: \"inf\"."},
+    UnreadableCase{"BeyondTheBound", [] { return std::string("<vandelor><Project><event TrendBase=\"-1e300\"/></Project></vandelor>"); },
+                   "Line 1 holds the number -1e300; values and percentages must lie between -1000000000000000 and 1000000000000000."},
     UnreadableCase{"DeeplyNested", [] {
         std::string text = "<vandelor><Project>";
         for (int level = 0; level < 140000; ++level)
@@ -363,10 +392,10 @@ INSTANTIATE_TEST_SUITE_P(Files, FileCommandsUnreadable, ::testing::Values(
         for (int level = 0; level < 140000; ++level)
             text += "</g>";
         return text + "</Project></vandelor>";
-    }},
+    }, "The file is nested too deeply: more than 32 levels."},
     UnreadableCase{"OverSized", [] {
         return "<vandelor><Project Title=\"big\">" + std::string(65 * 1024 * 1024, ' ') + "</Project></vandelor>";
-    }}),
+    }, "The file is larger than 64 MB, the most a project file may hold."}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, UndoReturnsToTheFileAndIsEnabledOnlyWithOne)
@@ -379,7 +408,9 @@ TEST_F(FileCommands, UndoReturnsToTheFileAndIsEnabledOnlyWithOne)
     const wxString path = OpenAndEdit();
     EXPECT_TRUE(IsEnabled(wxID_UNDO));
     m_frame->m_basePanel->SelectPage("CInsertValuesPanel");
-    Command(wxID_UNDO);
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_UNDO), ExpectMessage(wxYES, &asked));
+    EXPECT_EQ(asked, "Undo all changes to \"Q3\" and reload it from its file?");
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     EXPECT_EQ(ValueRowsShown(), 4u);
     EXPECT_EQ(m_frame->m_project->FileName, path);
@@ -398,9 +429,9 @@ TEST_F(FileCommands, UndoOnAVanishedFileKeepsTheProjectAndSaysSo)
 {
     const wxString path = OpenAndEdit();
     ASSERT_TRUE(wxRemoveFile(path));
-    wxString error;
-    wxTEST_DIALOG(m_frame->RevertProject(), ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project could not be reloaded from \"" + path + "\".");
+    wxString asked, error;
+    wxTEST_DIALOG(m_frame->RevertProject(), ExpectMessage(wxYES, &asked), ExpectMessage(wxOK, &error));
+    EXPECT_EQ(error, "The project could not be reloaded from \"" + path + "\".\n" + kNoSuchFile);
     ExpectEditedProjectKept(path);
 }
 
@@ -411,7 +442,7 @@ TEST_F(FileCommands, RecentEntryAsksToSaveFirst)
     m_app.App().AddRecentFile(other);
     wxString asked;
     wxTEST_DIALOG(Command(ID_RECENT_FILE1), ExpectMessage(wxCANCEL, &asked));
-    EXPECT_EQ(asked, "Save Project \"sales.vdr\"?");
+    EXPECT_EQ(asked, "Save Project \"Q3\"?");
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 4u) << "nothing replaced";
 
     wxTEST_DIALOG(Command(ID_RECENT_FILE1), ExpectMessage(wxNO, &asked));
@@ -430,8 +461,8 @@ TEST_F(FileCommands, FailedRecentEntryKeepsTheProjectAndCanBeRemoved)
 
     wxString asked;
     wxTEST_DIALOG(Command(ID_RECENT_FILE1 + 1), ExpectMessage(wxNO, &asked));
-    EXPECT_EQ(asked, "The project \"" + missing +
-                         "\" could not be opened.\nRemove it from the list of recent files?");
+    EXPECT_EQ(asked, "The project \"" + missing + "\" could not be opened.\n" + kNoSuchFile +
+                         "\n\nRemove it from the list of recent files?");
     EXPECT_EQ(m_frame->m_project->FileName, good);
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [good.vdr]");
@@ -509,7 +540,154 @@ TEST_F(FileCommands, FileDialogsOfferTheProjectFolderAndTheProjectsName)
 
     wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialogOffering(path, &name, &folder));
     EXPECT_EQ(name, "offered.vdr") << "the name last written";
+    EXPECT_EQ(folder, m_app.Home()) << "the folder of the file last written";
     wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialogOffering(path, &name, &folder));
     EXPECT_EQ(name, "*.vdr");
+}
+}
+
+namespace
+{
+TEST_F(FileCommands, SaveStartsBesideTheOpenedFileAndNewProjectsInTheDataFolder)
+{
+    const wxString elsewhere = m_app.Home() + "/elsewhere";
+    ASSERT_TRUE(wxFileName::Mkdir(elsewhere));
+    const wxString path = OpenAndEdit("elsewhere/plan.vdr");
+    wxString name, folder;
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialogOffering(path, &name, &folder));
+    EXPECT_EQ(folder, elsewhere);
+    EXPECT_EQ(name, "plan.vdr");
+
+    Command(wxID_NEW);
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialogOffering(m_app.Home() + "/n.vdr", &name, &folder));
+    EXPECT_TRUE(folder.EndsWith("/Vandelor")) << folder;
+    EXPECT_EQ(name, "noname");
+}
+
+TEST_F(FileCommands, UndoAsksFirstAndNoKeepsEverything)
+{
+    const wxString path = OpenAndEdit();
+    m_frame->m_basePanel->SelectPage("CInsertValuesPanel");
+    m_frame->m_basePanel->ReloadPages();
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_UNDO), ExpectMessage(wxNO, &asked));
+    EXPECT_EQ(asked, "Undo all changes to \"Q3\" and reload it from its file?");
+    ExpectEditedProjectKept(path);
+    EXPECT_EQ(ValueRowsShown(), 5u) << "the page still shows the edit: four values and the entry row";
+    EXPECT_EQ(m_frame->m_basePanel->GetCurrentPageName(), "CInsertValuesPanel");
+}
+
+// Another window saved the opened file meanwhile: in the size, only in the
+// time, or (a coarse file system) only in the bytes.
+struct ChangedCase
+{
+    const char* name;
+    const char* title; // the title of the other save
+    int values;        // values of the other save
+    bool sameTime;     // the other save keeps the file's time
+};
+
+class ChangedElsewhere : public FileCommands, public ::testing::WithParamInterface<ChangedCase>
+{
+protected:
+    // The opened file, saved over by another window as the case says.
+    wxString OpenThenSaveElsewhere()
+    {
+        const wxString path = OpenAndEdit();
+        namespace fs = std::filesystem;
+        const fs::path native(std::string(path.fn_str()));
+        const fs::file_time_type time = fs::last_write_time(native);
+        CProject other;
+        EXPECT_TRUE(ReadStored(path, other));
+        other.Title = GetParam().title;
+        while (other.Values.GetCount() < static_cast<size_t>(GetParam().values))
+            other.AddLine("2024-03-01", 5.0);
+        EXPECT_TRUE(SaveAside(other, path));
+        fs::last_write_time(native, GetParam().sameTime ? time : time + std::chrono::seconds(2));
+        m_otherSave = testsupport::ReadFileBytes(path);
+        return path;
+    }
+
+    static bool SaveAside(CProject& project, const wxString& path)
+    {
+        CProjectHost* host = CProjectHost::Get();
+        CProjectHost::Set(nullptr);
+        const bool saved = project.Save(path);
+        CProjectHost::Set(host);
+        return saved;
+    }
+
+    static wxString Question(const wxString& path)
+    {
+        return "The file \"" + path + "\" was changed by another program or window since it was opened or saved here.\n"
+               "Do you want to replace it?";
+    }
+
+    std::string m_otherSave;
+};
+
+TEST_P(ChangedElsewhere, SaveAsksAndNoKeepsBothTheFileAndTheChanges)
+{
+    const wxString path = OpenThenSaveElsewhere();
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path), ExpectMessage(wxNO, &asked));
+    EXPECT_EQ(asked, Question(path));
+    EXPECT_TRUE(testsupport::ReadFileBytes(path) == m_otherSave) << "the other save stays";
+    ExpectEditedProjectKept(path);
+
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path), ExpectMessage(wxYES, &asked));
+    EXPECT_TRUE(FileHasTitle(path, "Q3"));
+    EXPECT_FALSE(m_frame->m_modified);
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path));
+    EXPECT_FALSE(m_frame->m_modified) << "after its own save the file is this window's again";
+}
+
+TEST_P(ChangedElsewhere, NoMarksEvenAnUnchangedProjectModified)
+{
+    const wxString path = OpenThenSaveElsewhere();
+    m_frame->SetModified(false);
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path), ExpectMessage(wxNO, &asked));
+    EXPECT_TRUE(m_frame->m_modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ChangedElsewhere,
+                         ::testing::Values(ChangedCase{"OtherSize", "Q3", 5, true},
+                                           ChangedCase{"OnlyTheTime", "Q3", 3, false},
+                                           ChangedCase{"SameSizeAndTime", "R4", 3, true}),
+                         [](const ::testing::TestParamInfo<ChangedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommands, ASaveOfTheUnchangedFileAsksNothingMore)
+{
+    const wxString path = OpenAndEdit();
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path));
+    EXPECT_FALSE(m_frame->m_modified);
+    m_frame->SetModified(true);
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path));
+    EXPECT_FALSE(m_frame->m_modified);
+}
+
+TEST_F(FileCommands, SaveThroughALinkKeepsTheLinkAndADanglingOneIsNamed)
+{
+    namespace fs = std::filesystem;
+    const wxString real = WriteProject("real.vdr", "real", 2);
+    const wxString link = m_app.Home() + "/link.vdr";
+    fs::create_symlink("real.vdr", std::string(link.fn_str()));
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(link));
+    m_frame->SetModified(true);
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(link));
+    EXPECT_FALSE(m_frame->m_modified);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(std::string(link.fn_str()))));
+    EXPECT_EQ(m_frame->m_project->FileName, link);
+
+    const wxString dangling = m_app.Home() + "/dangling.vdr";
+    fs::create_symlink("gone.vdr", std::string(dangling.fn_str()));
+    m_frame->SetModified(true);
+    wxString error;
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(dangling), ExpectMessage(wxOK, &error));
+    EXPECT_EQ(error, "The project could not be saved as \"" + dangling + "\".\n\"" + dangling +
+                         "\" is a symbolic link to \"" + m_app.Home() + "/gone.vdr\", which does not exist.");
+    EXPECT_TRUE(m_frame->m_modified);
+    EXPECT_FALSE(wxFileName::FileExists(m_app.Home() + "/gone.vdr"));
 }
 }

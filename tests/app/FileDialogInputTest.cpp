@@ -8,6 +8,7 @@
 #include "BasePanel.h"
 #include "FileChooserTyping.h"
 #include "InsertValuesPanel.h"
+#include "MessageBoxKeys.h"
 #include "Project.h"
 #include "TestSupport.h"
 
@@ -117,11 +118,10 @@ void ExpectProjectSaved(FileDialogInputTest& t, const wxString& typed)
     EXPECT_EQ(t.m_frame->m_project->FileName, typed);
 }
 
-void PrepareProjectSave(FileDialogInputTest& t, const wxString& typed, const wxString&)
+// A new project: the dialog starts in the data folder.
+void PrepareProjectSave(FileDialogInputTest& t, const wxString&, const wxString&)
 {
     t.m_frame->m_project->Title = "saved";
-    // The dialog offers the name of the project's file.
-    t.m_frame->m_project->FileName = typed;
 }
 
 void SaveImage(FileDialogInputTest& t)
@@ -217,4 +217,76 @@ TEST_P(FileDialogInputTest, TheTypedPathIsTheFileUsed)
 
 INSTANTIATE_TEST_SUITE_P(EveryFileDialog, FileDialogInputTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+}
+
+namespace
+{
+// A project opened from another folder than the data folder, changed, and
+// saved by pressing Enter on the name the Save dialog offers: the opened
+// file is the one written, after the toolkit's replace question, and the
+// data folder gets nothing.
+class SaveInputTest : public MainFrame
+{
+};
+
+TEST_F(SaveInputTest, EnterOnTheOfferedNameWritesTheOpenedFile)
+{
+    const wxString dataFolder = wxStandardPaths::Get().GetDocumentsDir() + "/Vandelor";
+    ASSERT_TRUE(wxFileName::Mkdir(dataFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString folder = m_app.Home() + "/projects";
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const wxString path = folder + "/plan.vdr";
+    ASSERT_TRUE(wxRenameFile(WriteProject("written.vdr", "plan", 2), path));
+    ASSERT_TRUE(m_frame->LoadProjectFile(path));
+    m_frame->m_project->AddLine("2024-01-03", 12.0);
+    m_frame->SetModified(true);
+    const std::vector<wxString> dataFiles = FileDialogInputTest::FilesIn(dataFolder);
+
+    FileChooserTyping typing;
+    Command(wxID_SAVE);
+
+    ASSERT_TRUE(typing.Answered());
+    EXPECT_EQ(typing.ShownFolder(), folder);
+    EXPECT_EQ(typing.OfferedName(), "plan.vdr");
+    EXPECT_TRUE(typing.AskedToReplace());
+    EXPECT_TRUE(typing.Messages().empty()) << typing.Messages()[0];
+    CProject stored;
+    ASSERT_TRUE(ReadStored(path, stored));
+    EXPECT_EQ(stored.Values.GetCount(), 3u) << "the opened file holds the change";
+    EXPECT_EQ(stored.Title, "plan");
+    EXPECT_FALSE(m_frame->m_modified);
+    EXPECT_EQ(FileDialogInputTest::FilesIn(dataFolder), dataFiles) << "nothing new in the data folder";
+}
+}
+
+namespace
+{
+// Edit › Undo on a changed project asks in the toolkit's own message box;
+// No (Alt+N) keeps the changes, Yes (Alt+Y) reloads the file.
+class UndoInputTest : public MainFrame
+{
+};
+
+TEST_F(UndoInputTest, NoKeepsTheChangesAndYesReloadsTheFile)
+{
+    const wxString path = WriteProject("plan.vdr", "plan", 3);
+    ASSERT_TRUE(m_frame->LoadProjectFile(path));
+    m_frame->m_project->AddLine("2024-01-04", 13.0);
+    m_frame->SetModified(true);
+    {
+        MessageBoxKeys no('n', wxMOD_ALT);
+        Command(wxID_UNDO);
+        ASSERT_TRUE(no.Answered());
+        EXPECT_EQ(no.Message(), "Undo all changes to \"plan\" and reload it from its file?");
+    }
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 4u);
+    EXPECT_TRUE(m_frame->m_modified);
+    {
+        MessageBoxKeys yes('y', wxMOD_ALT);
+        Command(wxID_UNDO);
+        ASSERT_TRUE(yes.Answered());
+    }
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
+    EXPECT_FALSE(m_frame->m_modified);
+}
 }

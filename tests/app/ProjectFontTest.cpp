@@ -100,7 +100,8 @@ TEST_P(ProjectFontOnLoad, OpenAndUndoGiveAUsableFont)
 
     m_frame->m_project->AddLine("2024-01-04", 1.0);
     m_frame->SetModified(true);
-    Command(wxID_UNDO);
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_UNDO), ExpectMessage(wxYES, &asked));
     ASSERT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     ExpectFontShown("Undo");
     EXPECT_EQ(FileText(path), stored) << "the replacement is written only by the next save";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "FrameFixture.h"
 #include "Project.h"
 #include "SampleProjects.h"
 #include "TestSupport.h"
@@ -106,7 +107,12 @@ TEST_F(FirstStart, SamplesAlreadyThereAreLeftAlone)
         mine.Write("my own edits");
     }
     m_app.WriteSettings("[settings]\nLanguage=57\n");
-    vandelorFrame* frame = m_app.Start();
+    vandelorFrame* frame = nullptr;
+    wxString message;
+    // The user's own file is no project: the start says so.
+    wxTEST_DIALOG(frame = m_app.Start(), ExpectMessage(wxOK, &message));
+    EXPECT_EQ(message, "The project \"" + m_samples + "/Sample1.vdr\" could not be opened.\n"
+                       "The file is not a project file.");
     wxString text;
     wxFFile(m_samples + "/Sample1.vdr", "r").ReadAll(&text);
     EXPECT_EQ(text, "my own edits");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "FrameFixture.h"
 #include "TestSupport.h"
 #include "BasePanel.h"
 #include "EventPanel.h"
@@ -227,13 +228,35 @@ TEST_F(Startup, MissingRecentFileKeepsTheEmptyProjectQuietly)
     EXPECT_EQ(m_app.App().m_recentFiles[0], m_app.Home() + "/gone.vdr");
 }
 
-TEST_F(Startup, FileThatIsNoProjectKeepsUnnamed)
+// The byte checks run before the framework could report anything, so the
+// program itself says why, once, over the window that came up.
+TEST(StartupWithBrokenProject, IsToldOnceWithTheReason)
 {
-    m_app.WriteSettings("[Update]\nRecent1=" + m_app.SettingsPath() + "\n");
-    AlarmingLogCollector log;
-    vandelorFrame* frame = m_app.Start();
-    EXPECT_EQ(frame->GetTitle(), "Vandelor - [unnamed]");
-    EXPECT_TRUE(frame->m_project->Values.IsEmpty());
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {{"settings.vdr", "[settings]\nLanguage=57\n", "The file is not a project file."},
+                 {"damaged.vdr", "<vandelor>\n<Project>\n<line/>\n</vandelor>\n", "The file is damaged near line 4."}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScopedVandelorApp app;
+        const wxString path = app.Home() + "/" + c.name;
+        testsupport::WriteFileBytes(path, c.bytes);
+        app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + path + "\n");
+        AlarmingLogCollector log;
+        wxString message;
+        vandelorFrame* frame = nullptr;
+        wxTEST_DIALOG(frame = app.Start(), ExpectMessage(wxOK, &message));
+        EXPECT_EQ(message, "The project \"" + path + "\" could not be opened.\n" + c.reason);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->IsShown()) << "told over the window";
+        EXPECT_EQ(frame->GetTitle(), "Vandelor - [unnamed]");
+        EXPECT_TRUE(frame->m_project->Values.IsEmpty());
+        EXPECT_TRUE(log.m_messages.empty()) << log.m_messages[0];
+    }
 }
 
 struct BadSettingsCase

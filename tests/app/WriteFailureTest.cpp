@@ -8,6 +8,7 @@
 #include "SettingsFile.h"
 #include "TestSupport.h"
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
+#include <wx/log.h>
 
 namespace
 {
@@ -147,6 +149,30 @@ TEST_P(ProjectSave, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(ReadAll(path), before);
     const wxArrayString files = FilesIn(m_folder);
     EXPECT_EQ(files.size(), 1u) << "left behind: " << files.back();
+}
+
+// The child compares: the reason is a text of the running program.
+TEST_P(ProjectSave, FailedSaveNamesTheCause)
+{
+    const wxString path = m_folder + "/sales.vdr";
+    CProject project;
+    ASSERT_TRUE(project.Save(path));
+    for (int i = 0; i < 500; ++i)
+        project.AddLine("2021-01-01", i);
+    std::unique_ptr<ReadOnly> readOnly;
+    if (GetParam() == Pressure::ReadOnlyFolder)
+        readOnly.reset(new ReadOnly(m_folder, path));
+    // Over a size limit the system refuses with "File too large", in a
+    // folder the user may not write with "Permission denied".
+    const int cause = GetParam() == Pressure::DiskFull ? EFBIG : EACCES;
+
+    const int result = WriteUnder(GetParam(), [&] {
+        wxString why;
+        return !project.Save(path, why) && why == wxString("The system reports: ") + wxSysErrorMsgStr(cause) + ".";
+    });
+    readOnly.reset();
+
+    EXPECT_EQ(result, kSucceeded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pressures, ProjectSave,

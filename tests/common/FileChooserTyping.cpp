@@ -1,8 +1,9 @@
 #include "FileChooserTyping.h"
 
+#include "GtkLookup.h"
+
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <utility>
 #include <vector>
 #include <wx/filedlg.h>
@@ -14,100 +15,8 @@
 
 namespace
 {
-// GTK is loaded through wx; its headers are not installed, so the few calls
-// needed to see the chooser's state are looked up by name.
-class Gtk
-{
-public:
-    static const Gtk& Get()
-    {
-        static const Gtk gtk;
-        return gtk;
-    }
-
-    bool IsLoaded() const
-    {
-        return m_isActive && m_getFocus && m_isA && m_entryType && m_messageDialogType && m_entryText
-            && m_toplevels && m_listFree && m_connect && m_disconnect && m_isMapped && m_present;
-    }
-    bool IsActive(void* window) const { return m_isActive(window) != 0; }
-    bool IsMapped(void* window) const { return m_isMapped(window) != 0; }
-    // Gives a window the keyboard, as a window manager does with a new dialog.
-    void Present(void* window) const { m_present(window); }
-    // The text field that has the keyboard in a window, or null.
-    void* FocusedEntry(void* window) const
-    {
-        void* focus = m_getFocus(window);
-        return focus && m_isA(focus, m_entryType()) ? focus : nullptr;
-    }
-    wxString EntryText(void* entry) const { return wxString::FromUTF8(m_entryText(entry)); }
-    // The toolkit's own message dialog (the replace question) on screen, or null.
-    void* ShownQuestion() const
-    {
-        void* question = nullptr;
-        List* windows = m_toplevels();
-        for (List* window = windows; window && !question; window = window->next)
-            if (m_isA(window->data, m_messageDialogType()) && IsMapped(window->data))
-                question = window->data;
-        m_listFree(windows);
-        return question;
-    }
-    unsigned long Connect(void* instance, const char* signal, void (*handler)(void*, void*), void* data) const
-    {
-        return m_connect(instance, signal, reinterpret_cast<void*>(handler), data, nullptr, 0);
-    }
-    void Disconnect(void* instance, unsigned long id) const { m_disconnect(instance, id); }
-
-private:
-    struct List
-    {
-        void* data;
-        List* next;
-        List* prev;
-    };
-
-    template <class Function>
-    static Function Find(const char* name)
-    {
-        return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-    }
-
-    Gtk()
-        : m_isActive(Find<int (*)(void*)>("gtk_window_is_active")),
-          m_getFocus(Find<void* (*)(void*)>("gtk_window_get_focus")),
-          m_isA(Find<int (*)(void*, size_t)>("g_type_check_instance_is_a")),
-          m_entryType(Find<size_t (*)()>("gtk_entry_get_type")),
-          m_messageDialogType(Find<size_t (*)()>("gtk_message_dialog_get_type")),
-          m_entryText(Find<const char* (*)(void*)>("gtk_entry_get_text")),
-          m_toplevels(Find<List* (*)()>("gtk_window_list_toplevels")),
-          m_listFree(Find<void (*)(List*)>("g_list_free")),
-          m_connect(Find<unsigned long (*)(void*, const char*, void*, void*, void*, int)>("g_signal_connect_data")),
-          m_disconnect(Find<void (*)(void*, unsigned long)>("g_signal_handler_disconnect")),
-          m_isMapped(Find<int (*)(void*)>("gtk_widget_get_mapped")),
-          m_present(Find<void (*)(void*)>("gtk_window_present"))
-    {
-    }
-
-    int (*m_isActive)(void*);
-    void* (*m_getFocus)(void*);
-    int (*m_isA)(void*, size_t);
-    size_t (*m_entryType)();
-    size_t (*m_messageDialogType)();
-    const char* (*m_entryText)(void*);
-    List* (*m_toplevels)();
-    void (*m_listFree)(List*);
-    unsigned long (*m_connect)(void*, const char*, void*, void*, void*, int);
-    void (*m_disconnect)(void*, unsigned long);
-    int (*m_isMapped)(void*);
-    void (*m_present)(void*);
-};
-
 const wxDialog* s_answering = nullptr;
-
-// Generous: a loaded machine needs seconds for the chooser to come up.
-constexpr long kTimeoutMs = 30000;
-constexpr int kTickMs = 10;
-constexpr long kRetryMs = 500;
+using namespace answering;
 }
 
 class FileChooserTyping::Driver : public wxModalDialogHook
@@ -133,6 +42,7 @@ public:
 
     bool m_answered = false;
     bool m_askedToReplace = false;
+    wxString m_offered;
     wxString m_shownFolder;
     wxArrayString m_messages;
 
@@ -181,7 +91,7 @@ private:
 
     void Start(wxFileDialog* chooser)
     {
-        if (!Gtk::Get().IsLoaded())
+        if (!GtkLookup::Get().IsLoaded())
         {
             ADD_FAILURE() << "the file chooser can only be answered on GTK";
             return;
@@ -200,7 +110,7 @@ private:
         m_tick.Stop();
         m_pressEnter.Stop();
         for (auto& connection : m_connections)
-            Gtk::Get().Disconnect(connection.first, connection.second);
+            GtkLookup::Get().Disconnect(connection.first, connection.second);
         m_connections.clear();
         if (s_answering == m_chooser)
             s_answering = nullptr;
@@ -214,7 +124,7 @@ private:
             ReportStuck();
             m_step = Step::GiveUp;
         }
-        const Gtk& gtk = Gtk::Get();
+        const GtkLookup& gtk = GtkLookup::Get();
         void* window = m_chooser->GetHandle();
         switch (m_step)
         {
@@ -223,6 +133,11 @@ private:
             {
                 if (gtk.IsMapped(window))
                     GiveKeyboard(window);
+                break;
+            }
+            if (m_typed.empty())
+            {
+                TakeOffer(window);
                 break;
             }
             wxUIActionSimulator().Char('l', wxMOD_CONTROL);
@@ -275,10 +190,20 @@ private:
         }
     }
 
+    // The name field has the keyboard and the offered name: Enter takes it.
+    void TakeOffer(void* window)
+    {
+        void* entry = GtkLookup::Get().FocusedEntry(window);
+        if (!entry || GtkLookup::Get().EntryText(entry).empty())
+            return;
+        m_typed = m_offered = GtkLookup::Get().EntryText(entry);
+        m_step = Step::Confirm;
+    }
+
     bool HoldsTypedPath(void* window) const
     {
-        void* entry = Gtk::Get().FocusedEntry(window);
-        return entry && Gtk::Get().EntryText(entry) == m_typed;
+        void* entry = GtkLookup::Get().FocusedEntry(window);
+        return entry && GtkLookup::Get().EntryText(entry) == m_typed;
     }
 
     bool IsRetryDue() const { return m_clock.Time() - m_lastActionAt >= kRetryMs; }
@@ -295,7 +220,7 @@ private:
         if (!IsRetryDue())
             return;
         m_lastActionAt = m_clock.Time();
-        Gtk::Get().Present(window);
+        GtkLookup::Get().Present(window);
     }
 
     void AnswerReplace()
@@ -307,7 +232,7 @@ private:
 
     void ReportStuck() const
     {
-        const Gtk& gtk = Gtk::Get();
+        const GtkLookup& gtk = GtkLookup::Get();
         void* window = m_chooser->GetHandle();
         void* entry = gtk.FocusedEntry(window);
         ADD_FAILURE() << "the file chooser did not take \"" << m_typed << "\": step " << static_cast<int>(m_step)
@@ -318,7 +243,7 @@ private:
 
     void Watch(void* instance, const char* signal, void (*handler)(void*, void*))
     {
-        m_connections.emplace_back(instance, Gtk::Get().Connect(instance, signal, handler, this));
+        m_connections.emplace_back(instance, GtkLookup::Get().Connect(instance, signal, handler, this));
     }
 
     static void OnEdited(void*, void* driver) { ++static_cast<Driver*>(driver)->m_edits; }
@@ -345,9 +270,12 @@ private:
 
 FileChooserTyping::FileChooserTyping(const wxString& typedPath) : m_driver(new Driver(typedPath)) {}
 
+FileChooserTyping::FileChooserTyping() : m_driver(new Driver(wxString())) {}
+
 FileChooserTyping::~FileChooserTyping() = default;
 
 bool FileChooserTyping::Answered() const { return m_driver->m_answered; }
+wxString FileChooserTyping::OfferedName() const { return m_driver->m_offered; }
 wxString FileChooserTyping::ShownFolder() const { return m_driver->m_shownFolder; }
 bool FileChooserTyping::AskedToReplace() const { return m_driver->m_askedToReplace; }
 const wxArrayString& FileChooserTyping::Messages() const { return m_driver->m_messages; }

@@ -18,10 +18,14 @@ class FileChooserTyping
 {
 public:
     explicit FileChooserTyping(const wxString& typedPath);
+    // Presses Enter on the name the chooser offers, as a user who takes it.
+    FileChooserTyping();
     ~FileChooserTyping();
 
     // The chooser came up, took the path and closed.
     bool Answered() const;
+    // The name the chooser offered when Enter was pressed on it.
+    wxString OfferedName() const;
     // The folder the chooser showed, as it reports it once closed.
     wxString ShownFolder() const;
     // The toolkit asked before replacing a file.

@@ -7,6 +7,7 @@
 
 #include "DisplayStart.h"
 #include "FileChooserTyping.h"
+#include "MessageBoxKeys.h"
 
 #include <clocale>
 #include <wx/app.h>
@@ -39,13 +40,13 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 // Registered before any wxTEST_DIALOG hook, so those are asked first; this one
 // only sees dialogs nobody expected, fails the test and closes them. A file
-// chooser that a test answers with keys is let through.
+// chooser or message box that a test answers with keys is let through.
 class UnexpectedDialogHook : public wxModalDialogHook
 {
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (FileChooserTyping::IsAnswering(dialog))
+        if (FileChooserTyping::IsAnswering(dialog) || MessageBoxKeys::IsAnswering(dialog))
             return wxID_NONE;
         ADD_FAILURE() << "Unexpected modal dialog \"" << dialog->GetTitle() << "\" ("
                       << dialog->GetClassInfo()->GetClassName() << ")";

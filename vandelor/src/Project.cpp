@@ -15,7 +15,10 @@
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
+#include "FileReplacement.h"
+#include "ProjectFileReason.h"
 #include "ProjectHost.h"
+#include "ProjectNumbers.h"
 #include "XmlBounds.h"
 #include "XmlFileText.h"
 
@@ -148,12 +151,50 @@ int ParseInt(const wxString& text)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+// True when the decimal number at p (digits, point, exponent) is larger in
+// magnitude than one: for a number too far out for a double, that tells an
+// overflow from an underflow, which only loses the digits of a tiny number.
+bool IsLargerThanOne(const char* p, const char* end)
+{
+    long long lead = 0;  // decimal exponent of the first significant digit
+    bool seen = false;
+    bool afterPoint = false;
+    for (; p < end && ((*p >= '0' && *p <= '9') || (*p == '.' && !afterPoint)); ++p)
+    {
+        if (*p == '.')
+            afterPoint = true;
+        else if (!seen && *p != '0')
+        {
+            seen = true;
+            lead = afterPoint ? lead - 1 : 0;
+        }
+        else if (!seen && afterPoint)
+            --lead;
+        else if (seen && !afterPoint)
+            ++lead;
+    }
+    if (p < end && (*p == 'e' || *p == 'E'))
+    {
+        ++p;
+        const bool negative = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+'))
+            ++p;
+        long long exponent = 0;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 1000000LL);
+        lead += negative ? -exponent : exponent;
+    }
+    return seen && lead > 0;
+}
+
 // Reads a real as atof does, independent of the process locale: a point is
 // the decimal separator, and so is a comma, which files written under a
-// German locale carry. Text after the number is ignored; no number, an
-// out-of-range or a non-finite number gives 0.
-double ParseReal(const wxString& text)
+// German locale carry. Text after the number is ignored; no number or a
+// number too small for a double gives 0. False for a number that is not
+// finite: "nan", "inf", or one too large for a double.
+bool ParseReal(const wxString& text, double& value)
 {
+    value = 0.0;
     std::string narrow = NarrowText(text);
     if (narrow.find('.') == std::string::npos)
     {
@@ -162,18 +203,21 @@ double ParseReal(const wxString& text)
             narrow[comma] = '.';
     }
     const char* p = SkipLeadingSpace(narrow.c_str());
+    const char* const end = narrow.c_str() + narrow.size();
     if (*p == '+')
     {
         ++p;
         if (*p == '-')
-            return 0.0;
+            return true;
     }
-    double value = 0.0;
-    const std::from_chars_result result =
-        std::from_chars(p, narrow.c_str() + narrow.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value))
-        return 0.0;
-    return value;
+    double read = 0.0;
+    const std::from_chars_result result = std::from_chars(p, end, read);
+    if (result.ec == std::errc::result_out_of_range)
+        return !IsLargerThanOne(*p == '-' ? p + 1 : p, end);
+    if (result.ec != std::errc())
+        return true;
+    value = read;
+    return std::isfinite(read);
 }
 
 // Names of the elements and attributes of every value and event, made once:
@@ -217,9 +261,22 @@ int ReadInt(const wxXmlNode& node, const wxString& name, const wxString& absent)
     return ParseInt(AttributeOr(node, name, absent));
 }
 
-double ReadReal(const wxXmlNode& node, const wxString& name)
+// A number of a value or an event: finite and within the bound that keeps
+// every sum over it finite. Otherwise false, and why names the line.
+bool ReadAllowedReal(const wxXmlNode& node, const wxString& name, double& value, wxString& why)
 {
-    return ParseReal(AttributeOrEmpty(node, name));
+    const wxString& text = AttributeOrEmpty(node, name);
+    if (!ParseReal(text, value))
+    {
+        why = ProjectFileReason::NotFinite(node.GetLineNumber(), text);
+        return false;
+    }
+    if (!ProjectNumbers::IsAllowed(value))
+    {
+        why = ProjectFileReason::BeyondBound(node.GetLineNumber(), text);
+        return false;
+    }
+    return true;
 }
 
 bool IsHexDigits(const wxString& text)
@@ -371,20 +428,26 @@ bool WriteDocument(const CProject& project, XmlFileText& text)
     return true;
 }
 
-// Writes through a temporary file beside the target, renamed over it only
-// when the whole file was written, so a failed save keeps the old file.
-bool WriteFile(const CProject& project, const wxString& path)
+wxString WriteProblem(const wxString& path, const CFileReplacement& file)
 {
-    wxTempFileOutputStream out(path);
-    if (!out.IsOk())
-        return false;
-    XmlFileText text(out);
-    if (!WriteDocument(project, text) || !text.Write())
-    {
-        out.Discard();
-        return false;
-    }
-    return out.Close();
+    if (!file.MissingLinkTarget().empty())
+        return ProjectFileReason::MissingLinkTarget(path, file.MissingLinkTarget());
+    if (file.ErrorCode() != 0)
+        return ProjectFileReason::SystemError(file.ErrorCode());
+    return ProjectFileReason::TextNotWritable();
+}
+
+// Writes through a temporary file beside the target (the file a symbolic
+// link points to), renamed over it only when the whole file was written,
+// so a failed save keeps the old file.
+bool WriteFile(const CProject& project, const wxString& path, wxString& why)
+{
+    CFileReplacement file(path);
+    XmlFileText text(file);
+    const bool written = file.IsOk() && WriteDocument(project, text) && text.Write() && file.Commit();
+    if (!written)
+        why = WriteProblem(path, file);
+    return written;
 }
 }
 
@@ -421,7 +484,7 @@ CProject::~CProject() = default;
 void CProject::SetDefaults()
 {
     Title = "noname";
-    FileName = wxStandardPaths::Get().GetDocumentsDir() + wxFILE_SEP_PATH + Title;
+    FileName = DefaultFileName();
     Unit = _("Euro");
     StartDate = wxDateTime::Today().SetDay(1);
     Steps = STEP_DAILY;
@@ -741,27 +804,51 @@ void CProject::RefreshResultView()
 
 bool CProject::Save(wxString path)
 {
+    wxString why;
+    return Save(path, why);
+}
+
+bool CProject::Save(wxString path, wxString& why)
+{
     wxFileName name(path);
     name.SetExt("vdr");
     path = name.GetFullPath();
     if (CProjectHost* host = CProjectHost::Get())
         host->AddRecentFile(path);
-    return WriteFile(*this, path);
+    return WriteFile(*this, path, why);
 }
 
 bool CProject::Load(const wxString& path)
 {
+    wxString why;
+    return Load(path, why);
+}
+
+bool CProject::Load(const wxString& path, wxString& why)
+{
     SetDefaults();
     wxXmlDocument doc;
-    if (!kProjectFileBounds.LoadFile(path, doc))
+    CXmlBounds::Outcome outcome;
+    if (!kProjectFileBounds.LoadFile(path, doc, outcome))
+    {
+        why = ProjectFileReason::Refused(outcome, kProjectFileBounds);
         return false;
+    }
     const wxXmlNode* root = doc.GetRoot();
     const wxXmlNode* project = root ? root->GetChildren() : nullptr;
     if (!project)
+    {
+        why = ProjectFileReason::NotAProject();
         return false;
+    }
 
     ReadProjectAttributes(*project);
-    ReadEvents(ReadLines(*project));
+    std::vector<const wxXmlNode*> events;
+    if (!ReadLines(*project, events, why) || !ReadEvents(events, why))
+    {
+        SetDefaults();
+        return false;
+    }
 
     if (CProjectHost* host = CProjectHost::Get())
     {
@@ -769,6 +856,16 @@ bool CProject::Load(const wxString& path)
         host->ReloadPages(*this);
     }
     return true;
+}
+
+size_t CProject::MaxFileBytes()
+{
+    return kProjectFileBounds.MaxBytes();
+}
+
+wxString CProject::DefaultFileName()
+{
+    return wxStandardPaths::Get().GetDocumentsDir() + wxFILE_SEP_PATH + "noname";
 }
 
 void CProject::ReadProjectAttributes(const wxXmlNode& node)
@@ -794,22 +891,26 @@ void CProject::ReadProjectAttributes(const wxXmlNode& node)
     ReadColour(node, "AktionColor", AktionColor);
 }
 
-std::vector<const wxXmlNode*> CProject::ReadLines(const wxXmlNode& node)
+bool CProject::ReadLines(const wxXmlNode& node, std::vector<const wxXmlNode*>& events, wxString& why)
 {
     // The events are noted on the way: a second walk over the children of
     // a large file costs a cache miss per child.
-    std::vector<const wxXmlNode*> events;
     for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
     {
         if (IsElement(*child, kLineElement))
-            AddLine(AttributeOrEmpty(*child, kDateAttribute), ReadReal(*child, kValueAttribute));
+        {
+            double value = 0.0;
+            if (!ReadAllowedReal(*child, kValueAttribute, value, why))
+                return false;
+            AddLine(AttributeOrEmpty(*child, kDateAttribute), value);
+        }
         else if (IsElement(*child, kEventElement))
             events.push_back(child);
     }
-    return events;
+    return true;
 }
 
-void CProject::ReadEvents(const std::vector<const wxXmlNode*>& elements)
+bool CProject::ReadEvents(const std::vector<const wxXmlNode*>& elements, wxString& why)
 {
     // One working record for all events: a date that does not parse keeps
     // the date of the event before it.
@@ -820,8 +921,14 @@ void CProject::ReadEvents(const std::vector<const wxXmlNode*>& elements)
         ReadFreeDate(AttributeOrEmpty(*child, kEndAttribute), event.End);
         event.What = ReadInt(*child, kWhatAttribute, wxString());
         event.When = ReadInt(*child, kWhenAttribute, wxString());
-        event.TrendBase = ReadReal(*child, kTrendBaseAttribute);
+        double percent = 0.0;
+        if (!ReadAllowedReal(*child, kTrendBaseAttribute, percent, why))
+            return false;
+        // As a typed percentage is taken: the file's one decimal, so load,
+        // save and reload give the same number.
+        event.TrendBase = ProjectNumbers::RoundedPercent(percent);
         event.Title = AttributeOr(*child, kTitleAttribute, _("new event"));
         Events.Add(event);
     }
+    return true;
 }

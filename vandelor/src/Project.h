@@ -72,9 +72,16 @@ public:
     double MovementSlope(int i);
     static bool SameDirection(int i, const ArrayOfCProjectLines& lines);
 
-    // Project file.
+    // Project file. The forms with why give, when they fail, the reason in
+    // the user's words.
     bool Save(wxString path);
+    bool Save(wxString path, wxString& why);
     bool Load(const wxString& path);
+    bool Load(const wxString& path, wxString& why);
+    // The largest project file that is read.
+    static size_t MaxFileBytes();
+    // The file name of a project that has no file yet.
+    static wxString DefaultFileName();
 
     wxString Title;
     wxString FileName;
@@ -114,9 +121,10 @@ private:
     const wxArrayString* SlotNames(int what) const;
 
     void ReadProjectAttributes(const wxXmlNode& node);
-    // Adds the values in document order; returns the event elements.
-    std::vector<const wxXmlNode*> ReadLines(const wxXmlNode& node);
-    void ReadEvents(const std::vector<const wxXmlNode*>& elements);
+    // Adds the values in document order and notes the event elements;
+    // false, with why, at a number the project may not hold.
+    bool ReadLines(const wxXmlNode& node, std::vector<const wxXmlNode*>& events, wxString& why);
+    bool ReadEvents(const std::vector<const wxXmlNode*>& elements, wxString& why);
 
     // V[0] + ... + V[i], added from the first as the plain loop does, so
     // the running means cost constant time per line; filled only while

@@ -1,9 +1,12 @@
 #include "XmlBounds.h"
 
+#include <cerrno>
 #include <string_view>
 
 #include <wx/buffer.h>
-#include <wx/ffile.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
@@ -39,36 +42,119 @@ size_t TagEnd(string_view text, size_t from)
     return string_view::npos;
 }
 
-// Reads the whole file, at most limit bytes; false when it is longer or unreadable.
-bool ReadFile(const wxString& path, size_t limit, wxMemoryBuffer& bytes)
+// Reads the whole file, at most limit bytes. A longer file is TOO_LARGE, one
+// that cannot be read UNREADABLE with the system's error number.
+CXmlBounds::Refusal ReadFile(const wxString& path, size_t limit, wxMemoryBuffer& bytes, int& systemError)
 {
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
+    // A folder opens, but reads as nothing sensible.
+    if (wxDirExists(path))
+    {
+        systemError = EISDIR;
+        return CXmlBounds::UNREADABLE;
+    }
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+    {
+        systemError = file.GetLastError();
+        return CXmlBounds::UNREADABLE;
+    }
     const wxFileOffset length = file.Length();
-    if (length < 0 || static_cast<wxULongLong_t>(length) > limit)
-        return false;
+    if (length < 0)
+    {
+        systemError = file.GetLastError();
+        return CXmlBounds::UNREADABLE;
+    }
+    if (static_cast<wxULongLong_t>(length) > limit)
+        return CXmlBounds::TOO_LARGE;
     // One byte more than the length tells a file that grew meanwhile.
     size_t room = static_cast<size_t>(length) + 1;
     for (;;)
     {
-        const size_t got = file.Read(bytes.GetAppendBuf(room), room);
-        bytes.UngetAppendBuf(got);
+        const ssize_t got = file.Read(bytes.GetAppendBuf(room), room);
+        if (got == wxInvalidOffset)
+        {
+            bytes.UngetAppendBuf(0);
+            systemError = file.GetLastError();
+            return CXmlBounds::UNREADABLE;
+        }
+        bytes.UngetAppendBuf(static_cast<size_t>(got));
         if (got == 0 || bytes.GetDataLen() > limit)
             break;
         room = 65536;
     }
-    return !file.Error() && bytes.GetDataLen() <= limit;
+    return bytes.GetDataLen() <= limit ? CXmlBounds::ADMITTED : CXmlBounds::TOO_LARGE;
+}
+
+// Takes the library's messages while the tree is built, so none reaches
+// the user on top of the caller's own, and keeps the line of its parse error.
+class ParseErrorLog : public wxLog
+{
+public:
+    ParseErrorLog() : m_previous(wxLog::SetActiveTarget(this)), m_wasEnabled(wxLog::EnableLogging(true)) {}
+    ~ParseErrorLog() override
+    {
+        wxLog::EnableLogging(m_wasEnabled);
+        wxLog::SetActiveTarget(m_previous);
+    }
+
+    // The parser names the line last in its message, in every language.
+    int Line() const
+    {
+        size_t end = m_error.find_last_of("0123456789");
+        if (end == wxString::npos)
+            return 0;
+        size_t begin = end;
+        while (begin > 0 && wxIsdigit(m_error[begin - 1]))
+            --begin;
+        long line = 0;
+        return m_error.substr(begin, end + 1 - begin).ToLong(&line) ? static_cast<int>(line) : 0;
+    }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Error && m_error.empty())
+            m_error = msg;
+    }
+
+private:
+    wxLog* m_previous;
+    bool m_wasEnabled;
+    wxString m_error;
+};
+
+// Markup must come first, after a byte order mark and blanks.
+bool BeginsWithMarkup(string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first != string_view::npos && text[first] == '<';
+}
+
+bool IsUtf16(string_view text)
+{
+    const string_view start = text.substr(0, 2);
+    return start == "\xFF\xFE" || start == "\xFE\xFF" || start == string_view("<\0", 2)
+        || start == string_view("\0<", 2);
 }
 }
 
-bool CXmlBounds::Admits(const char* data, size_t size) const
+CXmlBounds::Refusal CXmlBounds::Check(const char* data, size_t size) const
 {
     if (size > m_maxBytes)
-        return false;
+        return TOO_LARGE;
     const string_view text(data, size);
+    if (IsUtf16(text))
+        return UTF16;
     if (text.find('\0') != string_view::npos)
-        return false;
+        return NUL_BYTE;
+    return CheckMarkup(data, size);
+}
+
+CXmlBounds::Refusal CXmlBounds::CheckMarkup(const char* data, size_t size) const
+{
+    const string_view text(data, size);
     int depth = 0;
     for (size_t at = text.find('<'); at != string_view::npos; at = text.find('<', at))
     {
@@ -80,37 +166,64 @@ bool CXmlBounds::Admits(const char* data, size_t size) const
         else if (markup.substr(0, 9) == "<![CDATA[")
             at = After(text, at + 9, "]]>");
         else if (markup.substr(0, 2) == "<!")
-            return false;  // a document type or one of its declarations
+            return DOCUMENT_TYPE;  // a document type or one of its declarations
         else if (markup.substr(0, 2) == "</")
         {
             if (--depth < 0)
-                return false;
+                return MALFORMED;
             at = TagEnd(text, at + 2);
         }
         else
         {
             const size_t end = TagEnd(text, at + 1);
             if (depth + 1 > m_maxDepth)
-                return false;
+                return TOO_DEEP;
             const bool empty = end != string_view::npos && text[end - 2] == '/';
             if (!empty)
                 ++depth;
             at = end;
         }
     }
-    return true;
+    return ADMITTED;
 }
 
 bool CXmlBounds::Load(const void* data, size_t size, wxXmlDocument& doc) const
 {
-    if (size == 0 || !Admits(static_cast<const char*>(data), size))
+    Outcome outcome;
+    return Load(data, size, doc, outcome);
+}
+
+bool CXmlBounds::Load(const void* data, size_t size, wxXmlDocument& doc, Outcome& outcome) const
+{
+    const char* bytes = static_cast<const char*>(data);
+    outcome = Outcome();
+    outcome.refusal = Check(bytes, size);
+    if (outcome.refusal == ADMITTED && !BeginsWithMarkup(string_view(bytes, size)))
+        outcome.refusal = NOT_XML;
+    if (outcome.refusal != ADMITTED)
         return false;
     wxMemoryInputStream in(data, size);
-    return doc.Load(in, "UTF-8");
+    ParseErrorLog log;
+    if (doc.Load(in, "UTF-8"))
+        return true;
+    outcome.refusal = MALFORMED;
+    outcome.line = log.Line();
+    return false;
 }
 
 bool CXmlBounds::LoadFile(const wxString& path, wxXmlDocument& doc) const
 {
+    Outcome outcome;
+    return LoadFile(path, doc, outcome);
+}
+
+bool CXmlBounds::LoadFile(const wxString& path, wxXmlDocument& doc, Outcome& outcome) const
+{
+    outcome = Outcome();
     wxMemoryBuffer bytes;
-    return ReadFile(path, m_maxBytes, bytes) && Load(bytes.GetData(), bytes.GetDataLen(), doc);
+    {
+        ParseErrorLog quiet;
+        outcome.refusal = ReadFile(path, m_maxBytes, bytes, outcome.systemError);
+    }
+    return outcome.refusal == ADMITTED && Load(bytes.GetData(), bytes.GetDataLen(), doc, outcome);
 }

@@ -15,6 +15,7 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/stdpaths.h>
 
@@ -125,8 +126,11 @@ void vandelorApp::CreateMainFrame()
     frame->SetSize(-1, -1, size.x, size.y, wxSIZE_USE_EXISTING);
     frame->Centre(wxBOTH);
     Yield(true);
-    LoadFirstProject(frame);
+    const wxString problem = LoadFirstProject(frame);
     ShowFirstFrame(frame);
+    // Told once the window is up, so the message has a window to belong to.
+    if (!problem.empty())
+        wxMessageBox(problem, _("Error"), wxOK | wxICON_ERROR, frame);
 }
 
 // The Project, Values and Events pages cannot be seen before their tab is
@@ -143,17 +147,24 @@ void vandelorApp::ShowFirstFrame(vandelorFrame* frame)
     frame->m_basePanel->ReplacePlaceholders();
 }
 
-void vandelorApp::LoadFirstProject(vandelorFrame* frame)
+wxString vandelorApp::LoadFirstProject(vandelorFrame* frame)
 {
     if (m_recentFiles.empty())
-        return;
-    // A sample or recent file that is gone is no reason for an error box
-    // before the window is even up: the program simply starts empty.
-    wxString path = m_recentFiles[0];
-    if (!frame->LoadProjectFile(path))
-        return;
+        return wxString();
+    const wxString path = m_recentFiles[0];
+    wxString why;
+    if (!frame->LoadProjectFile(path, &why))
+    {
+        // A sample or recent file that is gone is no reason for an error
+        // box: the program simply starts empty. A file that is there but
+        // cannot be opened is told, with the reason.
+        if (!wxFileName::Exists(path))
+            return wxString();
+        return vandelorFrame::CannotOpenMessage(path, why);
+    }
     frame->SetTitle("Vandelor - [" + GetFileNameOnly(path) + "]");
     frame->ShowMainScreen();
+    return wxString();
 }
 
 void vandelorApp::WriteSettings()

@@ -77,7 +77,9 @@ private:
     void FillAboutInfo();
     void CreateMainFrame();
     void ShowFirstFrame(vandelorFrame* frame);
-    void LoadFirstProject(vandelorFrame* frame);
+    // Loads the most recent project; the message to show when it is there
+    // but cannot be opened, else empty.
+    wxString LoadFirstProject(vandelorFrame* frame);
     void WriteSettings();
     void UpdateRecentMenu();
 

@@ -658,25 +658,39 @@ void vandelorFrame::KeepDiscardedChanges()
     m_changesDiscarded = false;
 }
 
-bool vandelorFrame::LoadProjectFile(const wxString& path)
+bool vandelorFrame::LoadProjectFile(const wxString& path, wxString* why)
 {
     // Loaded aside, so that a file that fails leaves the project as it was;
     // the model leaves the pages alone then, and they are filled once below.
     CProject loaded;
+    wxString reason;
     bool ok;
     {
         // The framework's own file and XML messages would come on top of ours.
         wxLogNull quiet;
-        ok = loaded.Load(path);
+        ok = loaded.Load(path, reason);
     }
     if (!ok)
+    {
+        if (why)
+            *why = reason;
         return false;
+    }
     loaded.FileName = path;
+    // The title the user gave is kept; a project without one goes by its file.
+    if (loaded.Title.empty())
+        loaded.Title = GetFileNameOnly(path);
     ProjectFont::ReplaceUnusable(loaded);
     *m_project = loaded;
+    m_fileStamp = CFileStamp::Of(path);
     m_basePanel->ReloadPages();
     SetModified(false);
     return true;
+}
+
+wxString vandelorFrame::CannotOpenMessage(const wxString& path, const wxString& why)
+{
+    return wxString::Format(_("The project \"%s\" could not be opened."), path) + "\n" + why;
 }
 
 // Title and main screen for a project just loaded from path.
@@ -692,6 +706,7 @@ void vandelorFrame::NewProject()
         return;
     wxWindowUpdateLocker noUpdates(this);
     m_project->SetDefaults();
+    m_fileStamp = CFileStamp();
     SetModified(false);
     m_changesDiscarded = false;
     if (m_settingPanel)
@@ -716,26 +731,60 @@ void vandelorFrame::OpenProject()
     }
     const wxString path = dialog.GetPath();
     bool loaded;
+    wxString why;
     {
         wxWindowUpdateLocker noUpdates(this);
-        loaded = LoadProjectFile(path);
+        loaded = LoadProjectFile(path, &why);
         if (loaded)
-        {
-            // The file's name stands for the project, not the title inside it.
-            m_project->Title = GetFileNameOnly(path);
             ShowLoadedProject(path);
-        }
     }
     if (loaded)
         return;
     KeepDiscardedChanges();
-    ShowError(wxString::Format(_("The project \"%s\" could not be opened."), path), this);
+    ShowError(CannotOpenMessage(path, why), this);
+}
+
+// A project that was opened or saved has a file of its own; a new one has
+// the default name, which names no file.
+bool vandelorFrame::HasOwnFile() const
+{
+    return !m_project->FileName.empty() && m_project->FileName != CProject::DefaultFileName();
+}
+
+// Where Save starts: beside the project's own file, so that confirming the
+// offered name writes that file; a new project in the data folder.
+wxString vandelorFrame::SaveDialogFolder() const
+{
+    if (HasOwnFile())
+    {
+        const wxString folder = wxFileName(m_project->FileName).GetPath();
+        if (wxFileName::DirExists(folder))
+            return folder;
+    }
+    return ProjectFolder();
+}
+
+// Another window or program saved the project's file since this window
+// loaded or saved it: replacing it loses that save, so the user decides.
+// No leaves the project unsaved, and so marked.
+bool vandelorFrame::MayReplaceChangedFile(const wxString& path)
+{
+    const bool ownFile = path == m_project->FileName || CFileStamp::SameFile(path, m_project->FileName);
+    if (!ownFile || !m_fileStamp.ChangedAt(path))
+        return true;
+    const wxString question = wxString::Format(
+        _("The file \"%s\" was changed by another program or window since it was opened or saved here.\n"
+          "Do you want to replace it?"), path);
+    if (wxMessageBox(question, _("Question"), wxYES_NO | wxICON_QUESTION, this) == wxYES)
+        return true;
+    SetModified(true);
+    return false;
 }
 
 bool vandelorFrame::SaveProject()
 {
     ShowMainScreen();
-    wxFileDialog dialog(this, _("Save vandelor file"), ProjectFolder(),
+    wxFileDialog dialog(this, _("Save vandelor file"), SaveDialogFolder(),
                         GetFileNameOnly(m_project->FileName), kFileFilter,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
@@ -747,21 +796,25 @@ bool vandelorFrame::SaveProject()
         && wxMessageBox(wxString::Format(_("The file \"%s\" already exists.\nDo you want to replace it?"), path),
                         _("Question"), wxYES_NO | wxICON_QUESTION, this) != wxYES)
         return false;
+    if (!MayReplaceChangedFile(path))
+        return false;
 
     // The model records the path before it writes; a failed write must not stay in the list.
     const wxArrayString recentBefore = wxGetApp().m_recentFiles;
     bool saved;
+    wxString why;
     {
         wxLogNull quiet;
-        saved = m_project->Save(path);
+        saved = m_project->Save(path, why);
     }
     if (!saved)
     {
         wxGetApp().RestoreRecentFiles(recentBefore);
-        ShowError(wxString::Format(_("The project could not be saved as \"%s\"."), path), this);
+        ShowError(wxString::Format(_("The project could not be saved as \"%s\"."), path) + "\n" + why, this);
         return false;
     }
     m_project->FileName = path;
+    m_fileStamp = CFileStamp::Of(path);
     m_changesDiscarded = false;
     SetModified(false);
     SetTitle(_("Vandelor - [") + GetFileNameOnly(path) + "]");
@@ -774,12 +827,26 @@ bool vandelorFrame::HasFileToReturnTo() const
     return wxFileName::FileExists(path);
 }
 
+// Undo drops every change since the last save at once: the user says so first.
+bool vandelorFrame::MayDropChangesForUndo()
+{
+    if (!m_modified)
+        return true;
+    const wxString question = wxString::Format(
+        _("Undo all changes to \"%s\" and reload it from its file?"), m_project->Title);
+    return wxMessageBox(question, _("Question"), wxYES_NO | wxICON_QUESTION, this) == wxYES;
+}
+
 void vandelorFrame::RevertProject()
 {
+    if (!MayDropChangesForUndo())
+        return;
     const wxString path = m_project->FileName.empty() ? m_project->Title : m_project->FileName;
-    if (!LoadProjectFile(path))
+    wxString why;
+    if (!LoadProjectFile(path, &why))
     {
-        ShowError(wxString::Format(_("The project could not be reloaded from \"%s\"."), path), this);
+        ShowError(wxString::Format(_("The project could not be reloaded from \"%s\"."), path) + "\n" + why,
+                  this);
         return;
     }
     m_changesDiscarded = false;
@@ -818,18 +885,18 @@ void vandelorFrame::OpenRecent(size_t index)
         return;
     const wxString path = wxGetApp().m_recentFiles[index];
     bool loaded;
+    wxString why;
     {
         wxBusyCursor busy;
         wxWindowUpdateLocker noUpdates(this);
-        loaded = LoadProjectFile(path);
+        loaded = LoadProjectFile(path, &why);
         if (loaded)
             ShowLoadedProject(path);
     }
     if (loaded)
         return;
     KeepDiscardedChanges();
-    const wxString question = wxString::Format(
-        _("The project \"%s\" could not be opened.\nRemove it from the list of recent files?"), path);
+    const wxString question = CannotOpenMessage(path, why) + "\n\n" + _("Remove it from the list of recent files?");
     if (wxMessageBox(question, _("Question"), wxYES_NO | wxICON_QUESTION, this) == wxYES)
         wxGetApp().RemoveRecentFile(path);
 }

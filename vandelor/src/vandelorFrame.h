@@ -1,6 +1,7 @@
 #ifndef VANDELOR_VANDELORFRAME_H
 #define VANDELOR_VANDELORFRAME_H
 
+#include "FileStamp.h"
 #include "GUIFrame.h"
 
 #include <wx/aui/aui.h>
@@ -65,8 +66,10 @@ public:
     void RevertProject();
     // Loads a project file into a fresh project and, only when that
     // succeeded, makes it the frame's project (same object) and refills the
-    // pages. Quiet: callers tell the user.
-    bool LoadProjectFile(const wxString& path);
+    // pages. Quiet: callers tell the user, with the reason put in why.
+    bool LoadProjectFile(const wxString& path, wxString* why = nullptr);
+    // The message for a project file that could not be opened.
+    static wxString CannotOpenMessage(const wxString& path, const wxString& why);
 
     CButtonPanel* m_settingPanel;
     CButtonPanel2* m_setting2Panel;
@@ -132,6 +135,10 @@ private:
     void OpenRecent(size_t index);
     void ShowLoadedProject(const wxString& path);
     void KeepDiscardedChanges();
+    bool HasOwnFile() const;
+    wxString SaveDialogFolder() const;
+    bool MayReplaceChangedFile(const wxString& path);
+    bool MayDropChangesForUndo();
     wxAuiToolBar* NewToolBar(int id);
     void RebuildToolBars();
     void ToggleToolBar(wxAuiToolBar* toolBar, const wxString& name, const wxString& caption);
@@ -147,6 +154,8 @@ private:
     // The last save question was answered No: the changes are still in the
     // project until a command replaces it.
     bool m_changesDiscarded;
+    // The project's file as this window last loaded or saved it.
+    CFileStamp m_fileStamp;
 
     wxDECLARE_EVENT_TABLE();
 

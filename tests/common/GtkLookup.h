@@ -1,0 +1,106 @@
+#ifndef VANDELOR_GTKLOOKUP_H
+#define VANDELOR_GTKLOOKUP_H
+
+#include <cstddef>
+#include <dlfcn.h>
+#include <wx/string.h>
+
+// GTK is loaded through wx; its headers are not installed, so the few calls
+// needed to see the chooser's state are looked up by name.
+class GtkLookup
+{
+public:
+    static const GtkLookup& Get()
+    {
+        static const GtkLookup gtk;
+        return gtk;
+    }
+
+    bool IsLoaded() const
+    {
+        return m_isActive && m_getFocus && m_isA && m_entryType && m_messageDialogType && m_entryText
+            && m_toplevels && m_listFree && m_connect && m_disconnect && m_isMapped && m_present;
+    }
+    bool IsActive(void* window) const { return m_isActive(window) != 0; }
+    bool IsMapped(void* window) const { return m_isMapped(window) != 0; }
+    // Gives a window the keyboard, as a window manager does with a new dialog.
+    void Present(void* window) const { m_present(window); }
+    // The text field that has the keyboard in a window, or null.
+    void* FocusedEntry(void* window) const
+    {
+        void* focus = m_getFocus(window);
+        return focus && m_isA(focus, m_entryType()) ? focus : nullptr;
+    }
+    wxString EntryText(void* entry) const { return wxString::FromUTF8(m_entryText(entry)); }
+    // The toolkit's own message dialog (the replace question) on screen, or null.
+    void* ShownQuestion() const
+    {
+        void* question = nullptr;
+        List* windows = m_toplevels();
+        for (List* window = windows; window && !question; window = window->next)
+            if (m_isA(window->data, m_messageDialogType()) && IsMapped(window->data))
+                question = window->data;
+        m_listFree(windows);
+        return question;
+    }
+    unsigned long Connect(void* instance, const char* signal, void (*handler)(void*, void*), void* data) const
+    {
+        return m_connect(instance, signal, reinterpret_cast<void*>(handler), data, nullptr, 0);
+    }
+    void Disconnect(void* instance, unsigned long id) const { m_disconnect(instance, id); }
+
+private:
+    struct List
+    {
+        void* data;
+        List* next;
+        List* prev;
+    };
+
+    template <class Function>
+    static Function Find(const char* name)
+    {
+        return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+    }
+
+    GtkLookup()
+        : m_isActive(Find<int (*)(void*)>("gtk_window_is_active")),
+          m_getFocus(Find<void* (*)(void*)>("gtk_window_get_focus")),
+          m_isA(Find<int (*)(void*, size_t)>("g_type_check_instance_is_a")),
+          m_entryType(Find<size_t (*)()>("gtk_entry_get_type")),
+          m_messageDialogType(Find<size_t (*)()>("gtk_message_dialog_get_type")),
+          m_entryText(Find<const char* (*)(void*)>("gtk_entry_get_text")),
+          m_toplevels(Find<List* (*)()>("gtk_window_list_toplevels")),
+          m_listFree(Find<void (*)(List*)>("g_list_free")),
+          m_connect(Find<unsigned long (*)(void*, const char*, void*, void*, void*, int)>("g_signal_connect_data")),
+          m_disconnect(Find<void (*)(void*, unsigned long)>("g_signal_handler_disconnect")),
+          m_isMapped(Find<int (*)(void*)>("gtk_widget_get_mapped")),
+          m_present(Find<void (*)(void*)>("gtk_window_present"))
+    {
+    }
+
+    int (*m_isActive)(void*);
+    void* (*m_getFocus)(void*);
+    int (*m_isA)(void*, size_t);
+    size_t (*m_entryType)();
+    size_t (*m_messageDialogType)();
+    const char* (*m_entryText)(void*);
+    List* (*m_toplevels)();
+    void (*m_listFree)(List*);
+    unsigned long (*m_connect)(void*, const char*, void*, void*, void*, int);
+    void (*m_disconnect)(void*, unsigned long);
+    int (*m_isMapped)(void*);
+    void (*m_present)(void*);
+};
+
+// The pace at which tests answer the toolkit's own dialogs with keys.
+namespace answering
+{
+// Generous: a loaded machine needs seconds for a dialog to come up.
+constexpr long kTimeoutMs = 30000;
+constexpr int kTickMs = 10;
+// A key pressed while the dialog was still busy can be dropped.
+constexpr long kRetryMs = 500;
+}
+
+#endif

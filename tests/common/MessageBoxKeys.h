@@ -1,0 +1,31 @@
+#ifndef VANDELOR_MESSAGEBOXKEYS_H
+#define VANDELOR_MESSAGEBOXKEYS_H
+
+#include <memory>
+#include <wx/string.h>
+
+class wxDialog;
+
+// Answers the next message box through the toolkit's own dialog, as a user
+// who presses a key once it is on screen (Alt+N for No, Alt+Y for Yes).
+// Works while the object lives. The keys go to the one display, so tests
+// using it belong to a suite named ...InputTest.
+class MessageBoxKeys
+{
+public:
+    MessageBoxKeys(int key, int modifiers);
+    ~MessageBoxKeys();
+
+    // The box came up, took the key and closed.
+    bool Answered() const;
+    const wxString& Message() const;
+
+    // For the test main's catch-all hook: this dialog is to be shown for real.
+    static bool IsAnswering(const wxDialog* dialog);
+
+private:
+    class Driver;
+    std::unique_ptr<Driver> m_driver;
+};
+
+#endif
