@@ -21,18 +21,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::string Bytes(const wxString& path)
-{
-    std::string bytes;
-    wxFFile file(path, "rb");
-    if (file.IsOpened())
-    {
-        bytes.resize(static_cast<size_t>(file.Length()));
-        file.Read(bytes.data(), bytes.size());
-    }
-    return bytes;
-}
-
 void WriteBytes(const wxString& path, const std::string& bytes)
 {
     wxFFile file(path, "wb");
