@@ -590,7 +590,7 @@ TEST_P(NumberText, ReadsWithoutLocaleAndStaysFinite)
                                           "\"/><event TrendBase=\"" + text + "\"/></Project>");
     CProject project;
     ASSERT_TRUE(project.Load(path));
-    EXPECT_EQ(GetParam().real, project.Values[0].Value) << text;
+    EXPECT_EQ(ProjectNumbers::RoundedValue(GetParam().real), project.Values[0].Value) << text;
     EXPECT_EQ(ProjectNumbers::RoundedPercent(GetParam().real), project.Events[0].TrendBase) << text;
     EXPECT_EQ(GetParam().integer, project.TrendLen) << text;
     EXPECT_EQ(GetParam().integer, project.TrendVal) << text;
@@ -640,5 +640,62 @@ TEST_F(ProjectFile, LoadEntersThePathExactlyAsPassed)
     ASSERT_EQ(1u, host.recentFiles.size());
     EXPECT_EQ(unusual, host.recentFiles[0]);
     EXPECT_EQ(1, host.reloads);
+}
+
+struct RoundTripCase
+{
+    const char* name;
+    const char* element;
+};
+
+class LoadedAndSaved : public ProjectFile, public ::testing::WithParamInterface<RoundTripCase>
+{
+};
+
+// What a file loads as is what a save of it reloads as: numbers with more
+// decimals than the file keeps are taken in the file's form, and an event
+// date in the file's own form is never read as another date.
+TEST_P(LoadedAndSaved, ReloadsAsTheSameProject)
+{
+    CProject loaded;
+    ASSERT_TRUE(loaded.Load(WriteProjectXml(wxString::FromUTF8(GetParam().element))));
+    ASSERT_TRUE(loaded.Save(PathOf("again.vdr")));
+    CProject reloaded;
+    ASSERT_TRUE(reloaded.Load(PathOf("again.vdr")));
+
+    ASSERT_EQ(loaded.Values.GetCount(), reloaded.Values.GetCount());
+    for (size_t i = 0; i < loaded.Values.GetCount(); ++i)
+    {
+        EXPECT_EQ(loaded.Values[i].Value, reloaded.Values[i].Value) << i;
+        EXPECT_EQ(loaded.Values[i].Date, reloaded.Values[i].Date) << i;
+    }
+    ASSERT_EQ(loaded.Events.GetCount(), reloaded.Events.GetCount());
+    for (size_t i = 0; i < loaded.Events.GetCount(); ++i)
+    {
+        EXPECT_EQ(loaded.Events[i].TrendBase, reloaded.Events[i].TrendBase) << i;
+        EXPECT_EQ(loaded.Events[i].Start.FormatISODate(), reloaded.Events[i].Start.FormatISODate()) << i;
+        EXPECT_EQ(loaded.Events[i].End.FormatISODate(), reloaded.Events[i].End.FormatISODate()) << i;
+    }
+}
+
+const RoundTripCase kRoundTrips[] = {
+    {"ValueWithThreeDecimals", "<Project><line Date=\"2020-01-01\" Value=\"1.505\"/></Project>"},
+    {"PercentWithTwoDecimals",
+     "<Project><event Start=\"2020-01-01\" End=\"2021-01-01\" What=\"0\" When=\"0\" TrendBase=\"5.25\"/></Project>"},
+    {"EventDateBeforeTheYear1000",
+     "<Project><event Start=\"2020-01-01\" End=\"0020-03-01\" What=\"0\" When=\"0\" TrendBase=\"10\"/></Project>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadedAndSaved, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFile, AnEventDateInTheFilesFormIsThatDate)
+{
+    CProject project;
+    ASSERT_TRUE(project.Load(WriteProjectXml(
+        "<Project><event Start=\"0020-03-01\" End=\"2021-12-31\" What=\"0\" When=\"0\" TrendBase=\"10\"/></Project>")));
+    ASSERT_EQ(1u, project.Events.GetCount());
+    EXPECT_EQ("0020-03-01", project.Events[0].Start.FormatISODate());
+    EXPECT_EQ("2021-12-31", project.Events[0].End.FormatISODate());
 }
 }  // namespace

@@ -37,4 +37,13 @@ TEST(ProjectNumbers, APercentageKeepsOneDecimalAsTheFileWritesIt)
         EXPECT_EQ(ProjectNumbers::RoundedPercent(c.typed), c.kept) << c.typed;
     EXPECT_EQ(ProjectNumbers::RoundedPercent(ProjectNumbers::RoundedPercent(5.25)), 5.2);
 }
+
+TEST(ProjectNumbers, AValueKeepsTwoDecimalsAsTheFileWritesIt)
+{
+    // 1.505 and 2.675 lie just below half-way in binary.
+    EXPECT_EQ(ProjectNumbers::RoundedValue(1.505), 1.5);
+    EXPECT_EQ(ProjectNumbers::RoundedValue(2.675), 2.67);
+    EXPECT_EQ(ProjectNumbers::RoundedValue(-0.125), -0.12);
+    EXPECT_EQ(ProjectNumbers::RoundedValue(123456.789), 123456.79);
+}
 }

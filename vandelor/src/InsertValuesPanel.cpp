@@ -3,6 +3,7 @@
 #include "PastedRows.h"
 #include "ProjectEdits.h"
 #include "Project.h"
+#include "ProjectNumbers.h"
 #include "ValuesCsv.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
@@ -21,14 +22,6 @@ namespace
 const int kDateCol = 0;
 const int kValueCol = 1;
 const int kTypeCol = 2;
-
-// The value as the grid shows it, so the project keeps what the user sees.
-double ShownValue(double value)
-{
-    double shown = value;
-    GridCellText::ParseNumber(GridCellText::FormatNumber(value, 2), &shown);
-    return shown;
-}
 
 wxString ValueText(double value)
 {
@@ -246,7 +239,7 @@ void CInsertValuesPanel::AppendValues(const std::vector<double>& values)
     const wxString dateFormat = GridCellText::DateFormat();
     for (size_t i = 0; i < values.size(); ++i)
     {
-        const double stored = ShownValue(values[i]);
+        const double stored = ProjectNumbers::RoundedValue(values[i]);
         m_project->AddLine(ModelDateText(EntryDate()), stored, 0);
         const int row = first + static_cast<int>(i);
         m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(m_project->Values.Last().Date, dateFormat));
@@ -378,7 +371,7 @@ void CInsertValuesPanel::EditValueRow(int row, const wxString& text)
         RefuseNumber(this, text, fault);
         return;
     }
-    line.Value = ShownValue(value);
+    line.Value = ProjectNumbers::RoundedValue(value);
     line.Inserted = true;
     m_valuesGrid->SetCellValue(row, kValueCol, ValueText(line.Value));
     MarkChanged();

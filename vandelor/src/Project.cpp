@@ -344,9 +344,13 @@ wxDateTime ValueDate(const wxString& text)
     return wxDateTime::Today();
 }
 
-// Event dates are read free-form; a text that does not parse leaves the date.
+// Event dates are read free-form, the file's own form first (the free-form
+// reader takes "0020-03-01" for another date); a text that does not parse
+// leaves the date.
 void ReadFreeDate(const wxString& text, wxDateTime& date)
 {
+    if (ReadCanonicalDate(text, date))
+        return;
     wxDateTime parsed;
     wxString::const_iterator end;
     if (parsed.ParseDate(text, &end) && parsed.IsValid())
@@ -902,7 +906,9 @@ bool CProject::ReadLines(const wxXmlNode& node, std::vector<const wxXmlNode*>& e
             double value = 0.0;
             if (!ReadAllowedReal(*child, kValueAttribute, value, why))
                 return false;
-            AddLine(AttributeOrEmpty(*child, kDateAttribute), value);
+            // The file's two decimals, as a typed value is taken: load, save
+            // and reload give the same forecast.
+            AddLine(AttributeOrEmpty(*child, kDateAttribute), ProjectNumbers::RoundedValue(value));
         }
         else if (IsElement(*child, kEventElement))
             events.push_back(child);

@@ -3,8 +3,7 @@
 
 // The numbers a project may hold, wherever they come in (typed, pasted,
 // imported or loaded), so that no trend, sum or forecast over them can
-// become infinite or undefined, and the one-decimal form in which the
-// project file keeps an event's percentage.
+// become infinite or undefined, and the decimals the project file keeps.
 namespace ProjectNumbers
 {
 // The largest magnitude of a base value or an event percentage: far beyond
@@ -15,8 +14,10 @@ constexpr double kMaxMagnitude = 1e15;
 // True for a finite number within the bound.
 bool IsAllowed(double value);
 
-// The percentage exactly as the project file writes and reads it back (one
-// decimal), so what the user sees and what is saved are the same number.
+// A base value and a percentage exactly as the project file writes and
+// reads them back (two decimals, one decimal), so what the user sees, what
+// the forecast uses and what is saved are the same number.
+double RoundedValue(double value);
 double RoundedPercent(double percent);
 }
 
