@@ -139,14 +139,32 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
 
 void CUpdateDlg::AddUpdateFile(const CListe& entry)
 {
-    m_updateFiles.Add(entry);
     m_knownSources.insert(entry.m_source);
+    const auto row = m_targetRows.find(entry.m_target);
+    if (row == m_targetRows.end())
+    {
+        m_targetRows[entry.m_target] = m_updateFiles.GetCount();
+        m_updateFiles.Add(entry);
+        return;
+    }
+    // Of releases of one date, the first listed stays in the row.
+    CListe& shown = m_updateFiles[row->second];
+    std::vector<CListe>& others = m_otherReleases[entry.m_target];
+    if (CListe::IsLater(entry.m_date, shown.m_date))
+    {
+        others.push_back(shown);
+        shown = entry;
+    }
+    else
+        others.push_back(entry);
 }
 
 void CUpdateDlg::ClearUpdateFiles()
 {
     m_updateFiles.Clear();
     m_knownSources.clear();
+    m_targetRows.clear();
+    m_otherReleases.clear();
 }
 
 // Lists are not signed: never a program file, and only what parses as a list is kept.
@@ -498,38 +516,63 @@ bool CUpdateDlg::VerifySignature(const CListe& entry, int fd)
     return false;
 }
 
-// True when the file was written in full.
-bool CUpdateDlg::DownloadEntry(const CListe& entry)
+CUpdateDlg::Installing CUpdateDlg::DownloadEntry(const CListe& entry)
 {
     Log(_("loading file ") + entry.m_source);
     const bool programFile = CTargetCheck::IsProgramFile(entry.m_target, m_appDir);
     std::string name;
-    if (!CTargetCheck::MayWriteFile(entry.m_target) || !CTargetCheck::FileSystemName(entry.m_target, name) ||
-        (programFile && !MayReplaceInstalled(entry)))
+    if (!CTargetCheck::MayWriteFile(entry.m_target) || !CTargetCheck::FileSystemName(entry.m_target, name))
     {
         Log(_("Error loading file ") + entry.m_source);
-        return false;
+        return TARGET_REFUSED;
+    }
+    if (programFile && !MayReplaceInstalled(entry))
+    {
+        Log(_("Error loading file ") + entry.m_source);
+        return RELEASE_REFUSED;
     }
     // The running updater cannot be replaced: its new copy waits beside it for the next start.
     if (CTargetCheck::IsUpdaterItself(entry.m_target))
         name = updaterfiles::kNewCopy;
     CFileInstaller installer(m_appDir, name);
     if (!installer.Open())
-        return false;
+        return TARGET_REFUSED;
     const CUpdateServer::Result fetched = m_server.Fetch(
         entry.m_source, m_downloadLimit,
         [&](const void* data, size_t size) { return installer.Write(data, size); });
     LogFetchProblem(entry.m_source, fetched);
     if (fetched == CUpdateServer::NotWritten)
-        return false;
+        return TARGET_REFUSED;
     if (fetched != CUpdateServer::Fetched || (programFile && !VerifySignature(entry, installer.Descriptor())))
     {
         Log(_("Error loading file ") + entry.m_source);
-        return false;
+        return RELEASE_REFUSED;
     }
     // A program file carries its signed date, so a later replay of an older one is refused.
     const bool executable = programFile && CTargetCheck::IsExecutable(entry.m_target, m_appDir);
-    return installer.Commit(executable, programFile ? entry.m_date : wxDefaultDateTime);
+    return installer.Commit(executable, programFile ? entry.m_date : wxDefaultDateTime) ? INSTALLED
+                                                                                       : TARGET_REFUSED;
+}
+
+bool CUpdateDlg::InstallNewestRelease(const CListe& row)
+{
+    Installing installed = DownloadEntry(row);
+    const auto others = m_otherReleases.find(row.m_target);
+    if (installed != RELEASE_REFUSED || others == m_otherReleases.end())
+        return installed == INSTALLED;
+    std::vector<CListe> older = others->second;
+    std::stable_sort(older.begin(), older.end(),
+                     [](const CListe& a, const CListe& b) { return CListe::IsLater(a.m_date, b.m_date); });
+    // Never one older than the installed file, whose date was read before this run wrote anything.
+    for (CListe& release : older)
+    {
+        if (installed != RELEASE_REFUSED || !CListe::IsLater(release.m_date, row.m_localDate))
+            break;
+        release.m_state = row.m_state;
+        release.m_localDate = row.m_localDate;
+        installed = DownloadEntry(release);
+    }
+    return installed == INSTALLED;
 }
 
 void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
@@ -550,7 +593,7 @@ void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
         {
             m_gauge->SetValue(position++);
             m_gauge->Update();
-            if (DownloadEntry(entry))
+            if (InstallNewestRelease(entry))
                 ++loaded;
         }
         YieldToEvents();

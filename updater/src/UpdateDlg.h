@@ -2,7 +2,9 @@
 #define UPDATER_UPDATEDLG_H
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 #include <wx/hashmap.h>
 
 #include "Liste.h"
@@ -74,6 +76,15 @@ private:
     // Waits between connection tries, keeping the window responsive and Quit
     // usable; false when the dialog is closing.
     bool WaitBeforeNextTry();
+    // What became of one release's download.
+    enum Installing
+    {
+        INSTALLED,
+        RELEASE_REFUSED,  // not on the server, not signed, or older: another release may do
+        TARGET_REFUSED    // the file cannot be written: no release of it can
+    };
+
+    // One row per target, showing its newest release; the others wait in m_otherReleases.
     void AddUpdateFile(const CListe& entry);
     void ClearUpdateFiles();
     bool FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content);
@@ -85,7 +96,9 @@ private:
     void LogFetchProblem(const wxString& source, CUpdateServer::Result result);
     void ReloadLists();
     void AppendEntries(bool fileMode, const wxString& file);
-    bool DownloadEntry(const CListe& entry);
+    Installing DownloadEntry(const CListe& entry);
+    // The row's release, else the next newer-than-installed one that installs: one write per target.
+    bool InstallNewestRelease(const CListe& row);
     void LogLoadedCount(int loaded);
     void FillRow(long row, const CListe& entry);
     void ClearLists();
@@ -100,6 +113,9 @@ private:
     wxULongLong_t m_downloadLimit;
     // The sources of m_updateFiles, so that a long list is checked for repeats in linear time.
     std::unordered_set<wxString, wxStringHash, wxStringEqual> m_knownSources;
+    // The row of each target in m_updateFiles, and its other releases in the order listed.
+    std::unordered_map<wxString, size_t, wxStringHash, wxStringEqual> m_targetRows;
+    std::unordered_map<wxString, std::vector<CListe>, wxStringHash, wxStringEqual> m_otherReleases;
     wxString m_appDir;
     int m_language;
     wxLog* m_previousLog;
