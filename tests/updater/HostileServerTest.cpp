@@ -332,8 +332,9 @@ TEST_F(HostileServer, ATranslationWithOtherPlaceholdersIsNotUsed)
 {
     wxFileName::Mkdir(m_programDir + "de_DE");
     WriteFile(m_programDir + "bad.po",
-              "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-              "msgid \"%d File%s available for Update\"\nmsgstr \"%s Dateien %s%s\"\n\n"
+              "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
+              "msgid \"%d File available for Update\"\nmsgid_plural \"%d Files available for Update\"\n"
+              "msgstr[0] \"%s Datei %s%s\"\nmsgstr[1] \"%s Dateien %s%s\"\n\n"
               "msgid \"Checking for Updates...\"\nmsgstr \"Suche nach Aktualisierungen...\"\n");
     // Named apart from the updater's own catalogue, which an earlier test's lookup folder would find first.
     const wxString command = "msgfmt -o '" + m_programDir + "de_DE/hostile.mo' '" + m_programDir + "bad.po'";

@@ -293,8 +293,9 @@ void CUpdateDlg::FillLists()
         FillRow(m_updateFiles[i]);
         YieldNowAndThen(i);
     }
-    Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d File%s available for Update")),
-                         m_availableCount, m_availableCount == 1 ? "" : "s"));
+    Log(wxString::Format(CTranslatedFormat::OfCount("%d File available for Update", "%d Files available for Update",
+                                                    static_cast<unsigned>(m_availableCount)),
+                         m_availableCount));
     ResizeLists(m_localList->GetSize(), m_updateList->GetSize());
     Layout();
 }
@@ -622,10 +623,11 @@ void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
 
 void CUpdateDlg::LogLoadedCount(int loaded)
 {
+    const unsigned count = static_cast<unsigned>(loaded);
     if (m_language == CUpdaterSettings::LANGUAGE_GERMAN)
-        Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d Datei%s erfolgreich geladen")), loaded,
-                             loaded == 1 ? "" : "en"));
+        Log(wxString::Format(
+            CTranslatedFormat::OfCount("%d Datei erfolgreich geladen", "%d Dateien erfolgreich geladen", count), loaded));
     else
-        Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d File%s successful loaded")), loaded,
-                             loaded == 1 ? "" : "s"));
+        Log(wxString::Format(
+            CTranslatedFormat::OfCount("%d File successful loaded", "%d Files successful loaded", count), loaded));
 }
