@@ -59,6 +59,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header('Content-Length', '1000')
             self.end_headers()
             drip(self.wfile.write, b'<?xml version="1.0"?>\n<Update>\n' + b' ' * 1000)
+        elif mode == 'raw':
+            with open(folder + '/Updates/Molvanta.xml.raw', 'rb') as answer:
+                self.wfile.write(answer.read())
         elif mode.startswith('huge'):
             self.send_huge(mode == 'huge')
         else:
@@ -94,6 +97,7 @@ const char* ModeName(CheckServer::Mode mode)
     case CheckServer::DRIP_BODY: return "drip_body";
     case CheckServer::HUGE_BODY: return "huge";
     case CheckServer::HUGE_UNANNOUNCED: return "huge_unannounced";
+    case CheckServer::RAW: return "raw";
     default: return "folder";
     }
 }

@@ -18,7 +18,8 @@ public:
         DRIP_HEADERS,      // a header line a byte every 0.2 s, for 15 s
         DRIP_BODY,         // announces 1000 bytes, sends one every 0.2 s, for 15 s
         HUGE_BODY,         // a manifest of 100 MB with its length announced
-        HUGE_UNANNOUNCED   // the same, its end told by closing the connection
+        HUGE_UNANNOUNCED,  // the same, its end told by closing the connection
+        RAW                // the bytes of the folder's Updates/Molvanta.xml.raw as the whole answer
     };
 
     explicit CheckServer(Mode mode, const wxString& folder = wxString(), int status = 200);

@@ -2,7 +2,8 @@
 // newer, an equal, a missing, a malformed and a truncated manifest, for
 // answers that are no manifest, too deep or too large, for servers that
 // never answer or drip, and that it asks once; where it looks up targets;
-// the date rule of IsFileOlderThan.
+// answers with two lengths or bytes beyond their length, manifests and answers
+// of exactly the size bound and one byte more; the date rule of IsFileOlderThan.
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
@@ -415,6 +416,85 @@ INSTANTIATE_TEST_SUITE_P(Manifests, UpdateCheckHostile, ::testing::Values(
     HostileCase{"HugeAnnounced", CheckServer::HUGE_BODY, nullptr},
     HostileCase{"HugeUntilClosed", CheckServer::HUGE_UNANNOUNCED, nullptr}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// A manifest of exactly the size bound is taken whole; one byte more is refused.
+class UpdateCheckManifestSize : public UpdateCheck, public ::testing::WithParamInterface<size_t>
+{
+};
+
+TEST_P(UpdateCheckManifestSize, TakesExactlyTheBound)
+{
+    const size_t size = CUpdateManifest::kBounds.MaxBytes() + GetParam();
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>\n" +
+                             std::string(Entry("vandelor", "2024-03-11").utf8_str());
+    const std::string tail = "</Update>\n";
+    ServeBytes(head + std::string(size - head.size() - tail.size(), ' ') + tail);
+    CheckServer server(CheckServer::SERVE_FOLDER, m_serverDir);
+    ASSERT_TRUE(server.IsRunning());
+    CChkUpdateDlg* dialog = RunCheck(server.Address());
+    if (GetParam() == 0)
+    {
+        ExpectStillOpenSaying(dialog, kUpdateRequired, 100, true);
+        EXPECT_EQ(testsupport::ReadFileBytes(m_programDir + "/Molvanta.xml").size(), size);
+    }
+    else
+    {
+        ExpectStillOpenSaying(dialog, "xml-file " + ManifestUrl(server) + " is not valid", 50, true);
+        EXPECT_FALSE(CopyKept());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, UpdateCheckManifestSize, ::testing::Values(0, 1),
+    [](const ::testing::TestParamInfo<size_t>& info) {
+        return std::string(info.param == 0 ? "TheBound" : "OneByteMore");
+    });
+
+// One answer of the server as it comes on the wire, the most the check takes,
+// and what it makes of them.
+struct WireCase
+{
+    const char* name;
+    const char* answer;
+    size_t maxBytes;
+    CUpdateCheckServer::Answer result;
+    const char* body;
+};
+
+class UpdateCheckWire : public ::testing::TestWithParam<WireCase>
+{
+};
+
+TEST_P(UpdateCheckWire, TakesOneAnnouncedLengthAndNoByteBeyondIt)
+{
+    const wxString folder = testsupport::MakeTempDir("vandelor-wire");
+    wxFileName::Mkdir(folder + "/Updates", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    testsupport::WriteFileBytes(folder + "/Updates/Molvanta.xml.raw", GetParam().answer);
+    CheckServer server(CheckServer::RAW, folder);
+    ASSERT_TRUE(server.IsRunning());
+    wxStringInputStream text("[Update]\nServer=" + server.Address() + "\nTimeout=5\n");
+    wxFileConfig settings(text);
+    wxMemoryBuffer body;
+    EXPECT_EQ(CUpdateCheckServer(&settings).Fetch("Molvanta.xml", GetParam().maxBytes, body), GetParam().result);
+    EXPECT_EQ(std::string(static_cast<const char*>(body.GetData()), body.GetDataLen()), GetParam().body);
+    testsupport::RemoveDirTree(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UpdateCheckWire, ::testing::Values(
+    WireCase{"TwoLengthsLongerFirst", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nhello", 100,
+             CUpdateCheckServer::NOT_FETCHED, ""},
+    WireCase{"TwoLengthsShorterFirst", "HTTP/1.0 200 OK\r\nContent-Length: 3\r\ncontent-length: 5\r\n\r\nhello", 100,
+             CUpdateCheckServer::NOT_FETCHED, ""},
+    WireCase{"TwoLengthsThatAgree", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nhello", 100,
+             CUpdateCheckServer::FETCHED, "hello"},
+    WireCase{"BytesBeyondTheLength", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello<File target=\"x\"/>", 100,
+             CUpdateCheckServer::FETCHED, "hello"},
+    WireCase{"ExactlyTheMost", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello", 5, CUpdateCheckServer::FETCHED,
+             "hello"},
+    WireCase{"OneByteOverTheMost", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello", 4,
+             CUpdateCheckServer::TOO_LARGE, ""},
+    WireCase{"ExactlyTheMostUntilClosed", "HTTP/1.0 200 OK\r\n\r\nhello", 5, CUpdateCheckServer::FETCHED, "hello"},
+    WireCase{"OneByteOverTheMostUntilClosed", "HTTP/1.0 200 OK\r\n\r\nhello", 4, CUpdateCheckServer::TOO_LARGE, ""}),
+    [](const ::testing::TestParamInfo<WireCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCheck, AsksTheServerOnce)
 {

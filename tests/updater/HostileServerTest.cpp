@@ -332,8 +332,9 @@ TEST_F(HostileServer, ATranslationWithOtherPlaceholdersIsNotUsed)
 {
     wxFileName::Mkdir(m_programDir + "de_DE");
     WriteFile(m_programDir + "bad.po",
-              "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-              "msgid \"%d File%s available for Update\"\nmsgstr \"%s Dateien %s%s\"\n\n"
+              "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
+              "msgid \"%d File available for Update\"\nmsgid_plural \"%d Files available for Update\"\n"
+              "msgstr[0] \"%s Datei %s%s\"\nmsgstr[1] \"%s Dateien %s%s\"\n\n"
               "msgid \"Checking for Updates...\"\nmsgstr \"Suche nach Aktualisierungen...\"\n");
     // Named apart from the updater's own catalogue, which an earlier test's lookup folder would find first.
     const wxString command = "msgfmt -o '" + m_programDir + "de_DE/hostile.mo' '" + m_programDir + "bad.po'";
@@ -346,7 +347,8 @@ TEST_F(HostileServer, ATranslationWithOtherPlaceholdersIsNotUsed)
 }
 
 // One name per target: another spelling of an installed file finds it, so the
-// older-date rule holds for it, and the updater's own name counts in any spelling.
+// older-date rule holds for it, and the updater's own name counts in any spelling
+// (listed twice, it is one file with one release tried).
 TEST_F(HostileServer, AnOlderSignedReleaseIsRefusedUnderEverySpellingOfTheTarget)
 {
     struct Spelling
@@ -354,11 +356,12 @@ TEST_F(HostileServer, AnOlderSignedReleaseIsRefusedUnderEverySpellingOfTheTarget
         const char* source;
         const char* listed;
         const char* installed;
-    } const spellings[] = {{"bin/lib", ".\\libqmChart.so", "libqmChart.so"},
-                           {"bin/mo", "de_DE\\updater.mo", "de_DE/updater.mo"},
-                           {"bin/updater", ".\\Updater", "Updater"},
-                           {"bin/program", "./vandelor", "vandelor"},
-                           {"bin/upper", "UPDATER", "Updater"}};
+        int tried;
+    } const spellings[] = {{"bin/lib", ".\\libqmChart.so", "libqmChart.so", 1},
+                           {"bin/mo", "de_DE\\updater.mo", "de_DE/updater.mo", 1},
+                           {"bin/updater", ".\\Updater", "Updater", 1},
+                           {"bin/program", "./vandelor", "vandelor", 1},
+                           {"bin/upper", "UPDATER", "Updater", 0}};
     wxFileName::Mkdir(m_programDir + "de_DE");
     wxString list = "<?xml version=\"1.0\"?><Update>";
     for (const Spelling& s : spellings)
@@ -376,7 +379,7 @@ TEST_F(HostileServer, AnOlderSignedReleaseIsRefusedUnderEverySpellingOfTheTarget
     StartUpdate();
     for (const Spelling& s : spellings)
     {
-        EXPECT_EQ(1, LogLinesEndingWith(wxString(s.source) + " is older than the installed file")) << s.listed;
+        EXPECT_EQ(s.tried, LogLinesEndingWith(wxString(s.source) + " is older than the installed file")) << s.listed;
         EXPECT_EQ("installed", ReadFile(m_programDir + s.installed)) << s.listed;
     }
     EXPECT_FALSE(wxFileExists(m_programDir + "Updater.new"));

@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "LanguageSetup.h"
+#include "TranslatedFormat.h"
 #include "TestSupport.h"
 #include "UpdateDlg.h"
 #include "UpdaterSettings.h"
@@ -43,9 +44,25 @@ TEST(UpdaterLanguage, GermanCatalogueTranslatesTheDialog)
     delete dialog;
 
     EXPECT_EQ("Programm aktualisieren", wxString(_("Programm aktualisieren")));
-    EXPECT_EQ(wxString::FromUTF8("Zum Aktualisieren verfügbare Dateien: 3"),
-              wxString::Format(_("%d File%s available for Update"), 3, "s"));
-    EXPECT_EQ("2 Dateien erfolgreich geladen", wxString::Format(_("%d Datei%s erfolgreich geladen"), 2, "en"));
+    // Counts take the German form for their number.
+    const struct
+    {
+        const char* singular;
+        const char* plural;
+        unsigned count;
+        const char* german;
+    } counts[] = {{"%d File available for Update", "%d Files available for Update", 1,
+                   "1 Datei zum Aktualisieren verfügbar"},
+                  {"%d File available for Update", "%d Files available for Update", 3,
+                   "3 Dateien zum Aktualisieren verfügbar"},
+                  {"%d File successful loaded", "%d Files successful loaded", 1, "1 Datei erfolgreich geladen"},
+                  {"%d File successful loaded", "%d Files successful loaded", 0, "0 Dateien erfolgreich geladen"},
+                  {"%d Datei erfolgreich geladen", "%d Dateien erfolgreich geladen", 2,
+                   "2 Dateien erfolgreich geladen"}};
+    for (const auto& c : counts)
+        EXPECT_EQ(wxString::FromUTF8(c.german),
+                  wxString::Format(CTranslatedFormat::OfCount(c.singular, c.plural, c.count), c.count))
+            << c.singular << " " << c.count;
     EXPECT_EQ("Frage", wxString(_("Question")));
 }
 
@@ -65,7 +82,7 @@ TEST(UpdaterLanguage, EveryTextOfTheUpdaterHasAGermanEntry)
 {
     const wxString dir = testsupport::MakeTempDir("updater-pot");
     const wxString command = wxString::Format(
-        "sh -c \"xgettext --from-code=UTF-8 -k_ -kwxTRANSLATE -o '%s/updater.pot' '%s'/updater/src/*.cpp && "
+        "sh -c \"xgettext --from-code=UTF-8 -k_ -kwxTRANSLATE -kOfCount:1,2 -o '%s/updater.pot' '%s'/updater/src/*.cpp && "
         "msgcmp '%s/updater/locale/de.po' '%s/updater.pot'\"",
         dir, VANDELOR_SOURCE_DIR, VANDELOR_SOURCE_DIR, dir);
     wxArrayString output;

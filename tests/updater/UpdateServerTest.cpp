@@ -1,11 +1,15 @@
 // The HTTP side against servers on 127.0.0.1 that the tests start and stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
+#include <wx/utils.h>
 
 #include "FileInstaller.h"
+#include "HttpExchange.h"
 #include "TestSupport.h"
 #include "UpdateServer.h"
 #include "UpdaterTestSupport.h"
@@ -120,6 +124,76 @@ TEST_F(ServedFolder, ADrippingServerEndsEachExchangeAtTheTimeout)
     EXPECT_LT(exchange.Time(), kBoundMs) << "connection test";
     EXPECT_GT(idleCalls, 3);
 }
+
+// The deadline bounds the body too when its bytes came with the head and
+// need no wait on the socket.
+TEST_F(ServedFolder, ABodyThatCameWithTheHeadIsNotReadPastTheDeadline)
+{
+    WriteBytes(m_root + "/Updates/file.bin.raw", Bytes("HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello"));
+    StartServer<HostileHttpServer>();
+    const wxStopWatch started;
+    CHttpExchange exchange(1, CHttpExchange::Idle());
+    ASSERT_EQ(CHttpExchange::Done, exchange.Request("127.0.0.1", m_server->Port(), "/Updates/file.bin"));
+    // The whole answer arrived at once; the exchange's one second passes before its body is taken.
+    wxMilliSleep(std::max(0L, 1200 - started.Time()));
+    char body[16];
+    size_t got = 0;
+    EXPECT_EQ(CHttpExchange::TimedOut, exchange.ReadBody(body, sizeof body, got));
+}
+
+namespace
+{
+// An answer sent in pieces, split where '|' stands, and whose head's end
+// arrives in more than one read.
+struct PiecesCase
+{
+    const char* name;
+    const char* answer;
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SplitHead : public ServedFolder, public ::testing::WithParamInterface<PiecesCase>
+{
+};
+
+// Every byte of the head in a piece of its own.
+std::string BytewiseHead(const std::string& head)
+{
+    std::string pieces;
+    for (const char c : head)
+        pieces += std::string(1, c) + "|";
+    return pieces;
+}
+}
+
+TEST_P(SplitHead, IsReadWhole)
+{
+    std::string answer = GetParam().answer;
+    if (answer.empty())
+        answer = BytewiseHead("HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\n") + "hello";
+    std::replace(answer.begin(), answer.end(), '|', '\x01');
+    wxMemoryBuffer bytes;
+    bytes.AppendData(answer.data(), answer.size());
+    WriteBytes(m_root + "/Updates/file.bin.pieces", bytes);
+    StartServer<HostileHttpServer>();
+    const CUpdateServer server("127.0.0.1", m_server->Port(), 30);
+    wxMemoryBuffer body;
+    EXPECT_EQ(CUpdateServer::Fetched, server.Fetch("file.bin", 1000, body));
+    EXPECT_EQ("hello", Text(body));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, SplitHead,
+    ::testing::Values(PiecesCase{"OneByteAtATime", ""},
+                      PiecesCase{"BeforeTheLastLineFeed", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r|\nhello"},
+                      PiecesCase{"BetweenTheTwoLineEnds", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n|\r\nhello"},
+                      PiecesCase{"AfterTheFirstCarriageReturn", "HTTP/1.0 200 OK\r\nContent-Length: 5\r|\n\r\nhello"},
+                      PiecesCase{"BetweenBareLineFeeds", "HTTP/1.0 200 OK\nContent-Length: 5\n|\nhello"}),
+    [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 namespace
 {

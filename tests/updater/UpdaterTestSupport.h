@@ -79,7 +79,8 @@ public:
 // A hostile server for a folder: a request for P is answered with the bytes of
 // P.raw when that file exists (status line, headers and body as they are), with
 // the head in P.endless followed by an endless body when that exists, with the
-// bytes of P.drip one a second, with the head in P.dripbody at once and its
+// pieces of P.pieces (split at each byte 0x01) 30 ms apart, with the bytes of
+// P.drip one a second, with the head in P.dripbody at once and its
 // body one byte a second, else with P itself as a 200 answer with its length,
 // or 404.
 class HostileHttpServer : public LoopbackServer

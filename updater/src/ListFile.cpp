@@ -48,6 +48,27 @@ size_t TagEnd(const char* data, size_t size, size_t from, bool& selfClosing)
     return size;
 }
 
+// The list's bytes for the parser, with the idle function run before each piece it takes.
+class IdleMemoryStream : public wxMemoryInputStream
+{
+public:
+    IdleMemoryStream(const wxMemoryBuffer& bytes, const CListFile::Idle& idle)
+        : wxMemoryInputStream(bytes.GetData(), bytes.GetDataLen()), m_idle(idle)
+    {
+    }
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
+    {
+        if (m_idle)
+            m_idle();
+        return wxMemoryInputStream::OnSysRead(buffer, size);
+    }
+
+private:
+    const CListFile::Idle& m_idle;
+};
+
 bool ReadAll(const wxString& path, wxMemoryBuffer& bytes)
 {
     wxLogNull quiet;
@@ -119,14 +140,14 @@ bool CListFile::HasListShape(const char* data, size_t size)
 }
 
 CListFile::Result CListFile::ParseEntries(const wxMemoryBuffer& bytes, const wxString& elementName,
-                                          std::vector<CListe>& entries)
+                                          std::vector<CListe>& entries, const Idle& idle)
 {
     if (!HasListShape(static_cast<const char*>(bytes.GetData()), bytes.GetDataLen()))
         return NotLoaded;
     wxXmlDocument doc;
     {
         wxLogNull quiet;  // the caller reports a file that is not a list
-        wxMemoryInputStream in(bytes.GetData(), bytes.GetDataLen());
+        IdleMemoryStream in(bytes, idle);
         if (!doc.Load(in, "UTF-8"))
             return NotLoaded;
     }
@@ -134,6 +155,8 @@ CListFile::Result CListFile::ParseEntries(const wxMemoryBuffer& bytes, const wxS
         return WrongRoot;
     for (wxXmlNode* node = doc.GetRoot()->GetChildren(); node; node = node->GetNext())
     {
+        if (idle)
+            idle();
         if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != elementName)
             continue;
         // A fresh record per element: an unparsed date must not inherit another entry's.
@@ -147,10 +170,10 @@ CListFile::Result CListFile::ParseEntries(const wxMemoryBuffer& bytes, const wxS
 }
 
 CListFile::Result CListFile::ReadEntries(const wxString& path, const wxString& elementName,
-                                         std::vector<CListe>& entries)
+                                         std::vector<CListe>& entries, const Idle& idle)
 {
     wxMemoryBuffer bytes;
     if (!ReadAll(path, bytes))
         return NotLoaded;
-    return ParseEntries(bytes, elementName, entries);
+    return ParseEntries(bytes, elementName, entries, idle);
 }

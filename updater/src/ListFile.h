@@ -1,6 +1,7 @@
 #ifndef UPDATER_LISTFILE_H
 #define UPDATER_LISTFILE_H
 
+#include <functional>
 #include <vector>
 #include <wx/buffer.h>
 #include <wx/string.h>
@@ -27,10 +28,13 @@ public:
     static constexpr int kMaxDepth = 8;
     static constexpr size_t kMaxElements = 1000000;
 
+    // Runs while a long list is read, so that the caller can serve its window.
+    using Idle = std::function<void()>;
+
     static Result ReadEntries(const wxString& path, const wxString& elementName,
-                              std::vector<CListe>& entries);
+                              std::vector<CListe>& entries, const Idle& idle = Idle());
     static Result ParseEntries(const wxMemoryBuffer& bytes, const wxString& elementName,
-                               std::vector<CListe>& entries);
+                               std::vector<CListe>& entries, const Idle& idle = Idle());
 
     // The raw bytes could be an update list (see above).
     static bool HasListShape(const char* data, size_t size);

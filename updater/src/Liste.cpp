@@ -33,8 +33,13 @@ void CListe::CompareWithLocal(const wxString& appDir)
     // A downloaded, not yet installed new copy of the updater counts as installed.
     if (m_target == updaterfiles::kProgram)
         TakeLocalTime(*this, appDir + updaterfiles::kNewCopy);
-    if (MillisOf(m_date) > MillisOf(m_localDate))
+    if (IsLater(m_date, m_localDate))
         m_state |= LISTE_NEEDS_UPDATE;
+}
+
+bool CListe::IsLater(const wxDateTime& date, const wxDateTime& than)
+{
+    return MillisOf(date) > MillisOf(than);
 }
 
 bool CListe::IsAvailable(bool updateAll) const

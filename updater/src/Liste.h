@@ -22,6 +22,8 @@ public:
     // Compares the entry with its local file below appDir and sets the state bits.
     void CompareWithLocal(const wxString& appDir);
     bool IsAvailable(bool updateAll) const;
+    // Dates compared as the check compares them: an invalid date is earlier than every valid one.
+    static bool IsLater(const wxDateTime& date, const wxDateTime& than);
 
     wxString m_source;
     wxString m_target;

@@ -70,7 +70,8 @@ bool CTargetCheck::IsInsideProgramDir(const wxString& target)
 {
     if (target.empty() || target[0] == '/' || target[0] == '\\' || HasDriveLetter(target))
         return false;
-    if (target.Last() == '/' || target.Last() == '\\')
+    // A name ending in a separator or in "/." names a folder.
+    if (target.Last() == '/' || target.Last() == '\\' || target.EndsWith("/.") || target.EndsWith("\\."))
         return false;
     wxStringTokenizer parts(target, "/\\");
     while (parts.HasMoreTokens())

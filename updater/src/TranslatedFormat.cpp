@@ -104,3 +104,10 @@ wxString CTranslatedFormat::Of(const char* source)
     const wxString translated = wxGetTranslation(original);
     return SamePlaceholders(original, translated) ? translated : original;
 }
+
+wxString CTranslatedFormat::OfCount(const char* singular, const char* plural, unsigned n)
+{
+    const wxString original(n == 1 ? singular : plural);
+    const wxString translated = wxGetTranslation(wxString(singular), wxString(plural), n);
+    return SamePlaceholders(original, translated) ? translated : original;
+}

@@ -11,6 +11,8 @@ class CTranslatedFormat
 public:
     // source is marked with wxTRANSLATE so the catalogue tools find it.
     static wxString Of(const char* source);
+    // The same for a text with a count: the form the language uses for n.
+    static wxString OfCount(const char* singular, const char* plural, unsigned n);
 
     // True when both formats take arguments of the same kinds in the same order.
     static bool SamePlaceholders(const wxString& first, const wxString& second);

@@ -30,11 +30,6 @@ enum Column
     COLUMN_STATE
 };
 
-wxString DateText(const wxDateTime& date)
-{
-    return date.IsValid() ? date.Format("%x") : wxString();
-}
-
 // Every entry of the program directory matching the pattern, in listing order.
 std::vector<wxString> MatchingNames(const wxString& dirName, const wxString& pattern)
 {
@@ -104,6 +99,14 @@ void CUpdateDlg::Log(const wxString& text)
 void CUpdateDlg::YieldToEvents()
 {
     wxTheApp->Yield(true);
+    m_sinceYield.Start();
+}
+
+void CUpdateDlg::YieldNowAndThen(size_t step)
+{
+    const long kYieldEveryMs = 15;
+    if (step == 0 || m_sinceYield.Time() >= kYieldEveryMs)
+        YieldToEvents();
 }
 
 // ---- update lists ----------------------------------------------------------
@@ -115,8 +118,9 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
     for (const wxString& name : MatchingNames(m_appDir, pattern))
     {
         std::vector<CListe> entries;
-        const CListFile::Result result =
-            CListFile::ReadEntries(m_appDir + name, fileMode ? "File" : "XML", entries);
+        const CListFile::Result result = fileMode ? ReadUpdateList(name, entries)
+                                                  : CListFile::ReadEntries(m_appDir + name, "XML", entries,
+                                                                           [this] { YieldNowAndThen(1); });
         if (result == CListFile::NotLoaded)
         {
             Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("xml-file `%s` not found")), name));
@@ -125,41 +129,72 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
         Log("loading " + name);
         if (result == CListFile::WrongRoot)
             return;
-        for (const CListe& entry : entries)
+        for (size_t i = 0; i < entries.size(); ++i)
         {
-            YieldToEvents();
+            YieldNowAndThen(i);
             if (!fileMode)
-                m_fileLists.Add(entry);
-            else if (!IsInList(entry.m_source))
-                AddUpdateFile(entry);
-            YieldToEvents();
+                m_fileLists.Add(entries[i]);
+            else if (!IsInList(entries[i].m_source))
+                AddUpdateFile(entries[i]);
+            YieldNowAndThen(i + 1);
         }
     }
 }
 
 void CUpdateDlg::AddUpdateFile(const CListe& entry)
 {
-    m_updateFiles.Add(entry);
     m_knownSources.insert(entry.m_source);
+    const auto row = m_targetRows.find(entry.m_target);
+    if (row == m_targetRows.end())
+    {
+        m_targetRows[entry.m_target] = m_updateFiles.GetCount();
+        m_updateFiles.Add(entry);
+        return;
+    }
+    // Of releases of one date, the first listed stays in the row.
+    CListe& shown = m_updateFiles[row->second];
+    std::vector<CListe>& others = m_otherReleases[entry.m_target];
+    if (CListe::IsLater(entry.m_date, shown.m_date))
+    {
+        others.push_back(shown);
+        shown = entry;
+    }
+    else
+        others.push_back(entry);
 }
 
 void CUpdateDlg::ClearUpdateFiles()
 {
     m_updateFiles.Clear();
     m_knownSources.clear();
+    m_targetRows.clear();
+    m_otherReleases.clear();
+}
+
+// A list just downloaded was parsed then: its entries are taken once instead of parsing the file again.
+CListFile::Result CUpdateDlg::ReadUpdateList(const wxString& name, std::vector<CListe>& entries)
+{
+    const auto parsed = m_parsedLists.find(m_appDir + name);
+    if (parsed == m_parsedLists.end())
+        return CListFile::ReadEntries(m_appDir + name, "File", entries, [this] { YieldNowAndThen(1); });
+    const CListFile::Result result = parsed->second.result;
+    entries.swap(parsed->second.entries);
+    m_parsedLists.erase(parsed);
+    return result;
 }
 
 // Lists are not signed: never a program file, and only what parses as a list is kept.
-bool CUpdateDlg::FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content)
+bool CUpdateDlg::FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content, ParsedList& parsed)
 {
     if (!CTargetCheck::MayWriteList(list.m_target, m_appDir) || !CTargetCheck::FileSystemName(list.m_target, name))
         return false;
     const wxULongLong_t limit = std::min<wxULongLong_t>(m_downloadLimit, CListFile::kMaxBytes);
     const CUpdateServer::Result fetched = m_server.Fetch(list.m_source, limit, content);
     LogFetchProblem(list.m_source, fetched);
-    std::vector<CListe> entries;
-    return fetched == CUpdateServer::Fetched &&
-           CListFile::ParseEntries(content, "File", entries) != CListFile::NotLoaded;
+    if (fetched != CUpdateServer::Fetched)
+        return false;
+    parsed.result = CListFile::ParseEntries(content, "File", parsed.entries, [this] { YieldNowAndThen(1); });
+    return parsed.result != CListFile::NotLoaded;
 }
 
 void CUpdateDlg::LogFetchProblem(const wxString& source, CUpdateServer::Result result)
@@ -186,12 +221,16 @@ void CUpdateDlg::LoadXmlFile()
         const CListe& list = m_fileLists[i];
         std::string name;
         wxMemoryBuffer content;
-        if (!FetchList(list, name, content))
+        ParsedList parsed;
+        if (!FetchList(list, name, content, parsed))
         {
             Log(_("Error loading file ") + list.m_source);
             continue;
         }
-        CFileInstaller::Install(m_appDir, name, content, false);
+        if (CFileInstaller::Install(m_appDir, name, content, false))
+            m_parsedLists[m_appDir + list.m_target] = std::move(parsed);
+        else
+            m_parsedLists.erase(m_appDir + list.m_target);
     }
 }
 
@@ -209,35 +248,27 @@ void CUpdateDlg::FillTable()
     for (size_t i = 0; i < m_updateFiles.GetCount(); ++i)
     {
         m_gauge->SetValue(static_cast<int>(i + 1));
-        YieldToEvents();
+        YieldNowAndThen(i);
         if (m_closing)
             return;
         m_updateFiles[i].CompareWithLocal(m_appDir);
-        YieldToEvents();
+        YieldNowAndThen(i + 1);
     }
     m_gauge->SetValue(0);
 }
 
 // ---- display ---------------------------------------------------------------
 
-void CUpdateDlg::FillRow(long row, const CListe& entry)
+void CUpdateDlg::FillRow(const CListe& entry)
 {
-    m_localList->InsertItem(row, entry.m_target);
-    if (entry.m_state & LISTE_LOCAL_EXISTS)
-        m_localList->SetItem(row, COLUMN_DATE, DateText(entry.m_localDate));
-    m_updateList->InsertItem(row, entry.m_source);
-    m_updateList->SetItem(row, COLUMN_DATE, DateText(entry.m_date));
-    m_updateList->SetItem(row, COLUMN_STATE, _("available"));
-
     const bool outdated = m_updateAll || (entry.m_state & LISTE_NEEDS_UPDATE);
-    if (!outdated)
-        m_localList->SetItem(row, COLUMN_STATE, _("up to date"));
-    else if (entry.m_state & LISTE_LOCAL_EXISTS)
-        m_localList->SetItem(row, COLUMN_STATE, _("need update"));
-    else
-        m_localList->SetItem(row, COLUMN_STATE, _("missing"));
-    m_localList->SetItemTextColour(row, outdated ? kGreen : kGrey);
-    m_updateList->SetItemTextColour(row, outdated ? kGreen : kGrey);
+    const bool exists = (entry.m_state & LISTE_LOCAL_EXISTS) != 0;
+    wxString localState = _("up to date");
+    if (outdated)
+        localState = exists ? _("need update") : _("missing");
+    const wxColour& colour = outdated ? kGreen : kGrey;
+    m_localList->AddRow(entry.m_target, exists ? entry.m_localDate : wxDefaultDateTime, localState, colour);
+    m_updateList->AddRow(entry.m_source, entry.m_date, _("available"), colour);
 
     if (outdated && (entry.m_state & LISTE_CHECKED))
     {
@@ -259,11 +290,12 @@ void CUpdateDlg::FillLists()
     }
     for (size_t i = 0; i < m_updateFiles.GetCount(); ++i)
     {
-        FillRow(static_cast<long>(i), m_updateFiles[i]);
-        YieldToEvents();
+        FillRow(m_updateFiles[i]);
+        YieldNowAndThen(i);
     }
-    Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d File%s available for Update")),
-                         m_availableCount, m_availableCount == 1 ? "" : "s"));
+    Log(wxString::Format(CTranslatedFormat::OfCount("%d File available for Update", "%d Files available for Update",
+                                                    static_cast<unsigned>(m_availableCount)),
+                         m_availableCount));
     ResizeLists(m_localList->GetSize(), m_updateList->GetSize());
     Layout();
 }
@@ -283,8 +315,8 @@ void CUpdateDlg::ResizeLists(const wxSize& localSize, const wxSize& updateSize)
 
 void CUpdateDlg::ClearLists()
 {
-    m_localList->ClearAll();
-    m_updateList->ClearAll();
+    m_localList->Clear();
+    m_updateList->Clear();
 }
 
 void CUpdateDlg::OnSizeList1(wxSizeEvent& event)
@@ -460,6 +492,7 @@ void CUpdateDlg::RunStartupCheck()
     {
         for (size_t i = 0; i < m_fileLists.GetCount(); ++i)
             LoadXml(true, m_fileLists[i].m_target);
+        m_parsedLists.clear();
         if (!m_fileLists.IsEmpty() && m_closing)
             return;
     }
@@ -498,38 +531,63 @@ bool CUpdateDlg::VerifySignature(const CListe& entry, int fd)
     return false;
 }
 
-// True when the file was written in full.
-bool CUpdateDlg::DownloadEntry(const CListe& entry)
+CUpdateDlg::Installing CUpdateDlg::DownloadEntry(const CListe& entry)
 {
     Log(_("loading file ") + entry.m_source);
     const bool programFile = CTargetCheck::IsProgramFile(entry.m_target, m_appDir);
     std::string name;
-    if (!CTargetCheck::MayWriteFile(entry.m_target) || !CTargetCheck::FileSystemName(entry.m_target, name) ||
-        (programFile && !MayReplaceInstalled(entry)))
+    if (!CTargetCheck::MayWriteFile(entry.m_target) || !CTargetCheck::FileSystemName(entry.m_target, name))
     {
         Log(_("Error loading file ") + entry.m_source);
-        return false;
+        return TARGET_REFUSED;
+    }
+    if (programFile && !MayReplaceInstalled(entry))
+    {
+        Log(_("Error loading file ") + entry.m_source);
+        return RELEASE_REFUSED;
     }
     // The running updater cannot be replaced: its new copy waits beside it for the next start.
     if (CTargetCheck::IsUpdaterItself(entry.m_target))
         name = updaterfiles::kNewCopy;
     CFileInstaller installer(m_appDir, name);
     if (!installer.Open())
-        return false;
+        return TARGET_REFUSED;
     const CUpdateServer::Result fetched = m_server.Fetch(
         entry.m_source, m_downloadLimit,
         [&](const void* data, size_t size) { return installer.Write(data, size); });
     LogFetchProblem(entry.m_source, fetched);
     if (fetched == CUpdateServer::NotWritten)
-        return false;
+        return TARGET_REFUSED;
     if (fetched != CUpdateServer::Fetched || (programFile && !VerifySignature(entry, installer.Descriptor())))
     {
         Log(_("Error loading file ") + entry.m_source);
-        return false;
+        return RELEASE_REFUSED;
     }
     // A program file carries its signed date, so a later replay of an older one is refused.
     const bool executable = programFile && CTargetCheck::IsExecutable(entry.m_target, m_appDir);
-    return installer.Commit(executable, programFile ? entry.m_date : wxDefaultDateTime);
+    return installer.Commit(executable, programFile ? entry.m_date : wxDefaultDateTime) ? INSTALLED
+                                                                                       : TARGET_REFUSED;
+}
+
+bool CUpdateDlg::InstallNewestRelease(const CListe& row)
+{
+    Installing installed = DownloadEntry(row);
+    const auto others = m_otherReleases.find(row.m_target);
+    if (installed != RELEASE_REFUSED || others == m_otherReleases.end())
+        return installed == INSTALLED;
+    std::vector<CListe> older = others->second;
+    std::stable_sort(older.begin(), older.end(),
+                     [](const CListe& a, const CListe& b) { return CListe::IsLater(a.m_date, b.m_date); });
+    // Never one older than the installed file, whose date was read before this run wrote anything.
+    for (CListe& release : older)
+    {
+        if (installed != RELEASE_REFUSED || !CListe::IsLater(release.m_date, row.m_localDate))
+            break;
+        release.m_state = row.m_state;
+        release.m_localDate = row.m_localDate;
+        installed = DownloadEntry(release);
+    }
+    return installed == INSTALLED;
 }
 
 void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
@@ -550,10 +608,10 @@ void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
         {
             m_gauge->SetValue(position++);
             m_gauge->Update();
-            if (DownloadEntry(entry))
+            if (InstallNewestRelease(entry))
                 ++loaded;
         }
-        YieldToEvents();
+        YieldNowAndThen(i);
     }
     LogLoadedCount(loaded);
 
@@ -565,10 +623,11 @@ void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
 
 void CUpdateDlg::LogLoadedCount(int loaded)
 {
+    const unsigned count = static_cast<unsigned>(loaded);
     if (m_language == CUpdaterSettings::LANGUAGE_GERMAN)
-        Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d Datei%s erfolgreich geladen")), loaded,
-                             loaded == 1 ? "" : "en"));
+        Log(wxString::Format(
+            CTranslatedFormat::OfCount("%d Datei erfolgreich geladen", "%d Dateien erfolgreich geladen", count), loaded));
     else
-        Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("%d File%s successful loaded")), loaded,
-                             loaded == 1 ? "" : "s"));
+        Log(wxString::Format(
+            CTranslatedFormat::OfCount("%d File successful loaded", "%d Files successful loaded", count), loaded));
 }

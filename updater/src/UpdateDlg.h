@@ -2,9 +2,13 @@
 #define UPDATER_UPDATEDLG_H
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 #include <wx/hashmap.h>
+#include <wx/stopwatch.h>
 
+#include "ListFile.h"
 #include "Liste.h"
 #include "SignatureCheck.h"
 #include "UpdateServer.h"
@@ -74,9 +78,26 @@ private:
     // Waits between connection tries, keeping the window responsive and Quit
     // usable; false when the dialog is closing.
     bool WaitBeforeNextTry();
+    // What became of one release's download.
+    enum Installing
+    {
+        INSTALLED,
+        RELEASE_REFUSED,  // not on the server, not signed, or older: another release may do
+        TARGET_REFUSED    // the file cannot be written: no release of it can
+    };
+
+    // One row per target, showing its newest release; the others wait in m_otherReleases.
     void AddUpdateFile(const CListe& entry);
     void ClearUpdateFiles();
-    bool FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content);
+    // The entries of a downloaded update list, as its parse gave them.
+    struct ParsedList
+    {
+        CListFile::Result result = CListFile::NotLoaded;
+        std::vector<CListe> entries;
+    };
+
+    bool FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content, ParsedList& parsed);
+    CListFile::Result ReadUpdateList(const wxString& name, std::vector<CListe>& entries);
     // A program file only replaces an older installed one, and only with a valid signature.
     bool MayReplaceInstalled(const CListe& entry);
     // The signature names the entry's target as the list's parse gave it.
@@ -85,13 +106,18 @@ private:
     void LogFetchProblem(const wxString& source, CUpdateServer::Result result);
     void ReloadLists();
     void AppendEntries(bool fileMode, const wxString& file);
-    bool DownloadEntry(const CListe& entry);
+    Installing DownloadEntry(const CListe& entry);
+    // The row's release, else the next newer-than-installed one that installs: one write per target.
+    bool InstallNewestRelease(const CListe& row);
     void LogLoadedCount(int loaded);
-    void FillRow(long row, const CListe& entry);
+    void FillRow(const CListe& entry);
     void ClearLists();
     void ResizeLists(const wxSize& localSize, const wxSize& updateSize);
     void Log(const wxString& text);
     void YieldToEvents();
+    // Serves the window at a long loop's first step and then every few
+    // milliseconds: a yield per entry would cost a long list more than its work.
+    void YieldNowAndThen(size_t step);
 
     CUpdateServer m_server;
     CSignatureCheck m_signatureCheck;
@@ -100,9 +126,15 @@ private:
     wxULongLong_t m_downloadLimit;
     // The sources of m_updateFiles, so that a long list is checked for repeats in linear time.
     std::unordered_set<wxString, wxStringHash, wxStringEqual> m_knownSources;
+    // The row of each target in m_updateFiles, and its other releases in the order listed.
+    std::unordered_map<wxString, size_t, wxStringHash, wxStringEqual> m_targetRows;
+    std::unordered_map<wxString, std::vector<CListe>, wxStringHash, wxStringEqual> m_otherReleases;
+    // Update lists downloaded by this start-up check, by path, until they are read.
+    std::unordered_map<wxString, ParsedList, wxStringHash, wxStringEqual> m_parsedLists;
     wxString m_appDir;
     int m_language;
     wxLog* m_previousLog;
+    wxStopWatch m_sinceYield;
     int m_busyDepth;
     bool m_destroyPending;
 

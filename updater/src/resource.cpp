@@ -14,8 +14,7 @@ UpdateDlg::UpdateDlg(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_localLabel = new wxStaticText(this, wxID_ANY, _("Local Files"));
     m_localLabel->Wrap(-1);
     localSizer->Add(m_localLabel, 0, wxALL, 5);
-    m_localList = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxLC_REPORT | wxLC_NO_SORT_HEADER);
+    m_localList = new CUpdateListCtrl(this, wxLC_REPORT | wxLC_NO_SORT_HEADER);
     m_localList->SetMinSize(listMinSize);
     localSizer->Add(m_localList, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 5);
     listsSizer->Add(localSizer, 1, wxEXPAND, 0);
@@ -24,8 +23,7 @@ UpdateDlg::UpdateDlg(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_updateLabel = new wxStaticText(this, wxID_ANY, _("Update Files"));
     m_updateLabel->Wrap(-1);
     updateSizer->Add(m_updateLabel, 0, wxALL, 5);
-    m_updateList = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                  wxLC_REPORT | wxLC_NO_SORT_HEADER);
+    m_updateList = new CUpdateListCtrl(this, wxLC_REPORT | wxLC_NO_SORT_HEADER);
     m_updateList->SetMinSize(listMinSize);
     updateSizer->Add(m_updateList, 1, wxEXPAND | wxRIGHT | wxTOP | wxBOTTOM, 5);
     listsSizer->Add(updateSizer, 1, wxEXPAND, 0);

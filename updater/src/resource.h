@@ -10,6 +10,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "UpdateListCtrl.h"
+
 enum
 {
     ID_START_UPDATE = 1000,
@@ -29,9 +31,9 @@ public:
 
 protected:
     wxStaticText* m_localLabel;
-    wxListCtrl* m_localList;
+    CUpdateListCtrl* m_localList;
     wxStaticText* m_updateLabel;
-    wxListCtrl* m_updateList;
+    CUpdateListCtrl* m_updateList;
     wxCheckBox* m_updateAllCheck;
     wxGauge* m_gauge;
     wxTextCtrl* m_logText;
