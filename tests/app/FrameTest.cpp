@@ -532,4 +532,59 @@ TEST_F(MainFrame, PageControlsAreNotGreyedOut)
     EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_importButton));
     EXPECT_TRUE(TakesInput(notebook->m_projectPanel->m_projectTab->m_titleText));
 }
+
+// The few toolkit calls that show what it puts on screen; its headers are not
+// installed, so they are looked up by name.
+template <class Function>
+Function ToolkitCall(const char* name)
+{
+    auto function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+    EXPECT_NE(function, nullptr) << name;
+    return function;
+}
+
+struct ToolkitList
+{
+    void* data;
+    ToolkitList* next;
+    ToolkitList* prev;
+};
+
+// The toolkit's about dialog on screen, or null.
+void* ShownAboutDialog()
+{
+    const auto toplevels = ToolkitCall<ToolkitList* (*)()>("gtk_window_list_toplevels");
+    const auto freeList = ToolkitCall<void (*)(ToolkitList*)>("g_list_free");
+    const auto isA = ToolkitCall<int (*)(void*, size_t)>("g_type_check_instance_is_a");
+    const auto aboutType = ToolkitCall<size_t (*)()>("gtk_about_dialog_get_type");
+    const auto isMapped = ToolkitCall<int (*)(void*)>("gtk_widget_get_mapped");
+    if (!toplevels || !freeList || !isA || !aboutType || !isMapped)
+        return nullptr;
+    void* about = nullptr;
+    ToolkitList* windows = toplevels();
+    for (ToolkitList* window = windows; window && !about; window = window->next)
+        if (isA(window->data, aboutType()) && isMapped(window->data))
+            about = window->data;
+    freeList(windows);
+    return about;
+}
+
+TEST_F(MainFrame, AboutBoxShowsTheProgramsIcon)
+{
+    Command(ID_ABOUT);
+    void* about = nullptr;
+    ASSERT_TRUE(testsupport::WaitFor([&about] { return (about = ShownAboutDialog()) != nullptr; }));
+    const auto logoOf = ToolkitCall<void* (*)(void*)>("gtk_about_dialog_get_logo");
+    const auto widthOf = ToolkitCall<int (*)(void*)>("gdk_pixbuf_get_width");
+    const auto destroy = ToolkitCall<void (*)(void*)>("gtk_widget_destroy");
+    ASSERT_TRUE(logoOf && widthOf && destroy);
+    void* logo = logoOf(about);
+    EXPECT_NE(logo, nullptr) << "no picture: the toolkit shows its missing-image sign";
+    if (logo)
+    {
+        EXPECT_EQ(widthOf(logo), wxGetApp().m_aboutInfo.GetIcon().GetWidth());
+    }
+    destroy(about);
+    EXPECT_TRUE(testsupport::WaitFor([] { return ShownAboutDialog() == nullptr; }));
+}
 }
