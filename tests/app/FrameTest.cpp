@@ -587,4 +587,56 @@ TEST_F(MainFrame, AboutBoxShowsTheProgramsIcon)
     destroy(about);
     EXPECT_TRUE(testsupport::WaitFor([] { return ShownAboutDialog() == nullptr; }));
 }
+
+struct ToolkitAccelKey
+{
+    unsigned key;
+    unsigned modifiers;
+    unsigned flags;
+};
+
+int IsClosure(ToolkitAccelKey*, void* closure, void* wanted)
+{
+    return closure == wanted;
+}
+
+// The shortcuts the toolkit shows beside a menu item and answers to, as it
+// names them ("Ctrl+V").
+wxArrayString ToolkitShortcuts(wxMenuItem* item)
+{
+    const auto closuresOf = ToolkitCall<ToolkitList* (*)(void*)>("gtk_widget_list_accel_closures");
+    const auto groupOf = ToolkitCall<void* (*)(void*)>("gtk_accel_group_from_accel_closure");
+    const auto find = ToolkitCall<ToolkitAccelKey* (*)(void*, int (*)(ToolkitAccelKey*, void*, void*), void*)>(
+        "gtk_accel_group_find");
+    const auto label = ToolkitCall<char* (*)(unsigned, unsigned)>("gtk_accelerator_get_label");
+    const auto freeList = ToolkitCall<void (*)(ToolkitList*)>("g_list_free");
+    const auto freeText = ToolkitCall<void (*)(void*)>("g_free");
+    wxArrayString shortcuts;
+    if (!closuresOf || !groupOf || !find || !label || !freeList || !freeText)
+        return shortcuts;
+    ToolkitList* closures = closuresOf(item->GetMenuItem());
+    for (ToolkitList* closure = closures; closure; closure = closure->next)
+        if (ToolkitAccelKey* key = find(groupOf(closure->data), &IsClosure, closure->data))
+        {
+            char* name = label(key->key, key->modifiers);
+            shortcuts.Add(wxString::FromUTF8(name));
+            freeText(name);
+        }
+    freeList(closures);
+    return shortcuts;
+}
+
+// Ctrl+V is View › Insert Values; Edit › Paste shows and takes no key, also
+// once the menus were given their texts again.
+TEST_F(MainFrame, EditPasteHasNoShortcut)
+{
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round == 0 ? "as built" : "relabelled");
+        EXPECT_EQ(wxJoin(ToolkitShortcuts(Item(wxID_PASTE)), ','), "");
+        EXPECT_EQ(wxJoin(ToolkitShortcuts(Item(wxID_EDIT)), ','), "Ctrl+V");
+        EXPECT_EQ(wxJoin(ToolkitShortcuts(Item(wxID_COPY)), ','), "Ctrl+C") << "Copy keeps its key";
+        m_frame->UpdateLabels();
+    }
+}
 }
