@@ -343,6 +343,33 @@ TEST_F(StartDateInputTest, DayPickedFromTheCalendarIsTakenAtOnce)
     EXPECT_TRUE(Project().Values.IsEmpty());
 }
 
+// The drop-down button and the calendar belong to the field: opening the
+// calendar, moving the keyboard into it and closing it with Escape take
+// nothing, not even the date typed before; leaving the field takes it.
+TEST_F(StartDateInputTest, OpeningAndEscapingTheCalendarTakesNothing)
+{
+    TypeOver("03/15/2026");
+    wxComboCtrl* dropDown = DateDropDown(Picker());
+    ASSERT_NE(dropDown, nullptr);
+    ClickAt(dropDown->GetScreenRect(), 0.97, 0.5, [&] { return dropDown->IsPopupShown(); });  // the button
+    testsupport::PumpEvents();
+    // Into the calendar's heading, beside the month's name: the keyboard
+    // moves into the drop-down.
+    wxWindow* calendar = dropDown->GetPopupControl()->GetControl();
+    ClickAt(calendar->GetScreenRect(), 0.2, 0.06, [calendar] { return wxWindow::FindFocus() == calendar; });
+    testsupport::PumpEvents();
+    m_sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !dropDown->IsPopupShown(); }));
+    ASSERT_TRUE(testsupport::WaitFor([this] { return FocusIsInPicker(); })) << "the keyboard is back in the field";
+    testsupport::PumpEvents();
+    EXPECT_EQ(Project().StartDate.FormatISODate(), "2024-01-01");
+    EXPECT_EQ(Project().Values.GetCount(), 24u);
+    EXPECT_FALSE(m_frame->m_modified);
+
+    FinishAnswering([this] { LeaveField(); }, wxYES, StartIsNoLonger("2024-01-01"));
+    EXPECT_EQ(Project().StartDate.FormatISODate(), "2026-03-01") << "the typed date, monthly: the first";
+}
+
 TEST_F(StartDateInputTest, SteppingTheCalendarToAnotherMonthTakesNothing)
 {
     wxComboCtrl* dropDown = DateDropDown(Picker());
