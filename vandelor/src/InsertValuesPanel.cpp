@@ -2,6 +2,7 @@
 
 #include "PastedRows.h"
 #include "ProjectEdits.h"
+#include "SaveFileName.h"
 #include "Project.h"
 #include "ValuesCsv.h"
 #include "vandelorApp.h"
@@ -605,11 +606,14 @@ void CInsertValuesPanel::OnExportData(wxCommandEvent&)
 {
     if (!m_project)
         return;
-    wxFileDialog dialog(this, _("Save data file"), wxString(), m_project->Title + ".csv", "data files (*.csv)|*.csv",
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(this, _("Save data file"), vandelorFrame::DataFolder(), m_project->Title + ".csv",
+                        "data files (*.csv)|*.csv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const wxString path = dialog.GetPath();
+    // Import Data shows CSV files only: the file written is one.
+    const wxString path = SaveFileName::Confirm(this, dialog.GetPath(), "csv");
+    if (path.empty())
+        return;
     std::vector<CValuesCsv::Row> rows;
     rows.reserve(static_cast<size_t>(std::max(0, EntryRow())));
     for (int row = 0; row < EntryRow(); ++row)
@@ -634,8 +638,8 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
 {
     if (!m_project)
         return;
-    wxFileDialog dialog(this, _("load data file"), wxString(), m_project->Title + ".csv", "data files (*.csv)|*.csv",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(this, _("load data file"), vandelorFrame::DataFolder(), m_project->Title + ".csv",
+                        "data files (*.csv)|*.csv", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString path = dialog.GetPath();
