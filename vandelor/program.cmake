@@ -18,6 +18,7 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/GetDateDlg.cpp
   ${VANDELOR_APP_SRC}/ButtonPanel.cpp
   ${VANDELOR_APP_SRC}/ButtonPanel2.cpp
+  ${VANDELOR_APP_SRC}/MinimumLayout.cpp
   ${VANDELOR_APP_SRC}/GridEditMenu.cpp
   ${VANDELOR_APP_SRC}/ClipboardText.cpp
   ${VANDELOR_APP_SRC}/GridCellText.cpp

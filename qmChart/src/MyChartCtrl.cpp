@@ -11,6 +11,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
+#include <wx/stdpaths.h>
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
@@ -18,6 +19,7 @@
 #include "ChartScale.h"
 #include "MyChartPrintout.h"
 #include "MyChartWindow.h"
+#include "SaveFileName.h"
 
 WX_DEFINE_USER_EXPORTED_OBJARRAY(ArrayOfCChartPoints);
 
@@ -267,11 +269,14 @@ bool CMyChartCtrl::SaveBitmap()
         return false;
     }
 
-    wxFileDialog dialog(this, _("Save image file"), wxEmptyString, m_title + ".jpg",
+    // The user's documents, not the folder the program happens to run in.
+    wxFileDialog dialog(this, _("Save image file"), wxStandardPaths::Get().GetDocumentsDir(), m_title + ".jpg",
                         "image files (*.jpg)|*.jpg", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() == wxID_CANCEL)
         return false;
-    const wxString path = dialog.GetPath();
+    const wxString path = SaveFileName::Confirm(this, dialog.GetPath(), "jpg");
+    if (path.empty())
+        return false;
     bool saved = false;
     {
         // The failure is reported below in our own words, not the encoder's log.

@@ -15,11 +15,7 @@
 #include <wx/scrolwin.h>
 #include <wx/string.h>
 
-#ifdef QMCHART_BUILDING
-#define QMCHART_API WXEXPORT
-#else
-#define QMCHART_API WXIMPORT
-#endif
+#include "ChartExport.h"
 
 class wxDC;
 class wxMenu;

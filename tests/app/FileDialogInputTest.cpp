@@ -6,6 +6,7 @@
 #include "FrameFixture.h"
 
 #include "BasePanel.h"
+#include "ExpectFileDialog.h"
 #include "FileChooserTyping.h"
 #include "InsertValuesPanel.h"
 #include "MessageBoxKeys.h"
@@ -28,14 +29,22 @@ const char kOld[] = "the typed file before";
 
 class FileDialogInputTest;
 
+// Where a dialog starts: the program's data folder or the user's documents.
+enum class StartFolder
+{
+    Data,
+    Documents
+};
+
 struct DialogCase
 {
     const char* name;
-    // The same file name in the folder shown and in the folder typed.
+    // The name typed, and the name of the file written or read: the same
+    // file name in the folder shown and in the folder typed.
+    const char* typedName;
     const char* fileName;
     bool save; // a save dialog, else an open dialog
-    // The dialog names no folder, so it opens where the program runs.
-    bool startsInWorkingFolder;
+    StartFolder startFolder;
     // The typed file is there before the command: a save must ask before
     // it replaces it.
     bool typedFileExists;
@@ -61,11 +70,11 @@ public:
     using MainFrame::ReadStored;
 
     wxString TypedFolder() const { return m_app.Home() + "/typed"; }
-    // The program's project folder, or the working folder for a dialog that names none.
+    // The folder the dialog starts in, never the one the program runs in.
     wxString ShownFolder() const
     {
-        return GetParam().startsInWorkingFolder ? m_app.Home() + "/shown"
-                                                : wxStandardPaths::Get().GetDocumentsDir() + "/Vandelor";
+        const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+        return GetParam().startFolder == StartFolder::Documents ? documents : documents + "/Vandelor";
     }
 
     void Click(wxButton* button)
@@ -93,7 +102,7 @@ public:
     static std::vector<wxString> FilesIn(const wxString& folder)
     {
         wxArrayString files;
-        wxDir::GetAllFiles(folder, &files);
+        wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
         files.Sort();
         return std::vector<wxString>(files.begin(), files.end());
     }
@@ -151,9 +160,11 @@ void ExpectCsvExported(FileDialogInputTest&, const wxString& typed)
 }
 
 const DialogCase kCases[] = {
-    {"SaveProject", "s.vdr", true, false, false, PrepareProjectSave, SaveProject, ExpectProjectSaved},
-    {"SaveProjectOverAnother", "s.vdr", true, false, true, PrepareProjectSave, SaveProject, ExpectProjectSaved},
-    {"OpenProject", "s.vdr", false, false, true,
+    {"SaveProject", "s.vdr", "s.vdr", true, StartFolder::Data, false, PrepareProjectSave, SaveProject,
+     ExpectProjectSaved},
+    {"SaveProjectOverAnother", "s.vdr", "s.vdr", true, StartFolder::Data, true, PrepareProjectSave, SaveProject,
+     ExpectProjectSaved},
+    {"OpenProject", "s.vdr", "s.vdr", false, StartFolder::Data, true,
      [](FileDialogInputTest& t, const wxString& typed, const wxString& decoy) {
          t.WriteProjectAt(typed, "typed", 2);
          t.WriteProjectAt(decoy, "shown", 5);
@@ -163,11 +174,19 @@ const DialogCase kCases[] = {
          EXPECT_EQ(t.m_frame->m_project->FileName, typed);
          EXPECT_EQ(t.m_frame->m_project->Values.GetCount(), 2u);
      }},
-    {"SaveImage", "chart.jpg", true, true, false, nullptr, SaveImage, ExpectImageSaved},
-    {"SaveImageOverAnother", "chart.jpg", true, true, true, nullptr, SaveImage, ExpectImageSaved},
-    {"ExportCsv", "values.csv", true, true, false, PrepareExport, ExportCsv, ExpectCsvExported},
-    {"ExportCsvOverAnother", "values.csv", true, true, true, PrepareExport, ExportCsv, ExpectCsvExported},
-    {"ImportCsv", "values.csv", false, true, true,
+    {"SaveImage", "chart.jpg", "chart.jpg", true, StartFolder::Documents, false, nullptr, SaveImage,
+     ExpectImageSaved},
+    {"SaveImageOverAnother", "chart.jpg", "chart.jpg", true, StartFolder::Documents, true, nullptr, SaveImage,
+     ExpectImageSaved},
+    {"SaveImageWithoutExtension", "chart", "chart.jpg", true, StartFolder::Documents, false, nullptr, SaveImage,
+     ExpectImageSaved},
+    {"ExportCsv", "values.csv", "values.csv", true, StartFolder::Data, false, PrepareExport, ExportCsv,
+     ExpectCsvExported},
+    {"ExportCsvOverAnother", "values.csv", "values.csv", true, StartFolder::Data, true, PrepareExport, ExportCsv,
+     ExpectCsvExported},
+    {"ExportCsvWithoutExtension", "values", "values.csv", true, StartFolder::Data, false, PrepareExport, ExportCsv,
+     ExpectCsvExported},
+    {"ImportCsv", "values.csv", "values.csv", false, StartFolder::Data, true,
      [](FileDialogInputTest& t, const wxString& typed, const wxString& decoy) {
          t.OpenProjectWith(1);
          testsupport::WriteFileBytes(typed, "\"Date\";\"Value\";\n\"x\";\"7.50\";\n");
@@ -187,10 +206,10 @@ TEST_P(FileDialogInputTest, TheTypedPathIsTheFileUsed)
     const wxString shown = ShownFolder();
     ASSERT_TRUE(wxFileName::Mkdir(shown, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ASSERT_TRUE(wxFileName::Mkdir(TypedFolder()));
-    if (c.startsInWorkingFolder)
-    {
-        ASSERT_TRUE(wxSetWorkingDirectory(shown));
-    }
+    // Started from another folder: no dialog may start there.
+    ASSERT_TRUE(wxFileName::Mkdir(m_app.Home() + "/program"));
+    ASSERT_TRUE(wxSetWorkingDirectory(m_app.Home() + "/program"));
+    const wxString typedPath = TypedFolder() + "/" + c.typedName;
     const wxString typed = TypedFolder() + "/" + c.fileName;
     const wxString decoy = shown + "/" + c.fileName;
     testsupport::WriteFileBytes(decoy, kDecoy);
@@ -201,7 +220,7 @@ TEST_P(FileDialogInputTest, TheTypedPathIsTheFileUsed)
     const std::string decoyBytes = testsupport::ReadFileBytes(decoy);
     const std::vector<wxString> shownFiles = FilesIn(shown);
 
-    FileChooserTyping typing(typed);
+    FileChooserTyping typing(typedPath);
     c.command(*this);
 
     ASSERT_TRUE(typing.Answered());
@@ -217,6 +236,49 @@ TEST_P(FileDialogInputTest, TheTypedPathIsTheFileUsed)
 
 INSTANTIATE_TEST_SUITE_P(EveryFileDialog, FileDialogInputTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+
+// A name chosen without the extension names another file than the one the
+// toolkit asked about: when that file exists, the user is asked before it is
+// replaced, and No keeps it.
+class AddedExtension : public FileDialogInputTest
+{
+};
+
+TEST_F(AddedExtension, AsksBeforeReplacingTheFileTheExtensionNames)
+{
+    ASSERT_TRUE(m_frame->LoadProjectFile(WriteProject("opened.vdr", "opened", 2)));
+    m_frame->ShowValuesPage();
+    const struct
+    {
+        const char* extension;
+        std::function<void(FileDialogInputTest&)> command;
+        int reports; // message boxes after a write that went through
+    } cases[] = {{"csv", ExportCsv, 1}, {"jpg", SaveImage, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.extension);
+        const wxString chosen = m_app.Home() + "/out";
+        const wxString existing = chosen + "." + c.extension;
+        testsupport::WriteFileBytes(existing, kOld);
+        wxString asked;
+        wxTEST_DIALOG(c.command(*this), ExpectFileDialog(chosen), ExpectMessage(wxNO, &asked));
+        EXPECT_EQ(asked, "The file \"" + existing + "\" already exists.\nDo you want to replace it?");
+        EXPECT_EQ(testsupport::ReadFileBytes(existing), kOld) << "No keeps the file";
+
+        wxString report;
+        if (c.reports)
+        {
+            wxTEST_DIALOG(c.command(*this), ExpectFileDialog(chosen), ExpectMessage(wxYES, &asked),
+                          ExpectMessage(wxOK, &report));
+        }
+        else
+        {
+            wxTEST_DIALOG(c.command(*this), ExpectFileDialog(chosen), ExpectMessage(wxYES, &asked));
+        }
+        EXPECT_NE(testsupport::ReadFileBytes(existing), kOld) << "Yes replaces it";
+        EXPECT_FALSE(wxFileName::FileExists(chosen)) << "nothing is written under the name without extension";
+    }
+}
 }
 
 namespace

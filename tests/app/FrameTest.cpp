@@ -532,4 +532,111 @@ TEST_F(MainFrame, PageControlsAreNotGreyedOut)
     EXPECT_TRUE(TakesInput(notebook->m_valuesPanel->m_importButton));
     EXPECT_TRUE(TakesInput(notebook->m_projectPanel->m_projectTab->m_titleText));
 }
+
+// The few toolkit calls that show what it puts on screen; its headers are not
+// installed, so they are looked up by name.
+template <class Function>
+Function ToolkitCall(const char* name)
+{
+    auto function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+    EXPECT_NE(function, nullptr) << name;
+    return function;
+}
+
+struct ToolkitList
+{
+    void* data;
+    ToolkitList* next;
+    ToolkitList* prev;
+};
+
+// The toolkit's about dialog on screen, or null.
+void* ShownAboutDialog()
+{
+    const auto toplevels = ToolkitCall<ToolkitList* (*)()>("gtk_window_list_toplevels");
+    const auto freeList = ToolkitCall<void (*)(ToolkitList*)>("g_list_free");
+    const auto isA = ToolkitCall<int (*)(void*, size_t)>("g_type_check_instance_is_a");
+    const auto aboutType = ToolkitCall<size_t (*)()>("gtk_about_dialog_get_type");
+    const auto isMapped = ToolkitCall<int (*)(void*)>("gtk_widget_get_mapped");
+    if (!toplevels || !freeList || !isA || !aboutType || !isMapped)
+        return nullptr;
+    void* about = nullptr;
+    ToolkitList* windows = toplevels();
+    for (ToolkitList* window = windows; window && !about; window = window->next)
+        if (isA(window->data, aboutType()) && isMapped(window->data))
+            about = window->data;
+    freeList(windows);
+    return about;
+}
+
+TEST_F(MainFrame, AboutBoxShowsTheProgramsIcon)
+{
+    Command(ID_ABOUT);
+    void* about = nullptr;
+    ASSERT_TRUE(testsupport::WaitFor([&about] { return (about = ShownAboutDialog()) != nullptr; }));
+    const auto logoOf = ToolkitCall<void* (*)(void*)>("gtk_about_dialog_get_logo");
+    const auto widthOf = ToolkitCall<int (*)(void*)>("gdk_pixbuf_get_width");
+    const auto destroy = ToolkitCall<void (*)(void*)>("gtk_widget_destroy");
+    ASSERT_TRUE(logoOf && widthOf && destroy);
+    void* logo = logoOf(about);
+    EXPECT_NE(logo, nullptr) << "no picture: the toolkit shows its missing-image sign";
+    if (logo)
+    {
+        EXPECT_EQ(widthOf(logo), wxGetApp().m_aboutInfo.GetIcon().GetWidth());
+    }
+    destroy(about);
+    EXPECT_TRUE(testsupport::WaitFor([] { return ShownAboutDialog() == nullptr; }));
+}
+
+struct ToolkitAccelKey
+{
+    unsigned key;
+    unsigned modifiers;
+    unsigned flags;
+};
+
+int IsClosure(ToolkitAccelKey*, void* closure, void* wanted)
+{
+    return closure == wanted;
+}
+
+// The shortcuts the toolkit shows beside a menu item and answers to, as it
+// names them ("Ctrl+V").
+wxArrayString ToolkitShortcuts(wxMenuItem* item)
+{
+    const auto closuresOf = ToolkitCall<ToolkitList* (*)(void*)>("gtk_widget_list_accel_closures");
+    const auto groupOf = ToolkitCall<void* (*)(void*)>("gtk_accel_group_from_accel_closure");
+    const auto find = ToolkitCall<ToolkitAccelKey* (*)(void*, int (*)(ToolkitAccelKey*, void*, void*), void*)>(
+        "gtk_accel_group_find");
+    const auto label = ToolkitCall<char* (*)(unsigned, unsigned)>("gtk_accelerator_get_label");
+    const auto freeList = ToolkitCall<void (*)(ToolkitList*)>("g_list_free");
+    const auto freeText = ToolkitCall<void (*)(void*)>("g_free");
+    wxArrayString shortcuts;
+    if (!closuresOf || !groupOf || !find || !label || !freeList || !freeText)
+        return shortcuts;
+    ToolkitList* closures = closuresOf(item->GetMenuItem());
+    for (ToolkitList* closure = closures; closure; closure = closure->next)
+        if (ToolkitAccelKey* key = find(groupOf(closure->data), &IsClosure, closure->data))
+        {
+            char* name = label(key->key, key->modifiers);
+            shortcuts.Add(wxString::FromUTF8(name));
+            freeText(name);
+        }
+    freeList(closures);
+    return shortcuts;
+}
+
+// Ctrl+V is View › Insert Values; Edit › Paste shows and takes no key, also
+// once the menus were given their texts again.
+TEST_F(MainFrame, EditPasteHasNoShortcut)
+{
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round == 0 ? "as built" : "relabelled");
+        EXPECT_EQ(wxJoin(ToolkitShortcuts(Item(wxID_PASTE)), ','), "");
+        EXPECT_EQ(wxJoin(ToolkitShortcuts(Item(wxID_EDIT)), ','), "Ctrl+V");
+        EXPECT_EQ(wxJoin(ToolkitShortcuts(Item(wxID_COPY)), ','), "Ctrl+C") << "Copy keeps its key";
+        m_frame->UpdateLabels();
+    }
+}
 }

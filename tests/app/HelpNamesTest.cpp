@@ -285,4 +285,30 @@ TEST_F(HelpNamesCheck, ReportsNamesAndMenuPathsTheProgramLacks)
               Joined({"File > Print All", "Edit > New Project", "Zoom 200", "Reports",
                       "View > Toolbars > Status Bar"}));
 }
+
+// Paste is offered only for a clipboard whose first line is a row of the
+// page; the help says so where it promises a message for lines left out,
+// since no message comes when Paste is not offered at all.
+TEST(HelpPages, TellWhenPasteIsNotOffered)
+{
+    const struct
+    {
+        const char* page;
+        const char* says;
+    } cases[] = {
+        {"Help/Werteingabe.html", "Paste</b> is offered only while the first line of the clipboard is such a line"},
+        {"Help/Vorkommnisse.html",
+         "Paste</b> is offered only while the first line of the clipboard is such an event line"},
+        {"Hilfe/Werteingabe.html",
+         "Einfügen</b> wird nur angeboten, solange die erste Zeile der Zwischenablage eine solche Zeile ist"},
+        {"Hilfe/Vorkommnisse.html",
+         "Einfügen</b> wird nur angeboten, solange die erste Zeile der Zwischenablage eine solche Ereigniszeile ist"},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString page = wxString::FromUTF8(
+            testsupport::ReadFileBytes(wxString(VANDELOR_SOURCE_DIR) + "/vandelor/help/" + c.page));
+        EXPECT_TRUE(Collapsed(page).Contains(wxString::FromUTF8(c.says))) << c.page;
+    }
+}
 }

@@ -8,6 +8,7 @@
 #include "ExpectFileDialog.h"
 #include "Project.h"
 #include "TestSupport.h"
+#include "ToolkitLog.h"
 #include "vandelorApp.h"
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include <wx/aui/aui.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
+#include <wx/sizer.h>
 
 namespace
 {
@@ -200,5 +202,39 @@ TEST_F(Panes, SaveImageWritesTheChartAsJpeg)
     EXPECT_TRUE(image.LoadFile(path, wxBITMAP_TYPE_JPEG));
     EXPECT_TRUE(IsEnabled(ID_SAVE_IMAGE));
     EXPECT_TRUE(IsEnabled(wxID_PREVIEW));
+}
+
+// Every control below a window, each with its height and the height it
+// needs to be drawn.
+void CollectSqueezed(wxWindow* window, wxArrayString& squeezed)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (child->GetSize().y < child->GetBestSize().y)
+            squeezed.Add(wxString::Format("%s: %d of %d pixels", child->GetName(), child->GetSize().y,
+                                          child->GetBestSize().y));
+        CollectSqueezed(child, squeezed);
+    }
+}
+
+// A window too small for both side panes cuts the lower one off instead of
+// squeezing its controls below the size they can be drawn in, which the
+// toolkit reports on standard error.
+TEST_F(Panes, ASmallWindowSqueezesNoSidePaneControl)
+{
+    ToolkitLog toolkit;
+    m_frame->SetSize(700, 450);
+    ASSERT_TRUE(testsupport::WaitFor([this] { return m_frame->GetSize() == wxSize(700, 450); }));
+    testsupport::PumpEvents();
+    for (wxWindow* pane : {static_cast<wxWindow*>(m_frame->m_settingPanel),
+                           static_cast<wxWindow*>(m_frame->m_setting2Panel)})
+    {
+        wxArrayString squeezed;
+        CollectSqueezed(pane, squeezed);
+        EXPECT_TRUE(squeezed.IsEmpty()) << pane->GetName() << ": " << wxJoin(squeezed, '\n');
+    }
+    EXPECT_LT(m_frame->m_setting2Panel->GetClientSize().y, m_frame->m_setting2Panel->GetSizer()->GetMinSize().y)
+        << "the View pane has less room than its controls need";
+    EXPECT_TRUE(toolkit.Messages().IsEmpty()) << wxJoin(toolkit.Messages(), '\n');
 }
 }

@@ -6,6 +6,7 @@
 #include "BasePanel.h"
 #include "EventPanel.h"
 #include "GUIFrame.h"
+#include "GridEditMenu.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "SilentClipboardOwner.h"
@@ -73,5 +74,32 @@ TEST(SilentClipboardOwner, RowsCopiedMeanwhilePasteAtOnce)
     values->PasteFromClipboard();
     ASSERT_EQ(frame->m_project->Values.GetCount(), 2u);
     EXPECT_DOUBLE_EQ(frame->m_project->Values[1].Value, 5);
+}
+
+// Paste offered on an earlier answer is withdrawn as soon as the page asks
+// again: while the new question is open the old answer says nothing about
+// what the clipboard holds now.
+TEST(SilentClipboardOwner, PasteIsWithdrawnWhileTheNextQuestionIsOpen)
+{
+    ScopedVandelorApp app;
+    app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + app.Home() + "/none.vdr\n");
+    vandelorFrame* frame = app.Start();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GridEditMenu::PutClipboardText("12.5"));
+    ChooseMenu(frame, wxID_EDIT);
+    CInsertValuesPanel* values = frame->m_basePanel->m_valuesPanel;
+    ASSERT_TRUE(testsupport::WaitFor([values] { return !values->m_clipboardText.Waiting(); }, 10000));
+    ASSERT_TRUE(frame->GetMenuBar()->IsEnabled(wxID_PASTE)) << "the clipboard holds a value";
+
+    SilentClipboardOwner owner(SILENT_CLIPBOARD_OWNER);
+    ASSERT_TRUE(owner.Owns());
+    ChooseMenu(frame, ID_EDIT_PROJECT);
+    ChooseMenu(frame, wxID_EDIT);
+    ASSERT_TRUE(values->m_clipboardText.Waiting()) << "the owner never answers";
+    EXPECT_FALSE(values->m_canPaste);
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(wxID_PASTE));
+    wxUpdateUIEvent update(wxID_PASTE);
+    values->ProcessWindowEvent(update);
+    EXPECT_FALSE(update.GetEnabled()) << "the page's own menu";
 }
 }

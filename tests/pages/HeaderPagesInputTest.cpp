@@ -14,6 +14,9 @@
 #include "WheelInput.h"
 #include "vandelorFrame.h"
 
+#include <dlfcn.h>
+#include <string>
+#include <vector>
 #include <wx/calctrl.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
@@ -340,6 +343,33 @@ TEST_F(StartDateInputTest, DayPickedFromTheCalendarIsTakenAtOnce)
     EXPECT_TRUE(Project().Values.IsEmpty());
 }
 
+// The drop-down button and the calendar belong to the field: opening the
+// calendar, moving the keyboard into it and closing it with Escape take
+// nothing, not even the date typed before; leaving the field takes it.
+TEST_F(StartDateInputTest, OpeningAndEscapingTheCalendarTakesNothing)
+{
+    TypeOver("03/15/2026");
+    wxComboCtrl* dropDown = DateDropDown(Picker());
+    ASSERT_NE(dropDown, nullptr);
+    ClickAt(dropDown->GetScreenRect(), 0.97, 0.5, [&] { return dropDown->IsPopupShown(); });  // the button
+    testsupport::PumpEvents();
+    // Into the calendar's heading, beside the month's name: the keyboard
+    // moves into the drop-down.
+    wxWindow* calendar = dropDown->GetPopupControl()->GetControl();
+    ClickAt(calendar->GetScreenRect(), 0.2, 0.06, [calendar] { return wxWindow::FindFocus() == calendar; });
+    testsupport::PumpEvents();
+    m_sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !dropDown->IsPopupShown(); }));
+    ASSERT_TRUE(testsupport::WaitFor([this] { return FocusIsInPicker(); })) << "the keyboard is back in the field";
+    testsupport::PumpEvents();
+    EXPECT_EQ(Project().StartDate.FormatISODate(), "2024-01-01");
+    EXPECT_EQ(Project().Values.GetCount(), 24u);
+    EXPECT_FALSE(m_frame->m_modified);
+
+    FinishAnswering([this] { LeaveField(); }, wxYES, StartIsNoLonger("2024-01-01"));
+    EXPECT_EQ(Project().StartDate.FormatISODate(), "2026-03-01") << "the typed date, monthly: the first";
+}
+
 TEST_F(StartDateInputTest, SteppingTheCalendarToAnotherMonthTakesNothing)
 {
     wxComboCtrl* dropDown = DateDropDown(Picker());
@@ -360,5 +390,83 @@ TEST_F(StartDateInputTest, SteppingTheCalendarToAnotherMonthTakesNothing)
     EXPECT_EQ(Project().StartDate.FormatISODate(), "2024-01-01");
     EXPECT_FALSE(m_frame->m_modified);
     dropDown->Dismiss();
+}
+
+// Tab and Shift+Tab on the Project tab go from field to field in the order
+// they are shown, and never leave the tab.
+class ProjectTabOrderInputTest : public HeaderPagesInputTest
+{
+protected:
+    void SetUp() override
+    {
+        HeaderPagesInputTest::SetUp();
+        Notebook()->SelectPage("CNewProjectPanel");
+        ASSERT_TRUE(testsupport::WaitFor([this] { return ProjectTab()->m_titleText->IsShownOnScreen(); }));
+    }
+
+    std::vector<wxWindow*> FieldsInOrder() const
+    {
+        CNewProjectPanel1* tab = ProjectTab();
+        return {tab->m_titleText,        tab->m_unitText,          tab->m_startDatePicker,
+                tab->m_trendRangeSlider, tab->m_forecastLengthSlider, tab->m_chartChoice,
+                tab->m_stepRangeRadio,   tab->m_forecastKindRadio};
+    }
+
+    // The field that holds the keyboard, or a description of where it is.
+    // Asked of the toolkit: a slider's keyboard goes to a part of it that
+    // the framework does not report as focused.
+    std::string FocusedField() const
+    {
+        using Widget = void*;
+        static const auto focusOf = reinterpret_cast<Widget (*)(Widget)>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+        static const auto parentOf = reinterpret_cast<Widget (*)(Widget)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_parent"));
+        if (!focusOf || !parentOf)
+            return "the toolkit's focus calls are not loaded";
+        const std::vector<wxWindow*> fields = FieldsInOrder();
+        for (Widget widget = focusOf(m_frame->GetHandle()); widget; widget = parentOf(widget))
+        {
+            for (size_t i = 0; i < fields.size(); ++i)
+                if (widget == fields[i]->GetHandle())
+                    return "field " + std::to_string(i);
+            for (wxWindow* window = ProjectTab(); window; window = window->GetParent())
+                if (widget == window->GetHandle())
+                    return "outside the fields, in " + window->GetName().utf8_string();
+        }
+        return "outside the Project tab";
+    }
+
+    // Presses the key and waits until the keyboard is somewhere else.
+    std::string Press(int modifiers)
+    {
+        const std::string before = FocusedField();
+        m_sim.Char(WXK_TAB, modifiers);
+        testsupport::WaitFor([this, &before] { return FocusedField() != before; });
+        testsupport::PumpEvents();
+        return FocusedField();
+    }
+};
+
+TEST_F(ProjectTabOrderInputTest, TabAndShiftTabFollowTheFieldsAsShown)
+{
+    const int last = static_cast<int>(FieldsInOrder().size()) - 1;
+    ProjectTab()->m_titleText->SetFocus();
+    ASSERT_TRUE(testsupport::WaitFor([this] { return FocusedField() == "field 0"; }));
+    for (int field = 1; field <= last; ++field)
+        ASSERT_EQ(Press(wxMOD_NONE), "field " + std::to_string(field)) << "Tab from field " << field - 1;
+    for (int field = last - 1; field >= 0; --field)
+        ASSERT_EQ(Press(wxMOD_SHIFT), "field " + std::to_string(field)) << "Shift+Tab from field " << field + 1;
+}
+
+TEST_F(ProjectTabOrderInputTest, TextTypedAfterTabFromTheTitleGoesIntoTheUnit)
+{
+    wxTextCtrl* unit = ProjectTab()->m_unitText;
+    const wxString before = unit->GetValue();
+    ProjectTab()->m_titleText->SetFocus();
+    ASSERT_TRUE(testsupport::WaitFor([this] { return FocusedField() == "field 0"; }));
+    ASSERT_EQ(Press(wxMOD_NONE), "field 1");
+    unit->SetInsertionPointEnd();
+    m_sim.Text("s");
+    EXPECT_TRUE(testsupport::WaitFor([&] { return unit->GetValue() == before + "s"; }))
+        << "the unit reads \"" << unit->GetValue() << "\"";
 }
 }

@@ -1,5 +1,6 @@
 #include "ButtonPanel.h"
 
+#include "MinimumLayout.h"
 #include "Project.h"
 #include "ProjectEdits.h"
 #include "WindowFont.h"
@@ -59,4 +60,9 @@ void CButtonPanel::OnForecastKind(wxCommandEvent& event)
     ShowPaneChangeOnPages(this);
     m_project->Calculate();
     CProject::RefreshResultView();
+}
+
+bool CButtonPanel::Layout()
+{
+    return MinimumLayout::Apply(this);
 }

@@ -16,6 +16,9 @@ public:
     // The three show check boxes from the project's show flags.
     void ShowProjectFlags(const CProject& project);
 
+    // Cut off at the lower edge rather than squeezed when the pane is short.
+    bool Layout() override;
+
     CProject* m_project;
 
 protected:

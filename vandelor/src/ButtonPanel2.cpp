@@ -1,5 +1,6 @@
 #include "ButtonPanel2.h"
 
+#include "MinimumLayout.h"
 #include "Project.h"
 #include "ProjectEdits.h"
 #include "WindowFont.h"
@@ -48,4 +49,9 @@ void CButtonPanel2::Recalculate(wxScrollEvent& event, int CProject::*field, cons
     m_project->MarkTrendRange();
     m_project->Calculate();
     CProject::RefreshResultView();
+}
+
+bool CButtonPanel2::Layout()
+{
+    return MinimumLayout::Apply(this);
 }

@@ -14,6 +14,9 @@ public:
     explicit CButtonPanel2(wxWindow* parent);
     ~CButtonPanel2() override;
 
+    // Cut off at the lower edge rather than squeezed when the pane is short.
+    bool Layout() override;
+
     CProject* m_project;
 
 protected:

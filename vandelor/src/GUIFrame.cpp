@@ -1,6 +1,7 @@
 #include "GUIFrame.h"
 
 #include "MyChartCtrl.h"
+#include "StockShortcut.h"
 
 #include "images/layouts/print.xpm"
 #include "images/layouts/zoom_in.xpm"
@@ -190,6 +191,8 @@ void GUIFrame::CreateEditMenu()
     AppendItem(m_editMenu, wxID_COPY, _("Copy"), "", _("copy selected"));
     AppendItem(m_editMenu, wxID_CUT, _("Cut"), "", _("copy and cut selected"));
     m_editMenu->AppendSeparator();
+    // Paste has no shortcut: Ctrl+V belongs to Insert Values.
+    StockShortcut::ClearPaste();
     AppendItem(m_editMenu, wxID_PASTE, _("Paste"), "", _("paste selected"));
     AppendItem(m_editMenu, wxID_UNDO, _("Undo"), "", _("Undo Changes"));
     m_menubar->Append(m_editMenu, _("&Edit"));

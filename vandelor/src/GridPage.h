@@ -63,9 +63,17 @@ public:
         UpdatePasteMenu();
     }
 
-    // Binds or unbinds the Edit-menu update handlers below on this page.
+    // Binds or unbinds the Edit-menu update handlers below on this page, and
+    // the Edit keys on its grid.
     void BindEditUpdates(bool bind)
     {
+        if (wxGrid* grid = PageGrid())
+        {
+            if (bind)
+                grid->Bind(wxEVT_KEY_DOWN, &CGridPage::OnGridEditKey, this);
+            else
+                grid->Unbind(wxEVT_KEY_DOWN, &CGridPage::OnGridEditKey, this);
+        }
         const struct
         {
             int id;
@@ -81,6 +89,24 @@ public:
             else
                 this->Unbind(wxEVT_UPDATE_UI, h.handler, this, h.id);
         }
+    }
+    // Ctrl+C and Ctrl+X in the grid do what Edit › Copy and Cut do; the
+    // grid's own copy would take other cells, the unit column among them.
+    void OnGridEditKey(wxKeyEvent& event)
+    {
+        if (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'C')
+            CopySelection();
+        else if (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'X')
+            CutSelection();
+        else
+            event.Skip();
+    }
+    wxGrid* PageGrid() const
+    {
+        for (wxWindow* child : this->GetChildren())
+            if (auto* grid = dynamic_cast<wxGrid*>(child))
+                return grid;
+        return nullptr;
     }
     void OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(m_hasSelection); }
     void OnUpdateCut(wxUpdateUIEvent& event) { event.Enable(m_hasSelection); }

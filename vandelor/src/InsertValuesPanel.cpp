@@ -2,6 +2,7 @@
 
 #include "PastedRows.h"
 #include "ProjectEdits.h"
+#include "SaveFileName.h"
 #include "Project.h"
 #include "ProjectNumbers.h"
 #include "ValuesCsv.h"
@@ -633,11 +634,14 @@ void CInsertValuesPanel::OnExportData(wxCommandEvent&)
 {
     if (!m_project)
         return;
-    wxFileDialog dialog(this, _("Save data file"), wxString(), m_project->Title + ".csv", "data files (*.csv)|*.csv",
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(this, _("Save data file"), vandelorFrame::DataFolder(), m_project->Title + ".csv",
+                        "data files (*.csv)|*.csv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const wxString path = dialog.GetPath();
+    // Import Data shows CSV files only: the file written is one.
+    const wxString path = SaveFileName::Confirm(this, dialog.GetPath(), "csv");
+    if (path.empty())
+        return;
     std::vector<CValuesCsv::Row> rows;
     rows.reserve(static_cast<size_t>(std::max(0, EntryRow())));
     for (int row = 0; row < EntryRow(); ++row)
@@ -662,8 +666,8 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
 {
     if (!m_project)
         return;
-    wxFileDialog dialog(this, _("load data file"), wxString(), m_project->Title + ".csv", "data files (*.csv)|*.csv",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(this, _("load data file"), vandelorFrame::DataFolder(), m_project->Title + ".csv",
+                        "data files (*.csv)|*.csv", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString path = dialog.GetPath();

@@ -21,6 +21,11 @@ CNewProjectPanel::CNewProjectPanel(wxWindow* parent)
     m_notebook->AddPage(m_projectTab, _("Project"), true);
     m_notebook->AddPage(m_settingsTab, _("Settings"), false);
     m_notebook->SetArtProvider(new wxAuiSimpleTabArt);
+    // Having found no field here while the page was being built, the
+    // framework lets the page itself take the keyboard: Tab from a field
+    // would land on the page, and what the user typed next go nowhere. The
+    // fields on the tabs take it.
+    SetCanFocus(false);
 }
 
 void CNewProjectPanel::SetNotebookFonts()

@@ -9,6 +9,8 @@
 #include "WindowSize.h"
 #include "vandelorFrame.h"
 
+#include "images/frame/vandelor.xpm"
+
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/fileconf.h>
@@ -114,6 +116,8 @@ void vandelorApp::FillAboutInfo()
     m_aboutInfo.SetDescription(_("Trend vandelor"));
     m_aboutInfo.SetCopyright("(C) QuenmarkData");
     m_aboutInfo.SetWebSite("https://www.quenmarkdata.example", "https://www.quenmarkdata.example");
+    // Without one the toolkit's about box shows a missing-image sign.
+    m_aboutInfo.SetIcon(wxIcon(vandelor_xpm));
 }
 
 void vandelorApp::CreateMainFrame()

@@ -193,6 +193,8 @@ vandelorFrame* vandelorFrame::Holding(const wxWindow* window)
     return nullptr;
 }
 
+wxString vandelorFrame::DataFolder() { return ProjectFolder(); }
+
 CProject* vandelorFrame::ProjectOf(const wxWindow* window)
 {
     vandelorFrame* frame = Holding(window);

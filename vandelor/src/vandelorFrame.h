@@ -38,6 +38,8 @@ public:
     // and that frame's project; null outside any frame.
     static vandelorFrame* Holding(const wxWindow* window);
     static CProject* ProjectOf(const wxWindow* window);
+    // The folder the file dialogs start in: the documents folder's Vandelor folder.
+    static wxString DataFolder();
 
     // The title is kept as a name; "*" follows the modified flag behind it.
     void SetTitle(const wxString& title) override;

@@ -10,6 +10,7 @@
 #include <wx/wfstream.h>
 
 #include "MyChartWindow.h"
+#include "SaveFileName.h"
 
 namespace
 {
@@ -178,5 +179,18 @@ TEST_F(ChartExport, CanvasTooWideForAnImageGivesTheError)
     FillPoints(3000);
     ASSERT_GT(CanvasSize().x, 32767);
     ExpectErrorWithoutDialog();
+}
+
+TEST(SaveFileName, AddsTheExtensionOnlyWhereTheNameLacksIt)
+{
+    const struct
+    {
+        const char* chosen;
+        const char* written;
+    } cases[] = {{"/d/chart", "/d/chart.jpg"},         {"/d/chart.jpg", "/d/chart.jpg"},
+                 {"/d/chart.JPG", "/d/chart.JPG"},     {"/d/chart.png", "/d/chart.png.jpg"},
+                 {"/d/v1.2/chart", "/d/v1.2/chart.jpg"}, {"/d/chart.", "/d/chart..jpg"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveFileName::WithExtension(c.chosen, "jpg"), c.written) << c.chosen;
 }
 }
