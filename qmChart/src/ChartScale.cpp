@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MyChartCtrl.h"
+#include "NumberText.h"
 
 namespace chartscale
 {
@@ -79,12 +80,14 @@ double RoundTop(double max)
     return max;
 }
 
-void BuildTitles(double min, double max, const wxString& unit, wxString titles[kTitleCount])
+void BuildTitles(double min, double max, const wxString& unit, wxUniChar decimalSign,
+                 wxString titles[kTitleCount])
 {
     const double step = (max - min) / 10.0;
-    titles[0] = wxString::Format("%.02f ", min - step) + unit;
+    const auto title = [&](double value) { return numbertext::Fixed(value, 2, decimalSign) + " " + unit; };
+    titles[0] = title(min - step);
     for (int k = 0; k <= 10; ++k)
-        titles[k + 1] = wxString::Format("%.02f ", min + k * step) + unit;
+        titles[k + 1] = title(min + k * step);
 }
 
 double ClampZoom(double zoom)

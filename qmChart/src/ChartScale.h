@@ -29,8 +29,9 @@ void Finish(AxisRange& range, int chartType, bool formatted);
 double RoundTop(double max);
 
 // The twelve value-axis titles: one step below the minimum, then the
-// minimum up to the maximum in ten steps.
-void BuildTitles(double min, double max, const wxString& unit, wxString titles[kTitleCount]);
+// minimum up to the maximum in ten steps; two decimals, a space, the unit.
+void BuildTitles(double min, double max, const wxString& unit, wxUniChar decimalSign,
+                 wxString titles[kTitleCount]);
 
 const double kDefaultZoom = 0.37;
 const double kMinZoom = 0.15;

@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "NumberText.h"
+
 namespace chartgeo
 {
 namespace
@@ -36,8 +38,10 @@ LineSeriesShapes SeriesShapes(const wxRect& plot, const IndexRange& range, const
         if (i < visible.from)
             continue;
         shapes.squares.emplace_back(place.x - 5, place.y - 10, 20, 20);
+        // Whole percents: no decimal sign to choose.
         if (withPercent)
-            shapes.percentTexts.push_back({wxString::Format("%.f%%", percent), place});
+            shapes.percentTexts.push_back(
+                {numbertext::Fixed(percent, 0, numbertext::kDefaultDecimalSign) + "%", place});
     }
     return shapes;
 }

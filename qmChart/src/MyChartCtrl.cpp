@@ -19,6 +19,7 @@
 #include "ChartScale.h"
 #include "MyChartPrintout.h"
 #include "MyChartWindow.h"
+#include "NumberText.h"
 #include "SaveFileName.h"
 
 WX_DEFINE_USER_EXPORTED_OBJARRAY(ArrayOfCChartPoints);
@@ -172,7 +173,14 @@ void CMyChartCtrl::FitScrollArea()
 
 void CMyChartCtrl::CreateYTitles()
 {
-    chartscale::BuildTitles(m_min, m_max, m_unit, m_yTitles);
+    const wxUniChar sign = m_chartWindow ? m_chartWindow->GetDecimalSign() : numbertext::kDefaultDecimalSign;
+    chartscale::BuildTitles(m_min, m_max, m_unit, sign, m_yTitles);
+}
+
+void CMyChartCtrl::SetDecimalSign(wxUniChar sign)
+{
+    if (m_chartWindow)
+        m_chartWindow->SetDecimalSign(sign);
 }
 
 void CMyChartCtrl::CreateMinMax()

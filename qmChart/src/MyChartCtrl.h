@@ -78,6 +78,13 @@ public:
     bool SaveBitmap();
     void PreviewChart();
 
+    // The decimal sign of the numbers the chart writes, "." until set: the
+    // owner's language decides it, not the C runtime's locale. Set it with
+    // the other settings before RecalcChart; it reaches screen, image and
+    // printout alike. It lives in the canvas, so the data members above
+    // keep their layout.
+    void SetDecimalSign(wxUniChar sign);
+
     ArrayOfCChartPoints m_series[3];
     wxString m_unit;
     wxString m_title;

@@ -16,6 +16,7 @@
 #include "ChartGeometry.h"
 #include "LineChartGeometry.h"
 #include "MyChartCtrl.h"
+#include "NumberText.h"
 #include "PieChartGeometry.h"
 #include "ScrollGeometry.h"
 
@@ -91,7 +92,10 @@ void DrawTitle(wxDC& dc, const wxString& title, int left)
 }
 
 CMyChartWindow::CMyChartWindow(CMyChartCtrl* owner)
-    : m_owner(owner), m_plotRect(0, 0, 0, 0), m_zoom(chartscale::kDefaultZoom)
+    : m_owner(owner),
+      m_plotRect(0, 0, 0, 0),
+      m_decimalSign(numbertext::kDefaultDecimalSign),
+      m_zoom(chartscale::kDefaultZoom)
 {
     Create(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxPanelNameStr);
     Bind(wxEVT_RIGHT_DOWN, &CMyChartWindow::OnRightDown, this);
@@ -455,7 +459,7 @@ bool CMyChartWindow::DrawPieChart(wxDC* dc, bool printing)
         m_plotRect = PiePrintPlot(m_plotRect, logicalWidth, logicalHeight);
     const int fontScale = TextScale(*dc, printing, 0.055);
     dc->SetFont(ScaledFont(m_owner->m_labelFont, fontScale));
-    const PieShapes pie = ComputePie(m_plotRect, m_owner->m_series[0], MeasureOn(*dc), logicalHeight);
+    const PieShapes pie = ComputePie(m_plotRect, m_owner->m_series[0], MeasureOn(*dc), m_decimalSign, logicalHeight);
 
     dc->DrawEllipse(pie.circle);
     for (const PieSlice& slice : pie.slices)

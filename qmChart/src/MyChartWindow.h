@@ -31,6 +31,9 @@ public:
     void DrawChart(wxDC* dc, bool printing, unsigned from, unsigned to);
 
     const wxRect& GetPlotRect() const { return m_plotRect; }
+    // The decimal sign of the numbers the chart writes; its owner's choice.
+    wxUniChar GetDecimalSign() const { return m_decimalSign; }
+    void SetDecimalSign(wxUniChar sign) { m_decimalSign = sign; }
     // How many X labels the layout and the axes painter have measured so far.
     unsigned long MeasuredLabels() const { return m_layoutLabels.Measured() + m_axesLabels.Measured(); }
 
@@ -40,6 +43,7 @@ private:
     // The X labels in the layout's font and in the axes painter's font.
     CLabelExtentCache m_layoutLabels;
     CLabelExtentCache m_axesLabels;
+    wxUniChar m_decimalSign;
 
 public:
     double m_zoom;

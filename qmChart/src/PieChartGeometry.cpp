@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "NumberText.h"
+
 namespace chartgeo
 {
 namespace
@@ -19,7 +21,7 @@ wxPoint PointOnCircle(const wxPoint& centre, int radius, float angle)
 }
 
 PieLabel LabelFor(const PieSlice& slice, const CChartPoints& point, double total, const PieShapes& pie,
-                  const TextMeasure& measure, int surfaceBottom)
+                  const TextMeasure& measure, wxUniChar decimalSign, int surfaceBottom)
 {
     const float middle = (slice.startAngle + slice.endAngle) * 0.5f;
     const float dx = std::sin(middle) * pie.radius * 1.2f;
@@ -37,7 +39,7 @@ PieLabel LabelFor(const PieSlice& slice, const CChartPoints& point, double total
     const int top = std::max(std::min(Trunc(pie.centre.y + dy), lowestTop), 3 * measure("X").y);
     const int left = Trunc(pie.centre.x + dx - size.x) + size.x / 2;
     label.box = wxRect(left, top, size.x, 2 * size.y);
-    label.text = point.m_label + wxString::Format("\n%.1f%%", point.m_value / total * 100);
+    label.text = point.m_label + "\n" + numbertext::Fixed(point.m_value / total * 100, 1, decimalSign) + "%";
     return label;
 }
 }
@@ -51,7 +53,7 @@ wxRect PiePrintPlot(const wxRect& plot, int logicalWidth, int logicalHeight)
 }
 
 PieShapes ComputePie(const wxRect& plot, const ArrayOfCChartPoints& points, const TextMeasure& measure,
-                     int surfaceBottom)
+                     wxUniChar decimalSign, int surfaceBottom)
 {
     PieShapes pie;
     pie.radius = plot.height / 2;
@@ -81,7 +83,7 @@ PieShapes ComputePie(const wxRect& plot, const ArrayOfCChartPoints& points, cons
         slice.arcStart = PointOnCircle(pie.centre, pie.radius, angle);
         slice.arcEnd = PointOnCircle(pie.centre, pie.radius, end);
         pie.slices.push_back(slice);
-        pie.labels.push_back(LabelFor(slice, points[i], total, pie, measure, surfaceBottom));
+        pie.labels.push_back(LabelFor(slice, points[i], total, pie, measure, decimalSign, surfaceBottom));
         colourIndex = (colourIndex + 1) % WXSIZEOF(kPalette);
         angle = end;
     }

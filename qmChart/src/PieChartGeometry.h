@@ -44,11 +44,12 @@ struct PieShapes
 // The plot of a printout page: three quarters of the page high.
 wxRect PiePrintPlot(const wxRect& plot, int logicalWidth, int logicalHeight);
 
-// measure gives extents in the label font. Values summing to 0 give no slices.
+// measure gives extents in the label font; the shares are written with
+// decimalSign. Values summing to 0 give no slices.
 // Label boxes end no lower than surfaceBottom, the bottom of the drawing
 // surface, so the lowest labels are not cut off.
 PieShapes ComputePie(const wxRect& plot, const ArrayOfCChartPoints& points, const TextMeasure& measure,
-                     int surfaceBottom = INT_MAX);
+                     wxUniChar decimalSign, int surfaceBottom = INT_MAX);
 }
 
 #endif

@@ -6,6 +6,8 @@
 #include "ButtonPanel.h"
 #include "DataTable.h"
 #include "InsertValuesPanel.h"
+#include "MyChartCtrl.h"
+#include "MyChartWindow.h"
 #include "NewProjectPanel.h"
 #include "NewProjectPanel1.h"
 #include "Project.h"
@@ -236,8 +238,9 @@ protected:
 TEST_F(LanguageForms, ViewDataAndChartLabelsFollowTheLanguage)
 {
     Project().Steps = STEP_MONTHLY;
+    Project().Unit = "kg";
     Project().AddLine("2031-01-31", 1234.5);
-    for (bool german : {true, false})
+    for (bool german : {true, false, true})
     {
         SCOPED_TRACE(german ? "German" : "English");
         UseLanguage(german);
@@ -246,6 +249,11 @@ TEST_F(LanguageForms, ViewDataAndChartLabelsFollowTheLanguage)
         EXPECT_TRUE(table.Contains(german ? "31.01.2031" : "01/31/2031")) << table;
         const wxString label = m_frame->GetResultPanel()->FormatDateLabel(wxDateTime(5, wxDateTime::Mar, 2026));
         EXPECT_EQ(label, wxString::FromUTF8(german ? "M\xC3\xA4r 26" : "Mar 26"));
+        // The switch refilled the chart: its value axis and its pie shares too.
+        const CMyChartCtrl* chart = m_frame->GetResultPanel()->m_chart;
+        EXPECT_EQ(chart->m_yTitles[1], wxString(german ? "0,00 kg" : "0.00 kg"));
+        EXPECT_EQ(chart->m_yTitles[11], wxString(german ? "2000,00 kg" : "2000.00 kg"));
+        EXPECT_EQ(chart->m_chartWindow->GetDecimalSign(), german ? ',' : '.');
     }
 }
 

@@ -139,6 +139,9 @@ void CResultPanel::WriteChartSettings()
     m_chart->m_seriesName[0] = _("Values");
     m_chart->m_seriesName[1] = _("Trend");
     m_chart->m_title = m_project->Title;
+    // Every fill, a language switch's too, passes here: the axis titles and
+    // pie shares take the language's sign, whatever the runtime's locale.
+    m_chart->SetDecimalSign(LanguageForm::DecimalSign().GetChar(0));
 }
 
 void CResultPanel::AddSeries()

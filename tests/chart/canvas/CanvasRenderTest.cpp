@@ -25,6 +25,12 @@ wxPoint Centre(const wxRect& rect)
     return wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
 }
 
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+}
+
 class CanvasRender : public ChartFixture
 {
 protected:
@@ -118,15 +124,34 @@ TEST_F(CanvasRender, Bar3DChartDrawsTopFaces)
     }
 }
 
+// Only the decimal sign differs between the renderings: any change shows that
+// the pie's shares and the axis titles were written with the sign set.
+TEST_F(CanvasRender, SharesAndTitlesShowTheDecimalSignSet)
+{
+    for (int type : {int(CHART_PIE), int(CHART_LINE)})
+    {
+        for (bool printing : {false, true})
+        {
+            SCOPED_TRACE(wxString::Format("type %d%s", type, printing ? ", printing" : ""));
+            m_chart->SetDecimalSign('.');
+            Fill(type, {10.5, 20.25, 30});
+            const wxImage point = Render(kPicture, printing).image;
+            EXPECT_TRUE(SamePixels(point, Render(kPicture, printing).image)) << "renderings repeat exactly";
+            m_chart->SetDecimalSign(',');
+            m_chart->RecalcChart();
+            EXPECT_FALSE(SamePixels(point, Render(kPicture, printing).image));
+        }
+    }
+}
+
 TEST_F(CanvasRender, PieChartSlicesInPaletteColours)
 {
     Fill(CHART_PIE, {10, 20, 30, 15});
     m_chart->RecalcChart();
     const RenderedChart chart = Render(m_chart->GetSize());
     Keep(chart, "pie");
-    const PieShapes pie = ComputePie(Canvas()->GetPlotRect(), m_chart->m_series[0], [](const wxString&) {
-        return wxSize(10, 10);
-    });
+    const PieShapes pie = ComputePie(
+        Canvas()->GetPlotRect(), m_chart->m_series[0], [](const wxString&) { return wxSize(10, 10); }, '.');
     ASSERT_EQ(4u, pie.slices.size());
     const wxColour expected[] = {wxColour(255, 0, 160), wxColour(0, 255, 0), wxColour(160, 0, 255),
                                  wxColour(200, 200, 100)};

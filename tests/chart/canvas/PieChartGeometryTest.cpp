@@ -18,7 +18,7 @@ PieShapes Pie(const std::vector<double>& values, const wxRect& plot = kPlot)
 {
     SeriesStub stub;
     stub.Add(0, values);
-    return ComputePie(plot, stub.series[0], MeasureStub{});
+    return ComputePie(plot, stub.series[0], MeasureStub{}, '.');
 }
 
 void ExpectNear(const wxPoint& expected, const wxPoint& actual)
@@ -150,7 +150,7 @@ TEST(PieChartGeometry, WideLabelSizesItsBox)
     SeriesStub stub;
     stub.Add(0, {1, 1});
     stub.series[0][0].m_label = "Longer label";   // 12 + 2 characters: 140 wide
-    const PieShapes pie = ComputePie(kPlot, stub.series[0], MeasureStub{});
+    const PieShapes pie = ComputePie(kPlot, stub.series[0], MeasureStub{}, '.');
     EXPECT_EQ(140, pie.labels[0].box.width);
     EXPECT_EQ(80, pie.labels[0].box.height);
     EXPECT_EQ(wxString("Longer label\n50.0%"), pie.labels[0].text);
@@ -170,9 +170,9 @@ TEST(PieChartGeometry, LabelNearTheBottomStaysOnTheSurface)
     // The first of 1, 2, 1 points down and right: anchor at 800 + cos(pi/4) x 600 = 1224.
     SeriesStub stub;
     stub.Add(0, {1, 2, 1});
-    const PieShapes cut = ComputePie(kPlot, stub.series[0], MeasureStub{});
+    const PieShapes cut = ComputePie(kPlot, stub.series[0], MeasureStub{}, '.');
     EXPECT_NEAR(1224, cut.labels[0].box.y, 1);
-    const PieShapes kept = ComputePie(kPlot, stub.series[0], MeasureStub{}, 1250);
+    const PieShapes kept = ComputePie(kPlot, stub.series[0], MeasureStub{}, '.', 1250);
     EXPECT_EQ(1250 - 80, kept.labels[0].box.y);
     EXPECT_EQ(kept.labels[1].box, cut.labels[1].box);   // labels higher up stay where they were
 }
@@ -196,6 +196,37 @@ TEST(PieChartGeometry, NegativeValueTurnsTheAngleBack)
     EXPECT_LT(pie.slices[1].endAngle, pie.slices[1].startAngle);
     EXPECT_EQ("Q2\n-50.0%", pie.labels[1].text);
 }
+
+struct SignedShareCase
+{
+    wxUniChar sign;
+    std::vector<const char*> texts;
+};
+
+std::ostream& operator<<(std::ostream& out, const SignedShareCase& c)
+{
+    return out << "sign " << static_cast<char>(c.sign.GetValue());
+}
+
+class SignedShares : public ::testing::TestWithParam<SignedShareCase>
+{
+};
+
+TEST_P(SignedShares, WrittenWithTheOwnersDecimalSign)
+{
+    const SignedShareCase& c = GetParam();
+    SeriesStub stub;
+    stub.Add(0, {10, 20, 30, -15});
+    const PieShapes pie = ComputePie(kPlot, stub.series[0], MeasureStub{}, c.sign);
+    ASSERT_EQ(c.texts.size(), pie.labels.size());
+    for (size_t i = 0; i < c.texts.size(); ++i)
+        EXPECT_EQ(wxString(c.texts[i]), pie.labels[i].text) << "label " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signs, SignedShares,
+    ::testing::Values(SignedShareCase{'.', {"Q1\n22.2%", "Q2\n44.4%", "Q3\n66.7%", "Q4\n-33.3%"}},
+                      SignedShareCase{',', {"Q1\n22,2%", "Q2\n44,4%", "Q3\n66,7%", "Q4\n-33,3%"}}));
 
 TEST(PieChartGeometry, PrintedPieIsThreeQuartersOfThePageHigh)
 {

@@ -154,6 +154,24 @@ TEST_F(ChartCtrl, RecalcDerivesRangeAndTitlesFromAllSeries)
     EXPECT_EQ(1234.5, m_chart->m_max);
 }
 
+TEST_F(ChartCtrl, TitlesTakeTheDecimalSignSetFromTheNextRecalcOn)
+{
+    m_chart->m_unit = "t";
+    m_chart->AddPoints(1234.5, "", 0);
+    m_chart->RecalcChart();
+    EXPECT_EQ("-200.00 t", m_chart->m_yTitles[0]) << "a point until the owner says otherwise";
+    for (wxUniChar sign : {wxUniChar(','), wxUniChar('.')})
+    {
+        m_chart->SetDecimalSign(sign);
+        EXPECT_EQ(sign, m_chart->m_chartWindow->GetDecimalSign()) << "the canvas paints the shares with it";
+        m_chart->RecalcChart();
+        const wxString s(sign);
+        EXPECT_EQ("-200" + s + "00 t", m_chart->m_yTitles[0]);
+        EXPECT_EQ("1000" + s + "00 t", m_chart->m_yTitles[6]);
+        EXPECT_EQ("2000" + s + "00 t", m_chart->m_yTitles[11]);
+    }
+}
+
 TEST_F(ChartCtrl, ScrollAreaGrowsWithThePointsAndRepeatsExactly)
 {
     FillPoints(5);

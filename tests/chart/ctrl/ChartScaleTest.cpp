@@ -152,12 +152,47 @@ TEST(AxisTitles, TwelveStepsFromOneBelowTheMinimum)
     for (const TitlesCase& c : cases)
     {
         wxString titles[chartscale::kTitleCount];
-        chartscale::BuildTitles(c.min, c.max, c.unit, titles);
+        chartscale::BuildTitles(c.min, c.max, c.unit, '.', titles);
         ASSERT_EQ(size_t(chartscale::kTitleCount), c.titles.size());
         for (int k = 0; k < chartscale::kTitleCount; ++k)
             EXPECT_EQ(wxString(c.titles[k]), titles[k]) << "range " << c.min << ".." << c.max << " entry " << k;
     }
 }
+
+struct SignedTitlesCase
+{
+    wxUniChar sign;
+    const char* below;     // entry 0, one step under the minimum
+    const char* minimum;   // entry 1
+    const char* middle;    // entry 6
+    const char* maximum;   // entry 11
+};
+
+std::ostream& operator<<(std::ostream& out, const SignedTitlesCase& c)
+{
+    return out << "sign " << static_cast<char>(c.sign.GetValue());
+}
+
+class SignedTitles : public ::testing::TestWithParam<SignedTitlesCase>
+{
+};
+
+// The owner's sign alone decides, whatever locale the C runtime runs in.
+TEST_P(SignedTitles, TakeTheOwnersDecimalSign)
+{
+    const SignedTitlesCase& c = GetParam();
+    wxString titles[chartscale::kTitleCount];
+    chartscale::BuildTitles(-12.5, 1234.5, "kg", c.sign, titles);
+    EXPECT_EQ(wxString(c.below), titles[0]);
+    EXPECT_EQ(wxString(c.minimum), titles[1]);
+    EXPECT_EQ(wxString(c.middle), titles[6]);
+    EXPECT_EQ(wxString(c.maximum), titles[11]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signs, SignedTitles,
+    ::testing::Values(SignedTitlesCase{'.', "-137.20 kg", "-12.50 kg", "611.00 kg", "1234.50 kg"},
+                      SignedTitlesCase{',', "-137,20 kg", "-12,50 kg", "611,00 kg", "1234,50 kg"}));
 
 TEST(ZoomBounds, FactorsStayWithinTheUsableRange)
 {
