@@ -4,6 +4,7 @@
 
 #include "AppTestSupport.h"
 #include "FrameFixture.h"
+#include "GtkLookup.h"
 #include "BasePanel.h"
 #include "ButtonPanel.h"
 #include "ButtonPanel2.h"
@@ -553,20 +554,8 @@ struct ToolkitList
 // The toolkit's about dialog on screen, or null.
 void* ShownAboutDialog()
 {
-    const auto toplevels = ToolkitCall<ToolkitList* (*)()>("gtk_window_list_toplevels");
-    const auto freeList = ToolkitCall<void (*)(ToolkitList*)>("g_list_free");
-    const auto isA = ToolkitCall<int (*)(void*, size_t)>("g_type_check_instance_is_a");
     const auto aboutType = ToolkitCall<size_t (*)()>("gtk_about_dialog_get_type");
-    const auto isMapped = ToolkitCall<int (*)(void*)>("gtk_widget_get_mapped");
-    if (!toplevels || !freeList || !isA || !aboutType || !isMapped)
-        return nullptr;
-    void* about = nullptr;
-    ToolkitList* windows = toplevels();
-    for (ToolkitList* window = windows; window && !about; window = window->next)
-        if (isA(window->data, aboutType()) && isMapped(window->data))
-            about = window->data;
-    freeList(windows);
-    return about;
+    return aboutType ? GtkLookup::Get().ShownWindowOfType(aboutType()) : nullptr;
 }
 
 TEST_F(MainFrame, AboutBoxShowsTheProgramsIcon)

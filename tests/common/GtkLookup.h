@@ -33,15 +33,17 @@ public:
     }
     wxString EntryText(void* entry) const { return wxString::FromUTF8(m_entryText(entry)); }
     // The toolkit's own message dialog (the replace question) on screen, or null.
-    void* ShownQuestion() const
+    void* ShownQuestion() const { return ShownWindowOfType(m_messageDialogType()); }
+    // A window of the toolkit's type on screen, or null.
+    void* ShownWindowOfType(size_t type) const
     {
-        void* question = nullptr;
+        void* shown = nullptr;
         List* windows = m_toplevels();
-        for (List* window = windows; window && !question; window = window->next)
-            if (m_isA(window->data, m_messageDialogType()) && IsMapped(window->data))
-                question = window->data;
+        for (List* window = windows; window && !shown; window = window->next)
+            if (m_isA(window->data, type) && IsMapped(window->data))
+                shown = window->data;
         m_listFree(windows);
-        return question;
+        return shown;
     }
     unsigned long Connect(void* instance, const char* signal, void (*handler)(void*, void*), void* data) const
     {
