@@ -7,6 +7,10 @@ add_library(vandelor_model STATIC
   ${VANDELOR_SRC}/ProjectHost.cpp
   ${VANDELOR_SRC}/ProjectLines.cpp
   ${VANDELOR_SRC}/EventLines.cpp
+  ${VANDELOR_SRC}/EventIndex.cpp
+  ${VANDELOR_SRC}/ProjectFileFields.cpp
+  ${VANDELOR_SRC}/ProjectLimits.cpp
+  ${VANDELOR_SRC}/RecurrenceSlots.cpp
   ${VANDELOR_SRC}/Project.cpp
   ${VANDELOR_SRC}/ProjectNumbers.cpp
   ${VANDELOR_SRC}/XmlBounds.cpp

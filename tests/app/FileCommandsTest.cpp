@@ -381,9 +381,11 @@ INSTANTIATE_TEST_SUITE_P(Files, FileCommandsUnreadable, ::testing::Values(
                    "The file holds NUL bytes, which a project file never has."},
     UnreadableCase{"DocumentType", [] { return std::string("<!DOCTYPE v [<!ENTITY e \"x\">]><v><p>&e;</p></v>"); },
                    "The file holds a document type or entities, which a project file never has."},
-    UnreadableCase{"NotFinite", [] { return std::string("<vandelor>\n<Project>\n<line Value=\"inf\"/>\n</Project></vandelor>"); },
-                   "Line 3 holds a number that is not finite: \"inf\"."},
-    UnreadableCase{"BeyondTheBound", [] { return std::string("<vandelor><Project><event TrendBase=\"-1e300\"/></Project></vandelor>"); },
+    UnreadableCase{"NotFinite", [] { return std::string("<vandelor>\n<Project>\n<line Date=\"2020-01-01\" Value=\"inf\"/>\n</Project></vandelor>"); },
+                   "Line 3 holds a number that is not finite: \"inf\"; values and percentages must lie between "
+                   "-1000000000000000 and 1000000000000000."},
+    UnreadableCase{"BeyondTheBound", [] { return std::string("<vandelor><Project><event Start=\"2020-01-01\" End=\"2021-01-01\" "
+                                                             "TrendBase=\"-1e300\"/></Project></vandelor>"); },
                    "Line 1 holds the number -1e300; values and percentages must lie between -1000000000000000 and 1000000000000000."},
     UnreadableCase{"DeeplyNested", [] {
         std::string text = "<vandelor><Project>";

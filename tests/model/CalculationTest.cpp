@@ -352,6 +352,78 @@ INSTANTIATE_TEST_SUITE_P(Model, SameAsPlainLoops,
                                            IdentityCase{1, 3, 100}, IdentityCase{1, 37, 25},
                                            IdentityCase{1, 100, 100}, IdentityCase{1, 1000, 100}));
 
+// The events' effects as a walk over every event in its order, for comparison.
+double ReferenceEventAmount(const CProjectLines& line, const ArrayOfCEventLines& events)
+{
+    double amount = 0;
+    for (size_t i = 0; i < events.GetCount(); ++i)
+    {
+        const CEventLines& event = events[i];
+        if (event.Start.IsLaterThan(line.Date) || event.End.IsEarlierThan(line.Date))
+            continue;
+        const bool matches =
+            (event.What == EVERY_DAY && CProject::MatchWeekday(line.Date, event.When)) ||
+            (event.What == EVERY_WEEK && CProject::MatchWeekOfYear(line.Date, event.When)) ||
+            (event.What == EVERY_MONTH && CProject::MatchMonth(line.Date, event.When)) ||
+            (event.What == EVERY_YEAR && line.Date.GetYear() == event.When + 2015LL);
+        if (matches)
+            amount = amount + line.Value * event.TrendBase / 100;
+    }
+    return amount;
+}
+
+class EventAmounts : public ::testing::TestWithParam<int>
+{
+};
+
+// Many events of every kind, slot and span, some of kinds or slots that act
+// on nothing, some ending before they start, and percentages whose sum
+// depends on the order of adding: every forecast line gets, bit for bit, the
+// amount a walk over all events in their order gives.
+TEST_P(EventAmounts, AreTheSumOverEveryEventInItsOrder)
+{
+    const int steps = GetParam();
+    std::mt19937 random(41 + steps);
+    auto below = [&random](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    CProject project;
+    project.Steps = steps;
+    project.TrendLen = 100;
+    std::vector<double> values(400);
+    for (double& value : values)
+        value = below(100000) / 100.0 + 0.01;
+    wxDateTime date = Ymd(2015, 1, 1);
+    for (double value : values)
+    {
+        project.AddLine(date.Format("%Y-%m-%d"), value);
+        date = project.DateAfterStep(date);
+    }
+    for (int i = 0; i < 600; ++i)
+    {
+        CEventLines event;
+        event.What = below(6) - 1;
+        event.When = below(3) == 0 ? below(7) : below(60) - 3;
+        // Around the first forecast date, which is the last value's date.
+        event.Start = project.Values.Last().Date - wxDateSpan::Days(below(3000));
+        event.End = event.Start + wxDateSpan::Days(below(40000) - 300);
+        event.TrendBase = (below(2001) - 1000) / 10.0;
+        project.Events.Add(event);
+    }
+
+    project.Calculate();
+
+    int acted = 0;
+    for (size_t i = values.size(); i < project.Calculated.GetCount(); ++i)
+    {
+        const CProjectLines& line = project.Calculated[i];
+        ASSERT_EQ(ReferenceEventAmount(line, project.Events), line.EventAmount) << "line " << i;
+        acted += line.EventAmount != 0;
+    }
+    EXPECT_GT(acted, 10) << "the events must act on the forecast for the comparison to show anything";
+}
+
+// Daily to yearly, and a step kind that leaves every date as it is.
+INSTANTIATE_TEST_SUITE_P(Model, EventAmounts, ::testing::Values(0, 1, 2, 3, 4, 7));
+
 struct MarkCase
 {
     int values, trendVal, marked;

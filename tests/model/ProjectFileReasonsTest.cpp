@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "FileStamp.h"
 #include "ModelTestSupport.h"
 #include "Project.h"
+#include "ProjectLimits.h"
 #include "ProjectNumbers.h"
 
 namespace
@@ -79,11 +81,33 @@ TEST_P(RefusedFile, NamesTheReasonAndKeepsTheDefaults)
 }
 
 const wxString kBoundRule = "; values and percentages must lie between -1000000000000000 and 1000000000000000.";
+const std::string kEventDates = "Start=\"2020-01-01\" End=\"2021-01-01\"";
+
+// A value line with the given attributes after its date.
+std::string ValueWith(const std::string& attributes)
+{
+    return WithLine("<line Date=\"2020-01-01\" " + attributes + "/>");
+}
+
+// An event line with the given attributes after its dates.
+std::string EventWith(const std::string& attributes)
+{
+    return WithLine("<event " + kEventDates + " " + attributes + "/>");
+}
+
+std::string DatedValue(const std::string& date)
+{
+    return WithLine("<line Date=\"" + date + "\" Value=\"1\"/>");
+}
 
 INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"Text", "Date;Value\n2024-01-01;3\n", "The file is not a project file."},
     RefusedCase{"Empty", "", "The file is not a project file."},
     RefusedCase{"RootWithoutProject", "<vandelor/>", "The file is not a project file."},
+    RefusedCase{"WebPage", "<html><head><title>Sales</title></head><body><p>1500</p></body></html>",
+                "The file is not a project file."},
+    RefusedCase{"ProjectOfAnotherName", "<vandelor><Settings Title=\"T\"><line Date=\"2020-01-01\" Value=\"1\"/>"
+                                        "</Settings></vandelor>", "The file is not a project file."},
     RefusedCase{"CutShort", std::string(kHead) + "    <line Value=\"1\"/>\n", "The file is damaged near line 5."},
     RefusedCase{"BadTag", WithLine("<line Value=\"1\"></event>"), "The file is damaged near line 4."},
     RefusedCase{"NestedTooDeeply", Nested(33), "The file is nested too deeply: more than 32 levels."},
@@ -93,22 +117,72 @@ INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"Utf16", std::string("\xff\xfe<\0v\0/\0>\0", 10), "The file is written in UTF-16; a project file is UTF-8."},
     RefusedCase{"NulByte", std::string("<vandelor><Project Title=\"a\0b\"/></vandelor>", 41),
                 "The file holds NUL bytes, which a project file never has."},
-    RefusedCase{"NanValue", WithLine("<line Date=\"2024-01-01\" Value=\"nan\"/>"),
-                "Line 4 holds a number that is not finite: \"nan\"."},
-    RefusedCase{"InfiniteValue", WithLine("<line Value=\"-inf\"/>"),
-                "Line 4 holds a number that is not finite: \"-inf\"."},
-    RefusedCase{"ValueTooLargeForADouble", WithLine("<line Value=\"1e309\"/>"),
-                "Line 4 holds a number that is not finite: \"1e309\"."},
-    RefusedCase{"LongDigitsTooLargeForADouble", WithLine("<line Value=\"" + std::string(400, '9') + ".5\"/>"),
-                "Line 4 holds a number that is not finite: \"" + std::string(400, '9') + ".5\"."},
-    RefusedCase{"NanPercentage", WithLine("<event TrendBase=\"NaN\"/>"),
-                "Line 4 holds a number that is not finite: \"NaN\"."},
-    RefusedCase{"ValueBeyondTheBound", WithLine("<line Value=\"1000000000000000.5\"/>"),
+    RefusedCase{"NanValue", ValueWith("Value=\"nan\""),
+                "Line 4 holds a number that is not finite: \"nan\"" + kBoundRule},
+    RefusedCase{"InfiniteValue", ValueWith("Value=\"-inf\""),
+                "Line 4 holds a number that is not finite: \"-inf\"" + kBoundRule},
+    RefusedCase{"ValueTooLargeForADouble", ValueWith("Value=\"1e309\""),
+                "Line 4 holds a number that is not finite: \"1e309\"" + kBoundRule},
+    RefusedCase{"LongDigitsTooLargeForADouble", ValueWith("Value=\"" + std::string(400, '9') + ".5\""),
+                "Line 4 holds a number that is not finite: \"" + std::string(400, '9') + ".5\"" + kBoundRule},
+    RefusedCase{"NanPercentage", EventWith("TrendBase=\"NaN\""),
+                "Line 4 holds a number that is not finite: \"NaN\"" + kBoundRule},
+    RefusedCase{"ValueBeyondTheBound", ValueWith("Value=\"1000000000000000.5\""),
                 "Line 4 holds the number 1000000000000000.5" + kBoundRule},
-    RefusedCase{"NegativeValueBeyondTheBound", WithLine("<line Value=\"-2e15\"/>"),
+    RefusedCase{"NegativeValueBeyondTheBound", ValueWith("Value=\"-2e15\""),
                 "Line 4 holds the number -2e15" + kBoundRule},
-    RefusedCase{"PercentageBeyondTheBound", WithLine("<event TrendBase=\"1e16\"/>"),
-                "Line 4 holds the number 1e16" + kBoundRule}),
+    RefusedCase{"PercentageBeyondTheBound", EventWith("TrendBase=\"1e16\""),
+                "Line 4 holds the number 1e16" + kBoundRule},
+    // Numbers that are none; before, each loaded as 0 or as the number in front.
+    RefusedCase{"ValueThatIsText", ValueWith("Value=\"abc\""), "Line 4 holds \"abc\" as Value, which is not a number."},
+    RefusedCase{"ValueWithTwoSigns", ValueWith("Value=\"--5\""), "Line 4 holds \"--5\" as Value, which is not a number."},
+    RefusedCase{"ValueInHexadecimal", ValueWith("Value=\"0x1p1024\""),
+                "Line 4 holds \"0x1p1024\" as Value, which is not a number."},
+    RefusedCase{"ValueWithTextAfterIt", ValueWith("Value=\"12abc\""),
+                "Line 4 holds \"12abc\" as Value, which is not a number."},
+    RefusedCase{"ValueWithPointAndComma", ValueWith("Value=\"1.500,50\""),
+                "Line 4 holds \"1.500,50\" as Value, which is not a number."},
+    RefusedCase{"EmptyValue", ValueWith("Value=\"\""), "Line 4 holds \"\" as Value, which is not a number."},
+    RefusedCase{"MissingValue", ValueWith(""), "Line 4 holds no Value."},
+    RefusedCase{"BareLine", WithLine("<line/>"), "Line 4 holds no Date."},
+    RefusedCase{"PercentageThatIsText", EventWith("TrendBase=\"ten\""),
+                "Line 4 holds \"ten\" as TrendBase, which is not a number."},
+    // Dates that are none; before, a value took today's date.
+    RefusedCase{"DayBeyondTheMonth", DatedValue("2025-02-30"),
+                "Line 4 holds \"2025-02-30\" as Date, which is not a date between the years 1000 and 9999."},
+    RefusedCase{"FiveDigitYear", DatedValue("99999-12-01"),
+                "Line 4 holds \"99999-12-01\" as Date, which is not a date between the years 1000 and 9999."},
+    RefusedCase{"YearBefore1000", DatedValue("0999-12-31"),
+                "Line 4 holds \"0999-12-31\" as Date, which is not a date between the years 1000 and 9999."},
+    RefusedCase{"MissingDate", WithLine("<line Value=\"1\"/>"), "Line 4 holds no Date."},
+    // Event dates; before, a date that did not parse took the one of the event before.
+    RefusedCase{"EventStartThatIsNoDate", WithLine("<event Start=\"no date\" End=\"2021-01-01\"/>"),
+                "Line 4 holds \"no date\" as Start, which is not a date between the years 1000 and 9999."},
+    RefusedCase{"EventEndBeyondTheMonth", WithLine("<event Start=\"2020-01-01\" End=\"2025-02-30\"/>"),
+                "Line 4 holds \"2025-02-30\" as End, which is not a date between the years 1000 and 9999."},
+    RefusedCase{"EventStartWithFiveDigitYear", WithLine("<event Start=\"99999-12-01\" End=\"2021-01-01\"/>"),
+                "Line 4 holds \"99999-12-01\" as Start, which is not a date between the years 1000 and 9999."},
+    RefusedCase{"EventEndInTheYear20", WithLine("<event Start=\"2020-01-01\" End=\"0020-03-01\"/>"),
+                "Line 4 holds \"0020-03-01\" as End, which is not a date between the years 1000 and 9999."},
+    RefusedCase{"EventWithoutStart", WithLine("<event End=\"2021-01-01\"/>"), "Line 4 holds no Start."},
+    RefusedCase{"EventWithoutEnd", WithLine("<event Start=\"2021-01-01\"/>"), "Line 4 holds no End."},
+    // Kinds and slots outside the grid's lists; before, they loaded as shown.
+    RefusedCase{"ReactKindSeven", EventWith("What=\"7\""),
+                "Line 4 holds the React kind \"7\"; an event reacts every day (0), week (1), month (2) or year (3)."},
+    RefusedCase{"ReactKindBelowZero", EventWith("What=\"-1\""),
+                "Line 4 holds the React kind \"-1\"; an event reacts every day (0), week (1), month (2) or year (3)."},
+    RefusedCase{"ReactKindFour", EventWith("What=\"4\""),
+                "Line 4 holds the React kind \"4\"; an event reacts every day (0), week (1), month (2) or year (3)."},
+    RefusedCase{"EightDaysAWeek", EventWith("What=\"0\" When=\"7\""),
+                "Line 4 holds the Every slot \"7\"; for its React kind the slots are 0 to 6."},
+    RefusedCase{"WeekFiftyThree", EventWith("What=\"1\" When=\"52\""),
+                "Line 4 holds the Every slot \"52\"; for its React kind the slots are 0 to 51."},
+    RefusedCase{"MonthThirteen", EventWith("What=\"2\" When=\"12\""),
+                "Line 4 holds the Every slot \"12\"; for its React kind the slots are 0 to 11."},
+    RefusedCase{"YearAfterTheList", EventWith("What=\"3\" When=\"50\""),
+                "Line 4 holds the Every slot \"50\"; for its React kind the slots are 0 to 49."},
+    RefusedCase{"SlotBelowZero", EventWith("What=\"2\" When=\"-1\""),
+                "Line 4 holds the Every slot \"-1\"; for its React kind the slots are 0 to 11."}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(RefusedFiles, ThatCannotBeReadSayWhatTheSystemSays)
@@ -126,8 +200,9 @@ TEST(ProjectNumbersInFiles, AtTheBoundAndTinyNumbersLoad)
 {
     TempFolder folder;
     const wxString path = folder.Path() + "/edge.vdr";
-    WriteBytes(path, std::string(kHead) + "    <line Value=\"-1e15\"/>\n    <line Value=\"1e-400\"/>\n"
-                         "    <event TrendBase=\"1e15\"/>\n" + kTail);
+    WriteBytes(path, std::string(kHead) + "    <line Date=\"2020-01-01\" Value=\"-1e15\"/>\n"
+                         "    <line Date=\"2020-01-02\" Value=\"1e-400\"/>\n"
+                         "    <event " + kEventDates + " TrendBase=\"1e15\"/>\n" + kTail);
     CProject project;
     wxString why;
     ASSERT_TRUE(project.Load(path, why)) << why;
@@ -142,7 +217,7 @@ TEST(ProjectNumbersInFiles, APercentageIsTakenAsTheFileKeepsIt)
 {
     TempFolder folder;
     const wxString path = folder.Path() + "/percent.vdr";
-    WriteBytes(path, WithLine("<event TrendBase=\"5.26\"/>"));
+    WriteBytes(path, EventWith("TrendBase=\"5.26\""));
     CProject project;
     ASSERT_TRUE(project.Load(path));
     EXPECT_EQ(project.Events[0].TrendBase, 5.3);
@@ -172,6 +247,87 @@ TEST(ProjectFileLimit, AFileOfExactlyTheLimitLoadsAndOneByteMoreIsRefused)
     WriteBytes(path, bytes);
     EXPECT_FALSE(project.Load(path, why));
     EXPECT_EQ(why, "The file is larger than 64 MB, the most a project file may hold.");
+}
+
+// A project file with the given numbers of values and events and forecast length.
+std::string SizedProject(int values, int events, int trendLen)
+{
+    std::string text = "<vandelor><Project Title=\"sized\" TrendLen=\"" + std::to_string(trendLen) + "\">\n";
+    for (int i = 0; i < values; ++i)
+        text += "<line Date=\"2020-01-01\" Value=\"1\"/>\n";
+    for (int i = 0; i < events; ++i)
+        text += "<event " + kEventDates + "/>\n";
+    return text + "</Project></vandelor>";
+}
+
+struct SizeCase
+{
+    const char* name;
+    int values, events, trendLen;
+    wxString reason;  // empty: the project loads
+};
+
+class ProjectSize : public ::testing::TestWithParam<SizeCase>
+{
+};
+
+// Every project within the limits loads; one beyond them is refused with
+// its size and the limit, before a value is read.
+TEST_P(ProjectSize, WithinTheLimitsLoadsAndBeyondIsRefused)
+{
+    TempFolder folder;
+    const wxString path = folder.Path() + "/sized.vdr";
+    const SizeCase& size = GetParam();
+    WriteBytes(path, SizedProject(size.values, size.events, size.trendLen));
+    CProject project;
+    wxString why;
+    EXPECT_EQ(project.Load(path, why), size.reason.empty());
+    EXPECT_EQ(why, size.reason);
+    EXPECT_EQ(project.Values.GetCount(), size.reason.empty() ? static_cast<size_t>(size.values) : 0u);
+    EXPECT_EQ(project.Events.GetCount(), size.reason.empty() ? static_cast<size_t>(size.events) : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, ProjectSize, ::testing::Values(
+    SizeCase{"MostValuesAtTheLongestSlider", 100000, 0, 100, ""},
+    SizeCase{"OneValueTooMany", 100001, 0, 25, "The project holds 100001 values; the program takes at most 100000."},
+    SizeCase{"MostEvents", 2, 1000, 25, ""},
+    SizeCase{"OneEventTooMany", 2, 1001, 25, "The project holds 1001 events; the program takes at most 1000."},
+    SizeCase{"LongestForecast", 20000, 0, 500, ""},
+    SizeCase{"ForecastTooLong", 20000, 0, 501,
+             "The project asks for a forecast of 100200 lines (501 % of its 20000 values); "
+             "the program calculates at most 100000."},
+    SizeCase{"ForecastOfTheLargestPercentage", 1, 0, INT_MAX,
+             "The project asks for a forecast of 21474836 lines (2147483647 % of its 1 values); "
+             "the program calculates at most 100000."}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+
+// What the pages may still add: the count stops at the limit, dates at 9999.
+TEST(ProjectRoom, ValuesAndEventsStopAtTheMostAProjectHolds)
+{
+    CProject project;
+    project.Steps = STEP_DAILY;
+    for (size_t i = 0; i + 2 < ProjectLimits::kMaxValues; ++i)
+        project.AddLine("2020-01-01", 1);
+    wxString why;
+    EXPECT_EQ(project.RoomForValues(2, why), 2u);
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(project.RoomForValues(5, why), 2u);
+    EXPECT_EQ(why, "3 values were not added: a project holds at most 100000 values.");
+
+    CProject yearly;
+    yearly.Steps = STEP_YEARLY;
+    yearly.StartDate = Ymd(9998, 1, 1);
+    why.clear();
+    EXPECT_EQ(yearly.RoomForValues(3, why), 2u);
+    EXPECT_EQ(why, "1 value was not added: its date would lie after the year 9999.");
+
+    for (size_t i = 0; i + 1 < ProjectLimits::kMaxEvents; ++i)
+        yearly.Events.Add(CEventLines());
+    why.clear();
+    EXPECT_EQ(yearly.RoomForEvents(1, why), 1u);
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(yearly.RoomForEvents(4, why), 1u);
+    EXPECT_EQ(why, "3 events were not added: a project holds at most 1000 events.");
 }
 
 class SaveThroughLink : public ::testing::Test

@@ -363,7 +363,8 @@ TEST_F(ProjectFile, NumbersUseAPointUnderAGermanLocale)
 TEST_F(ProjectFile, MissingAttributesTakeTheReadersDefaults)
 {
     RecordingHost host;
-    const wxString path = WriteProjectXml("<Project><line/><event/></Project>");
+    const wxString path = WriteProjectXml(
+        "<Project><line Date=\"2020-01-02\" Value=\"3\"/><event Start=\"2020-01-01\" End=\"2020-12-31\"/></Project>");
     CProject project;
     project.TrendKind = 1;
     project.TextColor = "#111111";
@@ -384,11 +385,8 @@ TEST_F(ProjectFile, MissingAttributesTakeTheReadersDefaults)
     EXPECT_EQ("#000080", project.TextColor);
     EXPECT_EQ(fresh.AktionColor, project.AktionColor);
     ASSERT_EQ(1u, project.Values.GetCount());
-    EXPECT_EQ(wxDateTime::Today(), project.Values[0].Date);
-    EXPECT_EQ(0.0, project.Values[0].Value);
+    EXPECT_FALSE(project.Values[0].Inserted);
     ASSERT_EQ(1u, project.Events.GetCount());
-    EXPECT_EQ(wxDateTime::Today(), project.Events[0].Start);
-    EXPECT_EQ(wxDateTime::Today().Add(wxDateSpan::Years(100)), project.Events[0].End);
     EXPECT_EQ(0, project.Events[0].What);
     EXPECT_EQ(0, project.Events[0].When);
     EXPECT_EQ(0.0, project.Events[0].TrendBase);
@@ -412,26 +410,28 @@ TEST_F(ProjectFile, PresentButEmptyAttributesReadAsEmpty)
     EXPECT_EQ(fresh.ValueColor, project.ValueColor);
 }
 
-TEST_F(ProjectFile, EventDatesThatDoNotParseKeepThoseOfTheEventBefore)
+// Event dates are read in the file's own form and in the free forms other
+// writers may use; each is the date it names.
+TEST_F(ProjectFile, EventDatesLoadInTheirFormsAsTheDatesTheyName)
 {
     const wxString path = WriteProjectXml(
         "<Project>"
-        "<event Start=\"2020-03-01\" End=\"2020-12-31\" What=\"2\" When=\"4\" TrendBase=\"5.5\"/>"
-        "<event Title=\"second\"/>"
-        "<event Start=\"no date\" End=\"2021-06-30\" TrendBase=\"-1\"/>"
+        "<event Start=\"2020-03-01\" End=\"9999-12-31\" What=\"2\" When=\"4\" TrendBase=\"5.5\"/>"
+        "<event Start=\"March 1, 2020\" End=\"1 June 2021\"/>"
+        "<event Start=\"1000-01-01\" End=\"2020/03/01\"/>"
         "</Project>");
     CProject project;
-    ASSERT_TRUE(project.Load(path));
+    wxString why;
+    ASSERT_TRUE(project.Load(path, why)) << why;
     ASSERT_EQ(3u, project.Events.GetCount());
     EXPECT_EQ(Ymd(2020, 3, 1), project.Events[0].Start);
+    EXPECT_EQ(Ymd(9999, 12, 31), project.Events[0].End);
     EXPECT_EQ(5.5, project.Events[0].TrendBase);
     EXPECT_EQ(Ymd(2020, 3, 1), project.Events[1].Start);
-    EXPECT_EQ(Ymd(2020, 12, 31), project.Events[1].End);
-    EXPECT_EQ(0, project.Events[1].What);
+    EXPECT_EQ(Ymd(2021, 6, 1), project.Events[1].End);
     EXPECT_EQ(0.0, project.Events[1].TrendBase);
-    EXPECT_EQ("second", project.Events[1].Title);
-    EXPECT_EQ(Ymd(2020, 3, 1), project.Events[2].Start);
-    EXPECT_EQ(Ymd(2021, 6, 30), project.Events[2].End);
+    EXPECT_EQ(Ymd(1000, 1, 1), project.Events[2].Start);
+    EXPECT_EQ(Ymd(2020, 3, 1), project.Events[2].End);
     EXPECT_EQ(0, project.Events[2].End.GetHour());
 }
 
@@ -439,9 +439,10 @@ TEST_F(ProjectFile, InterleavedElementsLoadInTheirOwnOrders)
 {
     const wxString path = WriteProjectXml(
         "<Project>"
-        "<line Date=\"2020-01-01\" Value=\"1\"/><event Title=\"a\"/>"
+        "<line Date=\"2020-01-01\" Value=\"1\"/><event Start=\"2020-01-01\" End=\"2021-01-01\" Title=\"a\"/>"
         "<line Date=\"2020-01-02\" Value=\"2\"/><Line Value=\"9\"/><EVENT Title=\"x\"/>"
-        "<event Title=\"b\"/><note/><line Date=\"2020-01-03\" Value=\"3\"/>"
+        "<event Start=\"2020-01-01\" End=\"2021-01-01\" Title=\"b\"/><note/>"
+        "<line Date=\"2020-01-03\" Value=\"3\"/>"
         "</Project>");
     CProject project;
     ASSERT_TRUE(project.Load(path));
@@ -456,12 +457,16 @@ TEST_F(ProjectFile, InterleavedElementsLoadInTheirOwnOrders)
     EXPECT_EQ("b", project.Events[1].Title);
 }
 
-TEST_F(ProjectFile, ElementNamesOfRootAndProjectAreNotCompared)
+// The root's name is not compared; the project is its first element named
+// Project, whatever a hand-edited file puts before it.
+TEST_F(ProjectFile, TheProjectElementIsFoundByNameUnderAnyRoot)
 {
     const wxString path = WriteFile(
-        "other.vdr", "<forecast><Settings Title=\"T\"><line Value=\"4\"/></Settings></forecast>");
+        "other.vdr", "<forecast><!-- edited by hand --><?tool keep?>\n  <Project Title=\"T\">"
+                     "<line Date=\"2020-01-01\" Value=\"4\"/></Project><Project Title=\"second\"/></forecast>");
     CProject project;
-    ASSERT_TRUE(project.Load(path));
+    wxString why;
+    ASSERT_TRUE(project.Load(path, why)) << why;
     EXPECT_EQ("T", project.Title);
     EXPECT_EQ(1u, project.Values.GetCount());
 }
@@ -555,7 +560,7 @@ TEST_F(ProjectFile, ALargeFlatFileWithCommentsAndInstructionsLoads)
 {
     std::string text = kProjectStart;
     text += "  <!-- <not><an><element> --><?note <also/> not?><![CDATA[ </Project> ]]>\n";
-    const int values = 150000;
+    const int values = 100000;  // the most a project holds
     for (int i = 0; i < values; ++i)
         text += "    <line Date=\"2020-01-01\" Value=\"" + std::to_string(i) + ".50\" Inserted=\"0\"/>\n";
     text += "    <event Start=\"2020-01-01\" End=\"2120-01-01\" What=\"2\" When=\"1\" TrendBase=\"5.0\" Title=\"a > b\"/>\n";
@@ -575,24 +580,55 @@ struct NumberCase
 {
     const char* text;
     double real;
-    int integer;
 };
 
 class NumberText : public ProjectFile, public ::testing::WithParamInterface<NumberCase>
 {
 };
 
+// Numbers of values and events, as this program and others write them.
 TEST_P(NumberText, ReadsWithoutLocaleAndStaysFinite)
 {
     const wxString text = GetParam().text;
-    const wxString path = WriteProjectXml("<Project TrendLen=\"" + text + "\" TrendVal=\"" +
-                                          text + "\"><line Value=\"" + text +
-                                          "\"/><event TrendBase=\"" + text + "\"/></Project>");
+    const wxString path = WriteProjectXml("<Project><line Date=\"2020-01-01\" Value=\"" + text +
+                                          "\"/><event Start=\"2020-01-01\" End=\"2021-01-01\" TrendBase=\"" +
+                                          text + "\"/></Project>");
     CProject project;
-    ASSERT_TRUE(project.Load(path));
+    wxString why;
+    ASSERT_TRUE(project.Load(path, why)) << why;
     EXPECT_EQ(ProjectNumbers::RoundedValue(GetParam().real), project.Values[0].Value) << text;
     EXPECT_EQ(ProjectNumbers::RoundedPercent(GetParam().real), project.Events[0].TrendBase) << text;
-    EXPECT_EQ(GetParam().integer, project.TrendLen) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, NumberText,
+                         ::testing::Values(NumberCase{"1500.50", 1500.5},
+                                           NumberCase{"1500,50", 1500.5},
+                                           NumberCase{" -3.25 ", -3.25},
+                                           NumberCase{"+5", 5},
+                                           NumberCase{"1e3", 1000},
+                                           NumberCase{"1e-400", 0},
+                                           NumberCase{"99999999999", 99999999999.0}));
+
+struct IntegerCase
+{
+    const char* text;
+    int integer;
+};
+
+class IntegerText : public ProjectFile, public ::testing::WithParamInterface<IntegerCase>
+{
+};
+
+// Settings read as atoi reads them, saturated, and a forecast that stays bounded.
+TEST_P(IntegerText, ReadsAsAtoiWithinTheIntRangeAndStaysBounded)
+{
+    const wxString text = GetParam().text;
+    const wxString path = WriteProjectXml("<Project MarkItems=\"" + text + "\" TrendVal=\"" + text +
+                                          "\"><line Date=\"2020-01-01\" Value=\"1\"/></Project>");
+    CProject project;
+    wxString why;
+    ASSERT_TRUE(project.Load(path, why)) << why;
+    EXPECT_EQ(GetParam().integer, project.MarkItems) << text;
     EXPECT_EQ(GetParam().integer, project.TrendVal) << text;
 
     project.AddLine("2020-01-02", 3);
@@ -601,19 +637,13 @@ TEST_P(NumberText, ReadsWithoutLocaleAndStaysFinite)
     EXPECT_LE(project.Calculated.GetCount(), 23u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Model, NumberText,
-                         ::testing::Values(NumberCase{"1500.50", 1500.5, 1500},
-                                           NumberCase{"1500,50", 1500.5, 1500},
-                                           NumberCase{" -3.25", -3.25, -3},
-                                           NumberCase{"+5", 5, 5},
-                                           NumberCase{"+-5", 0, 0},
-                                           NumberCase{"12abc", 12, 12},
-                                           NumberCase{"1e3", 1000, 1},
-                                           NumberCase{"abc", 0, 0},
-                                           NumberCase{"", 0, 0},
-                                           NumberCase{"1e-400", 0, 1},
-                                           NumberCase{"99999999999", 99999999999.0, INT_MAX},
-                                           NumberCase{"-99999999999", -99999999999.0, INT_MIN}));
+INSTANTIATE_TEST_SUITE_P(Model, IntegerText,
+                         ::testing::Values(IntegerCase{"1500", 1500}, IntegerCase{" -3", -3},
+                                           IntegerCase{"+5", 5}, IntegerCase{"+-5", 0},
+                                           IntegerCase{"12abc", 12}, IntegerCase{"1e3", 1},
+                                           IntegerCase{"abc", 0}, IntegerCase{"", 0},
+                                           IntegerCase{"99999999999", INT_MAX},
+                                           IntegerCase{"-99999999999", INT_MIN}));
 
 TEST_F(ProjectFile, ColourTextsThatAreNoColourKeepTheDefaults)
 {
@@ -682,20 +712,11 @@ const RoundTripCase kRoundTrips[] = {
     {"ValueWithThreeDecimals", "<Project><line Date=\"2020-01-01\" Value=\"1.505\"/></Project>"},
     {"PercentWithTwoDecimals",
      "<Project><event Start=\"2020-01-01\" End=\"2021-01-01\" What=\"0\" When=\"0\" TrendBase=\"5.25\"/></Project>"},
-    {"EventDateBeforeTheYear1000",
-     "<Project><event Start=\"2020-01-01\" End=\"0020-03-01\" What=\"0\" When=\"0\" TrendBase=\"10\"/></Project>"},
+    {"EventDatesInFreeForms",
+     "<Project><event Start=\"March 1, 2020\" End=\"1000-01-01\" What=\"0\" When=\"0\" TrendBase=\"10\"/></Project>"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadedAndSaved, ::testing::ValuesIn(kRoundTrips),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProjectFile, AnEventDateInTheFilesFormIsThatDate)
-{
-    CProject project;
-    ASSERT_TRUE(project.Load(WriteProjectXml(
-        "<Project><event Start=\"0020-03-01\" End=\"2021-12-31\" What=\"0\" When=\"0\" TrendBase=\"10\"/></Project>")));
-    ASSERT_EQ(1u, project.Events.GetCount());
-    EXPECT_EQ("0020-03-01", project.Events[0].Start.FormatISODate());
-    EXPECT_EQ("2021-12-31", project.Events[0].End.FormatISODate());
-}
 }  // namespace

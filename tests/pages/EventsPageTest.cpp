@@ -157,6 +157,32 @@ TEST_F(EventsPage, ChoosingAKindInTheEntryRowMakesTheEvent)
     EXPECT_EQ(Project().Events[0].Title, "summer sale");
 }
 
+// A project holds at most 1000 events, so every file the program writes
+// opens again: an entry or a paste beyond them is left out with a word.
+TEST_F(EventsPage, EventsBeyondTheMostAProjectHoldsAreLeftOutAndSaid)
+{
+    for (int i = 0; i < 999; ++i)
+        AddEvent(Day(1, wxDateTime::Jan, 2026), Day(31, wxDateTime::Dec, 2026), EVERY_MONTH, i % 12, 5, "fair");
+    Reload();
+    std::vector<wxString> shown;
+    wxTEST_DIALOG(m_page->InsertText("01/01/2027\t \t01/31/2027\t \tevery Month\tJanuary\t5.0\ta\n"
+                                     "01/01/2028\t \t01/31/2028\t \tevery Month\tJanuary\t5.0\tb\n"),
+                  MessageAnswer(wxID_OK, &shown));
+    EXPECT_EQ(shown, (std::vector<wxString>{"Info|1 event was not added: a project holds at most 1000 events."}));
+    ASSERT_EQ(Project().Events.GetCount(), 1000u);
+    EXPECT_EQ(Project().Events.Last().Title, "a");
+
+    const int entry = m_grid->GetNumberRows() - 1;
+    ASSERT_EQ(entry, 1000);
+    shown.clear();
+    wxTEST_DIALOG(EditCell(entry, 4, "every Month"), MessageAnswer(wxID_OK, &shown));
+    EXPECT_EQ(shown, (std::vector<wxString>{"Info|1 event was not added: a project holds at most 1000 events."}));
+    EXPECT_EQ(Project().Events.GetCount(), 1000u);
+    EXPECT_EQ(m_grid->GetNumberRows(), 1001) << "the entry row stays the last row";
+    EXPECT_EQ(m_grid->GetCellValue(entry, 4), "");
+    EXPECT_EQ(m_grid->GetCellValue(entry, 5), "");
+}
+
 TEST_F(EventsPage, ChangingTheKindResetsEveryAndAnEmptyKindStoresNothing)
 {
     Project().Steps = STEP_DAILY;

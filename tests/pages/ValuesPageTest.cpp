@@ -130,6 +130,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValuesPageRefused,
                                            RefusedCase{2, "1.2.3"}, RefusedCase{2, "zwölf"}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// No value is dated after 9999: the file could not hold its date. A value
+// typed or pasted beyond it is left out with a word; the project keeps
+// what went in.
+TEST_F(ValuesPageTest, ValuesDatedAfterTheLastYearAreLeftOutAndSaid)
+{
+    Fill(STEP_YEARLY, wxDateTime(1, Jan, 9997), {1});
+    Type(1, 1, "2");
+    ASSERT_EQ(ProjectDates(), (std::vector<wxString>{"9997-01-01", "9998-01-01"}));
+
+    auto pasted = std::make_shared<ExpectMessage::Seen>();
+    wxTEST_DIALOG(m_page->InsertText("3\n4\n5\n"), ExpectMessage(wxID_OK, pasted));
+    EXPECT_EQ(pasted->message, "2 values were not added: their dates would lie after the year 9999.");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"1.00", "2.00", "3.00", ""}));
+
+    auto typed = std::make_shared<ExpectMessage::Seen>();
+    wxTEST_DIALOG(Type(3, 1, "6"), ExpectMessage(wxID_OK, typed));
+    EXPECT_EQ(typed->message, "1 value was not added: its date would lie after the year 9999.");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"1.00", "2.00", "3.00", ""})) << "the entry row is empty again";
+    EXPECT_EQ(ProjectDates().back(), "9999-01-01");
+}
+
 TEST_F(ValuesPageTest, DeletingLabelSelectedRowsRenumbersTheDates)
 {
     Fill(STEP_MONTHLY, wxDateTime(1, Jan, 2031), {1, 2, 3, 4, 5, 6});

@@ -1,5 +1,7 @@
 #include "DateEntryWatch.h"
 
+#include "ProjectFileFields.h"
+
 #include <wx/calctrl.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
@@ -15,7 +17,7 @@ wxWindow* CalendarOf(wxComboCtrl* dropDown)
 
 bool CDateEntryWatch::HasFourDigitYear(const wxDateTime& date)
 {
-    return date.IsValid() && date.GetYear() >= 1000 && date.GetYear() <= 9999;
+    return ProjectFileFields::HasFourDigitYear(date);
 }
 
 wxComboCtrl* CDateEntryWatch::DropDownOf(wxDatePickerCtrl* picker)

@@ -173,6 +173,15 @@ const wxArrayString* CEventPanel::EveryChoices(const wxString& react) const
     return PastedRows::EveryChoices(*m_project, react);
 }
 
+void CEventPanel::ReplaceEveryEditor(int row)
+{
+    wxGridCellEditor* every = m_eventsGrid->GetCellEditor(row, COL_EVERY);
+    if (every->IsCreated())
+        every->Destroy();
+    every->DecRef();
+    SetEveryEditor(row);
+}
+
 void CEventPanel::SetEveryEditor(int row)
 {
     if (!m_project)
@@ -234,19 +243,22 @@ void CEventPanel::OnCellChanged(wxGridEvent& event)
     if (col == COL_PERCENT && !AcceptPercentage(row, event.GetString()))
         return;
     if (col == COL_REACT)
-    {
-        wxGridCellEditor* every = m_eventsGrid->GetCellEditor(row, COL_EVERY);
-        if (every->IsCreated())
-            every->Destroy();
-        every->DecRef();
-        SetEveryEditor(row);
-    }
+        ReplaceEveryEditor(row);
     m_changed = true;
     if (!m_project || m_eventsGrid->GetCellValue(row, COL_REACT).empty() ||
         m_eventsGrid->GetCellValue(row, COL_EVERY).empty())
         return;
-    MarkChanged();
     const bool entryRow = row == EntryRow();
+    wxString full;
+    if (entryRow && m_project->RoomForEvents(1, full) == 0)
+    {
+        // The entry row stays one: no kind, no slot.
+        m_eventsGrid->SetCellValue(row, COL_REACT, m_reactChoices[0]);
+        ReplaceEveryEditor(row);
+        wxMessageBox(full, _("Info"), wxOK | wxICON_INFORMATION, this);
+        return;
+    }
+    MarkChanged();
     if (entryRow)
         m_project->Events.Add(CEventLines());
     WriteEventFromRow(row);
@@ -556,19 +568,23 @@ void CEventPanel::InsertText(wxString text)
     if (!m_project)
         return;
     const PastedRows::EventPaste paste = PastedRows::SortEventRows(*m_project, text);
-    if (!paste.accepted.empty())
+    wxString leftOut;
+    const size_t count = m_project->RoomForEvents(paste.accepted.size(), leftOut);
+    if (count > 0)
     {
         wxWindowUpdateLocker freeze(this);
         wxGridUpdateLocker batch(m_eventsGrid);
-        for (const CEventLines& event : paste.accepted)
+        for (size_t i = 0; i < count; ++i)
         {
             const int row = EntryRow();
-            m_project->Events.Add(event);
-            FillRow(row, event);
+            m_project->Events.Add(paste.accepted[i]);
+            FillRow(row, paste.accepted[i]);
             AppendEntryRow();
         }
         MarkChanged();
     }
+    if (!leftOut.empty())
+        wxMessageBox(leftOut, _("Info"), wxOK | wxICON_INFORMATION, this);
     const wxString refused = PastedRows::RefusalMessage(paste);
     if (!refused.empty())
         wxMessageBox(refused, _("Info"), wxOK | wxICON_INFORMATION, this);

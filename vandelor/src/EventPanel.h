@@ -20,6 +20,8 @@ public:
     bool SetupRow(int row);
     bool AppendEntryRow();
     void SetEveryEditor(int row);
+    // After the React cell changed: the Every list of the new kind.
+    void ReplaceEveryEditor(int row);
     bool RecalcIfChanged();
     void SetEventDate(unsigned int row, int column, wxDateTime date);
     void DeleteSelectedRows();

@@ -226,19 +226,31 @@ void CInsertValuesPanel::MarkChanged()
     m_valuesChanged = true;
 }
 
-void CInsertValuesPanel::AppendValues(const std::vector<double>& values)
+// Values beyond what the project can take are left out, with a word why.
+size_t CInsertValuesPanel::AppendValues(const std::vector<double>& values)
 {
     if (!m_project || values.empty())
-        return;
+        return 0;
+    wxString leftOut;
+    const size_t count = m_project->RoomForValues(values.size(), leftOut);
+    if (count > 0)
+        AppendRowsOf(values, count);
+    if (!leftOut.empty())
+        wxMessageBox(leftOut, _("Info"), wxOK | wxICON_INFORMATION, this);
+    return count;
+}
+
+void CInsertValuesPanel::AppendRowsOf(const std::vector<double>& values, size_t count)
+{
     wxGridUpdateLocker batch(m_valuesGrid);
     if (m_valuesGrid->GetNumberRows() == 0)
         AppendEntryRow();
     // The entry row becomes the first new value row; a new one follows the last.
     const int first = EntryRow();
-    if (values.size() > 1)
-        m_valuesGrid->AppendRows(static_cast<int>(values.size()) - 1);
+    if (count > 1)
+        m_valuesGrid->AppendRows(static_cast<int>(count) - 1);
     const wxString dateFormat = GridCellText::DateFormat();
-    for (size_t i = 0; i < values.size(); ++i)
+    for (size_t i = 0; i < count; ++i)
     {
         const double stored = ProjectNumbers::RoundedValue(values[i]);
         m_project->AddLine(ModelDateText(EntryDate()), stored, 0);
@@ -390,7 +402,11 @@ void CInsertValuesPanel::EditEntryRow(const wxString& text)
         RefuseNumber(this, text, fault);
         return;
     }
-    AppendValues({value});
+    if (AppendValues({value}) == 0)
+    {
+        m_valuesGrid->SetCellValue(EntryRow(), kValueCol, wxString());
+        return;
+    }
     MarkChanged();
 }
 
@@ -599,8 +615,8 @@ void CInsertValuesPanel::InsertText(wxString text)
     {
         wxWindowUpdateLocker noRedraw(this);
         wxBusyCursor busy;
-        AppendValues(values);
-        MarkChanged();
+        if (AppendValues(values) > 0)
+            MarkChanged();
     }
     if (unreadable + tooLarge > 0)
         wxMessageBox(PasteReport(static_cast<int>(values.size()), unreadable, tooLarge), _("Info"),
@@ -685,17 +701,19 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
         wxMessageBox(_("Error data file"), wxMessageBoxCaptionStr, wxOK | wxCENTRE);
         return;
     }
+    size_t appended = 0;
     if (!reading.values.empty())
     {
         wxWindowUpdateLocker noRedraw(this);
         wxBusyCursor busy;
-        AppendValues(reading.values);
-        MarkChanged();
+        appended = AppendValues(reading.values);
+        if (appended > 0)
+            MarkChanged();
     }
     // A complete import speaks for itself; only lines left unread are told.
     if (reading.stop == CValuesCsv::STOP_END_OF_FILE)
         return;
-    const int imported = static_cast<int>(reading.values.size());
+    const int imported = static_cast<int>(appended);
     wxMessageBox(wxString::Format(wxPLURAL("%d value imported.", "%d values imported.", imported), imported) + "\n" +
                      StopText(reading),
                  _("Info"), wxOK | wxCENTRE | wxICON_WARNING);

@@ -71,8 +71,11 @@ private:
     void EditValueRow(int row, const wxString& text);
     void EditEntryRow(const wxString& text);
     // Appends base values after the last one, at the next step dates, and
-    // their rows in one go; the entry row follows them.
-    void AppendValues(const std::vector<double>& values);
+    // their rows in one go; the entry row follows them. As many as the
+    // project can take go in, and the user is told of the rest; returns how
+    // many went in.
+    size_t AppendValues(const std::vector<double>& values);
+    void AppendRowsOf(const std::vector<double>& values, size_t count);
     // Selected value rows, sorted, each once; the entry row is never one.
     std::vector<int> SelectedValueRows() const;
     bool PutSelectionOnClipboard();

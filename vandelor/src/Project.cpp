@@ -1,11 +1,8 @@
 #include "Project.h"
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include <wx/filename.h>
@@ -15,17 +12,19 @@
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
+#include "EventIndex.h"
 #include "FileReplacement.h"
 #include "ProjectFileReason.h"
 #include "ProjectHost.h"
+#include "ProjectFileFields.h"
+#include "ProjectLimits.h"
 #include "ProjectNumbers.h"
+#include "RecurrenceSlots.h"
 #include "XmlBounds.h"
 #include "XmlFileText.h"
 
 namespace
 {
-const char* const kDateFormat = "%Y-%m-%d";
-
 // Limits on numbers that may come from a project file. The sliders allow a
 // trend range of 3 to 100 and a forecast of 3 to 100 percent; ten times that
 // keeps every file within bounded time and memory.
@@ -36,56 +35,6 @@ const double kMaxForecastPercent = 1000.0;
 // values take 6 MB; far beyond both, a file is no project, and its tree
 // would overflow the stack or take the memory.
 const CXmlBounds kProjectFileBounds(64 * 1024 * 1024, 32);
-
-// Years named by the every-year slots start here.
-const int kFirstSlotYear = 2015;
-
-// The recurrence slots of one date in local time. Reading a date's calendar
-// fields asks the time-zone database, so a forecast line reads them once
-// for all its events.
-struct DateSlots
-{
-    explicit DateSlots(const wxDateTime& date);
-
-    int weekday;  // 0 Monday to 6 Sunday
-    int week;     // ISO 8601 week of the year, 1 to 53
-    int month;    // 0 January to 11 December
-    int year;
-};
-
-int IsoWeeksInYear(int year)
-{
-    const auto startWeekday = [](int y) { return (y + y / 4 - y / 100 + y / 400) % 7; };
-    return startWeekday(year) == 4 || startWeekday(year - 1) == 3 ? 53 : 52;
-}
-
-DateSlots::DateSlots(const wxDateTime& date)
-{
-    wxDateTime::Tm tm = date.GetTm();
-    weekday = (tm.GetWeekDay() + 6) % 7;
-    month = tm.mon;
-    year = tm.year;
-    int dayOfYear = tm.mday;
-    for (int m = 0; m < tm.mon; ++m)
-        dayOfYear += wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(m), tm.year);
-    week = (dayOfYear - (weekday + 1) + 10) / 7;
-    if (week < 1)
-        week = IsoWeeksInYear(year - 1);
-    else if (week > IsoWeeksInYear(year))
-        week = 1;
-}
-
-bool SlotMatches(const DateSlots& slots, int what, int when)
-{
-    switch (what)
-    {
-    case EVERY_DAY: return slots.weekday == when;
-    case EVERY_WEEK: return slots.week == static_cast<long long>(when) + 1;
-    case EVERY_MONTH: return slots.month == when;
-    case EVERY_YEAR: return slots.year == static_cast<long long>(when) + kFirstSlotYear;
-    }
-    return false;
-}
 
 // The events grid's text for a recurrence kind.
 wxString RecurrenceText(int what)
@@ -113,113 +62,6 @@ bool StepSpan(int steps, wxDateSpan& span)
     return false;
 }
 
-// The attribute text as ISO-8859-1 bytes; a text that does not convert is empty.
-// Converted by hand: the library's converter costs an allocation per value.
-std::string NarrowText(const wxString& text)
-{
-    std::string narrow;
-    narrow.reserve(text.length());
-    for (const wxUniChar ch : text)
-    {
-        if (ch.GetValue() > 0xFF)
-            return std::string();
-        narrow += static_cast<char>(ch.GetValue());
-    }
-    return narrow;
-}
-
-const char* SkipLeadingSpace(const char* p)
-{
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
-    return p;
-}
-
-// Reads an integer as atoi does (leading space, one sign, digits up to the
-// first other character, none gives 0) but saturates at the int range.
-int ParseInt(const wxString& text)
-{
-    const std::string narrow = NarrowText(text);
-    const char* p = SkipLeadingSpace(narrow.c_str());
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+')
-        ++p;
-    long long magnitude = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        magnitude = std::min(magnitude * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 1);
-    const long long value = negative ? -magnitude : magnitude;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-// True when the decimal number at p (digits, point, exponent) is larger in
-// magnitude than one: for a number too far out for a double, that tells an
-// overflow from an underflow, which only loses the digits of a tiny number.
-bool IsLargerThanOne(const char* p, const char* end)
-{
-    long long lead = 0;  // decimal exponent of the first significant digit
-    bool seen = false;
-    bool afterPoint = false;
-    for (; p < end && ((*p >= '0' && *p <= '9') || (*p == '.' && !afterPoint)); ++p)
-    {
-        if (*p == '.')
-            afterPoint = true;
-        else if (!seen && *p != '0')
-        {
-            seen = true;
-            lead = afterPoint ? lead - 1 : 0;
-        }
-        else if (!seen && afterPoint)
-            --lead;
-        else if (seen && !afterPoint)
-            ++lead;
-    }
-    if (p < end && (*p == 'e' || *p == 'E'))
-    {
-        ++p;
-        const bool negative = p < end && *p == '-';
-        if (p < end && (*p == '-' || *p == '+'))
-            ++p;
-        long long exponent = 0;
-        for (; p < end && *p >= '0' && *p <= '9'; ++p)
-            exponent = std::min(exponent * 10 + (*p - '0'), 1000000LL);
-        lead += negative ? -exponent : exponent;
-    }
-    return seen && lead > 0;
-}
-
-// Reads a real as atof does, independent of the process locale: a point is
-// the decimal separator, and so is a comma, which files written under a
-// German locale carry. Text after the number is ignored; no number or a
-// number too small for a double gives 0. False for a number that is not
-// finite: "nan", "inf", or one too large for a double.
-bool ParseReal(const wxString& text, double& value)
-{
-    value = 0.0;
-    std::string narrow = NarrowText(text);
-    if (narrow.find('.') == std::string::npos)
-    {
-        const std::string::size_type comma = narrow.find(',');
-        if (comma != std::string::npos)
-            narrow[comma] = '.';
-    }
-    const char* p = SkipLeadingSpace(narrow.c_str());
-    const char* const end = narrow.c_str() + narrow.size();
-    if (*p == '+')
-    {
-        ++p;
-        if (*p == '-')
-            return true;
-    }
-    double read = 0.0;
-    const std::from_chars_result result = std::from_chars(p, end, read);
-    if (result.ec == std::errc::result_out_of_range)
-        return !IsLargerThanOne(*p == '-' ? p + 1 : p, end);
-    if (result.ec != std::errc())
-        return true;
-    value = read;
-    return std::isfinite(read);
-}
-
 // Names of the elements and attributes of every value and event, made once:
 // a narrow literal would be converted again for every element.
 const wxString kLineElement("line");
@@ -236,6 +78,16 @@ const wxString kTitleAttribute("Title");
 bool IsElement(const wxXmlNode& node, const wxString& name)
 {
     return node.GetType() == wxXML_ELEMENT_NODE && node.GetName() == name;
+}
+
+// The root's first element named "Project", whatever comes before it.
+const wxXmlNode* ProjectElement(const wxXmlDocument& doc)
+{
+    const wxXmlNode* root = doc.GetRoot();
+    for (const wxXmlNode* child = root ? root->GetChildren() : nullptr; child; child = child->GetNext())
+        if (IsElement(*child, "Project"))
+            return child;
+    return nullptr;
 }
 
 // The attribute's text, or absent when the element has no such attribute;
@@ -258,22 +110,58 @@ const wxString& AttributeOrEmpty(const wxXmlNode& node, const wxString& name)
 
 int ReadInt(const wxXmlNode& node, const wxString& name, const wxString& absent)
 {
-    return ParseInt(AttributeOr(node, name, absent));
+    return ProjectFileFields::ReadInt(AttributeOr(node, name, absent));
 }
 
-// A number of a value or an event: finite and within the bound that keeps
-// every sum over it finite. Otherwise false, and why names the line.
-bool ReadAllowedReal(const wxXmlNode& node, const wxString& name, double& value, wxString& why)
+// The attribute's text, or null when the element has none.
+const wxString* FindAttribute(const wxXmlNode& node, const wxString& name)
 {
-    const wxString& text = AttributeOrEmpty(node, name);
-    if (!ParseReal(text, value))
+    static const wxString absent;
+    const wxString& text = AttributeOr(node, name, absent);
+    return &text == &absent ? nullptr : &text;
+}
+
+// A number of a value or an event: a number as the file writes it, finite
+// and within the bound that keeps every sum over it finite. An absent one
+// is 0 unless it is required. Otherwise false, and why names the line.
+bool ReadProjectNumber(const wxXmlNode& node, const wxString& name, bool required, double& value,
+                       wxString& why)
+{
+    value = 0.0;
+    const wxString* text = FindAttribute(node, name);
+    if (!text)
     {
-        why = ProjectFileReason::NotFinite(node.GetLineNumber(), text);
-        return false;
+        if (required)
+            why = ProjectFileReason::Missing(node.GetLineNumber(), name);
+        return !required;
+    }
+    switch (ProjectFileFields::ReadNumber(*text, value))
+    {
+    case ProjectFileFields::NUMBER: break;
+    case ProjectFileFields::NO_NUMBER: why = ProjectFileReason::NoNumber(node.GetLineNumber(), name, *text); return false;
+    case ProjectFileFields::NOT_FINITE: why = ProjectFileReason::NotFinite(node.GetLineNumber(), *text); return false;
     }
     if (!ProjectNumbers::IsAllowed(value))
     {
-        why = ProjectFileReason::BeyondBound(node.GetLineNumber(), text);
+        why = ProjectFileReason::BeyondBound(node.GetLineNumber(), *text);
+        return false;
+    }
+    return true;
+}
+
+// A date of a value or an event, read by the given reader; it has no default.
+bool ReadProjectDate(const wxXmlNode& node, const wxString& name,
+                     bool (*reader)(const wxString&, wxDateTime&), wxDateTime& date, wxString& why)
+{
+    const wxString* text = FindAttribute(node, name);
+    if (!text)
+    {
+        why = ProjectFileReason::Missing(node.GetLineNumber(), name);
+        return false;
+    }
+    if (!reader(*text, date))
+    {
+        why = ProjectFileReason::NoDate(node.GetLineNumber(), name, *text);
         return false;
     }
     return true;
@@ -293,68 +181,6 @@ void ReadColour(const wxXmlNode& node, const wxString& name, wxString& colour)
     const wxString text = node.GetAttribute(name, colour);
     if (text.length() == 7 && text[0] == '#' && IsHexDigits(text.Mid(1)))
         colour = text.Upper();
-}
-
-// A date in the fixed file form; a text that is not one leaves the date as it was.
-void ReadFixedDate(const wxString& text, wxDateTime& date)
-{
-    wxDateTime parsed;
-    if (parsed.ParseFormat(text, kDateFormat))
-        date = parsed.GetDateOnly();
-}
-
-// Reads a date exactly as the file writes it, "YYYY-MM-DD" and nothing
-// after it, without the general parser's cost; false for any other text.
-bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
-{
-    if (text.length() != 10 || text[4] != '-' || text[7] != '-')
-        return false;
-    int fields[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8};
-    const int lengths[3] = {4, 2, 2};
-    for (int f = 0; f < 3; ++f)
-    {
-        for (int c = starts[f]; c < starts[f] + lengths[f]; ++c)
-        {
-            const wxUniChar ch = text[c];
-            if (ch < '0' || ch > '9')
-                return false;
-            fields[f] = fields[f] * 10 + (ch.GetValue() - '0');
-        }
-    }
-    const int year = fields[0], month = fields[1], day = fields[2];
-    if (month < 1 || month > 12 || day < 1 ||
-        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year))
-        return false;
-    date.Set(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1),
-             year);
-    return true;
-}
-
-// A base value's date: the file's own form, else the fixed format with
-// anything after it ignored; a text that is neither gives today.
-wxDateTime ValueDate(const wxString& text)
-{
-    wxDateTime date;
-    if (ReadCanonicalDate(text, date))
-        return date;
-    wxString::const_iterator end;
-    if (date.ParseFormat(text, kDateFormat, &end))
-        return date.GetDateOnly();
-    return wxDateTime::Today();
-}
-
-// Event dates are read free-form, the file's own form first (the free-form
-// reader takes "0020-03-01" for another date); a text that does not parse
-// leaves the date.
-void ReadFreeDate(const wxString& text, wxDateTime& date)
-{
-    if (ReadCanonicalDate(text, date))
-        return;
-    wxDateTime parsed;
-    wxString::const_iterator end;
-    if (parsed.ParseDate(text, &end) && parsed.IsValid())
-        date = parsed.GetDateOnly();
 }
 
 bool WriteProjectAttributes(const CProject& project, XmlFileText& text)
@@ -478,7 +304,7 @@ CProject::CProject()
     MonthNames.Add(_("October"));
     MonthNames.Add(_("November"));
     MonthNames.Add(_("December"));
-    for (unsigned year = kFirstSlotYear; year < kFirstSlotYear + 50; ++year)
+    for (unsigned year = CRecurrenceSlots::kFirstSlotYear; year < CRecurrenceSlots::kFirstSlotYear + 50; ++year)
         YearNames.Add(wxString::Format("%u", year));
     SetDefaults();
 }
@@ -535,32 +361,22 @@ wxDateTime CProject::DateAfterStep(wxDateTime date) const
 
 bool CProject::MatchWeekday(const wxDateTime& date, int slot)
 {
-    return SlotMatches(DateSlots(date), EVERY_DAY, slot);
+    return CRecurrenceSlots(date).Matches(EVERY_DAY, slot);
 }
 
 bool CProject::MatchWeekOfYear(const wxDateTime& date, int slot)
 {
-    return SlotMatches(DateSlots(date), EVERY_WEEK, slot);
+    return CRecurrenceSlots(date).Matches(EVERY_WEEK, slot);
 }
 
 bool CProject::MatchMonth(const wxDateTime& date, int slot)
 {
-    return SlotMatches(DateSlots(date), EVERY_MONTH, slot);
+    return CRecurrenceSlots(date).Matches(EVERY_MONTH, slot);
 }
 
 void CProject::ApplyEvents(CProjectLines& line) const
 {
-    std::optional<DateSlots> slots;  // read once, and only when an event covers the date
-    for (size_t i = 0; i < Events.GetCount(); ++i)
-    {
-        const CEventLines& event = Events[i];
-        if (event.Start.IsLaterThan(line.Date) || event.End.IsEarlierThan(line.Date))
-            continue;
-        if (!slots)
-            slots.emplace(line.Date);
-        if (SlotMatches(*slots, event.What, event.When))
-            line.EventAmount = line.EventAmount + line.Value * event.TrendBase / 100;
-    }
+    CEventIndex(Events).Apply(line);
 }
 
 const wxArrayString* CProject::SlotNames(int what) const
@@ -610,7 +426,15 @@ void CProject::SetEventFromTexts(CEventLines* event, const wxString& reactText,
 
 void CProject::AddLine(const wxString& dateText, double value, double)
 {
-    CProjectLines line(ValueDate(dateText));
+    wxDateTime date;
+    if (!ProjectFileFields::ParseValueDate(dateText, date))
+        date = wxDateTime::Today();
+    AddLine(date, value);
+}
+
+void CProject::AddLine(const wxDateTime& date, double value)
+{
+    CProjectLines line(date);
     line.Value = value;
     Values.Add(line);
 }
@@ -631,6 +455,7 @@ void CProject::Calculate()
 
     const long long bound = ForecastBound();
     Calculated.Alloc(static_cast<size_t>(std::max(bound + 1, 0LL)));
+    const CEventIndex events(Events);
     CProjectLines line;
     for (long long i = 0; i <= bound; ++i)
     {
@@ -662,22 +487,26 @@ void CProject::Calculate()
             line.Delta = slope;
             line.Value = line.Value + slope;
             line.EventAmount = 0;
-            ApplyEvents(line);
+            events.Apply(line);
         }
         Calculated.Add(line);
     }
     m_valueSums.clear();
 }
 
-// Last position of the calculated series: n trend lines, then the forecast.
 long long CProject::ForecastBound() const
 {
     const double n = static_cast<double>(Values.GetCount());
-    double forecast = std::trunc(TrendLen * n / 100.0 + 0.5);
-    forecast = std::clamp(forecast, -n - 2, std::trunc(kMaxForecastPercent * n / 100.0));
+    const double forecast = std::clamp(ForecastLength(Values.GetCount(), TrendLen), -n - 2,
+                                       std::trunc(kMaxForecastPercent * n / 100.0));
     const long long count = static_cast<long long>(forecast);
     const long long bound = static_cast<long long>(n) + count;
     return count > 0 ? bound : bound + 1;
+}
+
+double CProject::ForecastLength(size_t values, int trendLen)
+{
+    return std::trunc(trendLen * static_cast<double>(values) / 100.0 + 0.5);
 }
 
 int CProject::BoundedTrendVal() const
@@ -803,6 +632,28 @@ void CProject::RefreshResultView()
         host->RefreshResultView();
 }
 
+size_t CProject::RoomForValues(size_t count, wxString& why) const
+{
+    const size_t values = Values.GetCount();
+    const size_t free = values < ProjectLimits::kMaxValues ? ProjectLimits::kMaxValues - values : 0;
+    wxDateTime date = values == 0 ? StartDate : DateAfterStep(Values.Last().Date);
+    size_t room = 0;
+    for (; room < std::min(count, free) && ProjectFileFields::HasFourDigitYear(date); ++room)
+        date = DateAfterStep(date);
+    if (room < count)
+        why = ProjectLimits::ValuesLeftOut(count - room, room < std::min(count, free));
+    return room;
+}
+
+size_t CProject::RoomForEvents(size_t count, wxString& why) const
+{
+    const size_t events = Events.GetCount();
+    const size_t room = std::min(count, events < ProjectLimits::kMaxEvents ? ProjectLimits::kMaxEvents - events : 0);
+    if (room < count)
+        why = ProjectLimits::EventsLeftOut(count - room);
+    return room;
+}
+
 // ---------------------------------------------------------------------------
 // Project file
 
@@ -838,8 +689,7 @@ bool CProject::Load(const wxString& path, wxString& why)
         why = ProjectFileReason::Refused(outcome, kProjectFileBounds);
         return false;
     }
-    const wxXmlNode* root = doc.GetRoot();
-    const wxXmlNode* project = root ? root->GetChildren() : nullptr;
+    const wxXmlNode* project = ProjectElement(doc);
     if (!project)
     {
         why = ProjectFileReason::NotAProject();
@@ -848,7 +698,7 @@ bool CProject::Load(const wxString& path, wxString& why)
 
     ReadProjectAttributes(*project);
     std::vector<const wxXmlNode*> events;
-    if (!ReadLines(*project, events, why) || !ReadEvents(events, why))
+    if (!IsWithinLimits(*project, why) || !ReadLines(*project, events, why) || !ReadEvents(events, why))
     {
         SetDefaults();
         return false;
@@ -876,7 +726,7 @@ void CProject::ReadProjectAttributes(const wxXmlNode& node)
 {
     Title = node.GetAttribute("Title", "unnamed");
     Unit = node.GetAttribute("Unit", "Euro");
-    ReadFixedDate(node.GetAttribute("StartDate", wxString()), StartDate);
+    ProjectFileFields::ReadFixedDate(node.GetAttribute("StartDate", wxString()), StartDate);
     Steps = ReadInt(node, "Steps", "0");
     TrendLen = ReadInt(node, "TrendLen", "25");
     TrendVal = ReadInt(node, "TrendVal", "100");
@@ -895,6 +745,30 @@ void CProject::ReadProjectAttributes(const wxXmlNode& node)
     ReadColour(node, "AktionColor", AktionColor);
 }
 
+// Counted before anything is read, so a file too large to calculate costs
+// no records either.
+bool CProject::IsWithinLimits(const wxXmlNode& node, wxString& why) const
+{
+    size_t values = 0;
+    size_t events = 0;
+    for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
+    {
+        if (IsElement(*child, kLineElement))
+            ++values;
+        else if (IsElement(*child, kEventElement))
+            ++events;
+    }
+    // The forecast's length as the user sets it, its share of the values.
+    const double forecastLines = ForecastLength(values, TrendLen);
+    if (values > ProjectLimits::kMaxValues)
+        why = ProjectFileReason::TooManyValues(values);
+    else if (events > ProjectLimits::kMaxEvents)
+        why = ProjectFileReason::TooManyEvents(events);
+    else if (forecastLines > ProjectLimits::kMaxForecastLines)
+        why = ProjectFileReason::ForecastTooLong(static_cast<long long>(forecastLines), TrendLen, values);
+    return why.empty();
+}
+
 bool CProject::ReadLines(const wxXmlNode& node, std::vector<const wxXmlNode*>& events, wxString& why)
 {
     // The events are noted on the way: a second walk over the children of
@@ -903,12 +777,14 @@ bool CProject::ReadLines(const wxXmlNode& node, std::vector<const wxXmlNode*>& e
     {
         if (IsElement(*child, kLineElement))
         {
+            wxDateTime date;
             double value = 0.0;
-            if (!ReadAllowedReal(*child, kValueAttribute, value, why))
+            if (!ReadProjectDate(*child, kDateAttribute, ProjectFileFields::ReadValueDate, date, why) ||
+                !ReadProjectNumber(*child, kValueAttribute, true, value, why))
                 return false;
             // The file's two decimals, as a typed value is taken: load, save
             // and reload give the same forecast.
-            AddLine(AttributeOrEmpty(*child, kDateAttribute), ProjectNumbers::RoundedValue(value));
+            AddLine(date, ProjectNumbers::RoundedValue(value));
         }
         else if (IsElement(*child, kEventElement))
             events.push_back(child);
@@ -918,23 +794,42 @@ bool CProject::ReadLines(const wxXmlNode& node, std::vector<const wxXmlNode*>& e
 
 bool CProject::ReadEvents(const std::vector<const wxXmlNode*>& elements, wxString& why)
 {
-    // One working record for all events: a date that does not parse keeps
-    // the date of the event before it.
     CEventLines event;
     for (const wxXmlNode* child : elements)
     {
-        ReadFreeDate(AttributeOrEmpty(*child, kStartAttribute), event.Start);
-        ReadFreeDate(AttributeOrEmpty(*child, kEndAttribute), event.End);
-        event.What = ReadInt(*child, kWhatAttribute, wxString());
-        event.When = ReadInt(*child, kWhenAttribute, wxString());
         double percent = 0.0;
-        if (!ReadAllowedReal(*child, kTrendBaseAttribute, percent, why))
+        if (!ReadProjectDate(*child, kStartAttribute, ProjectFileFields::ReadEventDate, event.Start, why) ||
+            !ReadProjectDate(*child, kEndAttribute, ProjectFileFields::ReadEventDate, event.End, why) ||
+            !ReadRecurrence(*child, event, why) ||
+            !ReadProjectNumber(*child, kTrendBaseAttribute, false, percent, why))
             return false;
         // As a typed percentage is taken: the file's one decimal, so load,
         // save and reload give the same number.
         event.TrendBase = ProjectNumbers::RoundedPercent(percent);
         event.Title = AttributeOr(*child, kTitleAttribute, _("new event"));
         Events.Add(event);
+    }
+    return true;
+}
+
+// The kind and slot of an event must name an entry of the grid's lists: an
+// event the grid cannot show would act unseen, or never.
+bool CProject::ReadRecurrence(const wxXmlNode& node, CEventLines& event, wxString& why) const
+{
+    const wxString& whatText = AttributeOrEmpty(node, kWhatAttribute);
+    const wxString& whenText = AttributeOrEmpty(node, kWhenAttribute);
+    event.What = ProjectFileFields::ReadInt(whatText);
+    event.When = ProjectFileFields::ReadInt(whenText);
+    if (event.What < EVERY_DAY || event.What > EVERY_YEAR)
+    {
+        why = ProjectFileReason::NoReactKind(node.GetLineNumber(), whatText);
+        return false;
+    }
+    const int slots = static_cast<int>(SlotNames(event.What)->GetCount());
+    if (event.When < 0 || event.When >= slots)
+    {
+        why = ProjectFileReason::NoEverySlot(node.GetLineNumber(), whenText, slots - 1);
+        return false;
     }
     return true;
 }

@@ -72,6 +72,12 @@ public:
     double MovementSlope(int i);
     static bool SameDirection(int i, const ArrayOfCProjectLines& lines);
 
+    // How many of count values or events the project can still take; a
+    // value dated after the last year a date may have is none of them. When
+    // not all, why says how many were left out and why.
+    size_t RoomForValues(size_t count, wxString& why) const;
+    size_t RoomForEvents(size_t count, wxString& why) const;
+
     // Project file. The forms with why give, when they fail, the reason in
     // the user's words.
     bool Save(wxString path);
@@ -115,16 +121,22 @@ public:
 private:
     int TrendRangeSize() const;
     int BoundedTrendVal() const;
+    // Last position of the calculated series: n trend lines, then the forecast.
     long long ForecastBound() const;
+    // Forecast lines for a number of values and a length in percent, before any bound.
+    static double ForecastLength(size_t values, int trendLen);
     double SumValues(long long first, long long last) const;
     double CalculatedValue(long long i) const;
     const wxArrayString* SlotNames(int what) const;
 
+    void AddLine(const wxDateTime& date, double value);
     void ReadProjectAttributes(const wxXmlNode& node);
+    bool IsWithinLimits(const wxXmlNode& node, wxString& why) const;
     // Adds the values in document order and notes the event elements;
     // false, with why, at a number the project may not hold.
     bool ReadLines(const wxXmlNode& node, std::vector<const wxXmlNode*>& events, wxString& why);
     bool ReadEvents(const std::vector<const wxXmlNode*>& elements, wxString& why);
+    bool ReadRecurrence(const wxXmlNode& node, CEventLines& event, wxString& why) const;
 
     // V[0] + ... + V[i], added from the first as the plain loop does, so
     // the running means cost constant time per line; filled only while

@@ -3,6 +3,8 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "ProjectFileFields.h"
+#include "ProjectLimits.h"
 #include "ProjectNumbers.h"
 
 wxString ProjectFileReason::Refused(const CXmlBounds::Outcome& outcome, const CXmlBounds& bounds)
@@ -35,16 +37,71 @@ wxString ProjectFileReason::NotAProject()
     return _("The file is not a project file.");
 }
 
+namespace
+{
+wxString NumberRule()
+{
+    const wxString bound = wxString::Format("%.0f", ProjectNumbers::kMaxMagnitude);
+    return wxString::Format(_("values and percentages must lie between -%s and %s."), bound, bound);
+}
+}
+
 wxString ProjectFileReason::NotFinite(int line, const wxString& text)
 {
-    return wxString::Format(_("Line %d holds a number that is not finite: \"%s\"."), line, text);
+    return wxString::Format(_("Line %d holds a number that is not finite: \"%s\"; %s"), line, text, NumberRule());
 }
 
 wxString ProjectFileReason::BeyondBound(int line, const wxString& text)
 {
-    const wxString bound = wxString::Format("%.0f", ProjectNumbers::kMaxMagnitude);
-    return wxString::Format(_("Line %d holds the number %s; values and percentages must lie between -%s and %s."),
-                            line, text, bound, bound);
+    return wxString::Format(_("Line %d holds the number %s; %s"), line, text, NumberRule());
+}
+
+wxString ProjectFileReason::NoNumber(int line, const wxString& attribute, const wxString& text)
+{
+    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a number."), line, text, attribute);
+}
+
+wxString ProjectFileReason::NoDate(int line, const wxString& attribute, const wxString& text)
+{
+    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a date between the years %d and %d."),
+                            line, text, attribute, ProjectFileFields::kFirstYear, ProjectFileFields::kLastYear);
+}
+
+wxString ProjectFileReason::Missing(int line, const wxString& attribute)
+{
+    return wxString::Format(_("Line %d holds no %s."), line, attribute);
+}
+
+wxString ProjectFileReason::NoReactKind(int line, const wxString& text)
+{
+    return wxString::Format(_("Line %d holds the React kind \"%s\"; an event reacts every day (0), week (1), "
+                              "month (2) or year (3)."),
+                            line, text);
+}
+
+wxString ProjectFileReason::NoEverySlot(int line, const wxString& text, int lastSlot)
+{
+    return wxString::Format(_("Line %d holds the Every slot \"%s\"; for its React kind the slots are 0 to %d."),
+                            line, text, lastSlot);
+}
+
+wxString ProjectFileReason::TooManyValues(size_t values)
+{
+    return wxString::Format(_("The project holds %zu values; the program takes at most %zu."), values,
+                            ProjectLimits::kMaxValues);
+}
+
+wxString ProjectFileReason::TooManyEvents(size_t events)
+{
+    return wxString::Format(_("The project holds %zu events; the program takes at most %zu."), events,
+                            ProjectLimits::kMaxEvents);
+}
+
+wxString ProjectFileReason::ForecastTooLong(long long lines, int percent, size_t values)
+{
+    return wxString::Format(_("The project asks for a forecast of %lld lines (%d %% of its %zu values); "
+                              "the program calculates at most %lld."),
+                            lines, percent, values, ProjectLimits::kMaxForecastLines);
 }
 
 wxString ProjectFileReason::TextNotWritable()

@@ -14,6 +14,14 @@ public:
     static wxString NotAProject();
     static wxString NotFinite(int line, const wxString& text);
     static wxString BeyondBound(int line, const wxString& text);
+    static wxString NoNumber(int line, const wxString& attribute, const wxString& text);
+    static wxString NoDate(int line, const wxString& attribute, const wxString& text);
+    static wxString Missing(int line, const wxString& attribute);
+    static wxString NoReactKind(int line, const wxString& text);
+    static wxString NoEverySlot(int line, const wxString& text, int lastSlot);
+    static wxString TooManyValues(size_t values);
+    static wxString TooManyEvents(size_t events);
+    static wxString ForecastTooLong(long long lines, int percent, size_t values);
     static wxString TextNotWritable();
     static wxString MissingLinkTarget(const wxString& link, const wxString& target);
     // What the system said about a failed call, by its error number.

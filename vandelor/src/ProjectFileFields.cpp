@@ -1,0 +1,191 @@
+#include "ProjectFileFields.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace
+{
+const char* const kDateFormat = "%Y-%m-%d";
+
+// The attribute text as ISO-8859-1 bytes; a text that does not convert is empty.
+// Converted by hand: the library's converter costs an allocation per value.
+std::string NarrowText(const wxString& text)
+{
+    std::string narrow;
+    narrow.reserve(text.length());
+    for (const wxUniChar ch : text)
+    {
+        if (ch.GetValue() > 0xFF)
+            return std::string();
+        narrow += static_cast<char>(ch.GetValue());
+    }
+    return narrow;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+const char* SkipSpace(const char* p, const char* end)
+{
+    while (p < end && IsSpace(*p))
+        ++p;
+    return p;
+}
+
+// True when the decimal number at p (digits, point, exponent) is larger in
+// magnitude than one: for a number too far out for a double, that tells an
+// overflow from an underflow, which only loses the digits of a tiny number.
+bool IsLargerThanOne(const char* p, const char* end)
+{
+    long long lead = 0;  // decimal exponent of the first significant digit
+    bool seen = false;
+    bool afterPoint = false;
+    for (; p < end && ((*p >= '0' && *p <= '9') || (*p == '.' && !afterPoint)); ++p)
+    {
+        if (*p == '.')
+            afterPoint = true;
+        else if (!seen && *p != '0')
+        {
+            seen = true;
+            lead = afterPoint ? lead - 1 : 0;
+        }
+        else if (!seen && afterPoint)
+            --lead;
+        else if (seen && !afterPoint)
+            ++lead;
+    }
+    if (p < end && (*p == 'e' || *p == 'E'))
+    {
+        ++p;
+        const bool negative = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+'))
+            ++p;
+        long long exponent = 0;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 1000000LL);
+        lead += negative ? -exponent : exponent;
+    }
+    return seen && lead > 0;
+}
+
+// Reads a date exactly as the file writes it, "YYYY-MM-DD" and nothing
+// after it, without the general parsers' cost; false for any other text.
+bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
+{
+    if (text.length() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    int fields[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int f = 0; f < 3; ++f)
+    {
+        for (int c = starts[f]; c < starts[f] + lengths[f]; ++c)
+        {
+            const wxUniChar ch = text[c];
+            if (ch < '0' || ch > '9')
+                return false;
+            fields[f] = fields[f] * 10 + (ch.GetValue() - '0');
+        }
+    }
+    const int year = fields[0], month = fields[1], day = fields[2];
+    if (month < 1 || month > 12 || day < 1 ||
+        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year))
+        return false;
+    date.Set(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1),
+             year);
+    return true;
+}
+}
+
+namespace ProjectFileFields
+{
+int ReadInt(const wxString& text)
+{
+    const std::string narrow = NarrowText(text);
+    const char* p = SkipSpace(narrow.c_str(), narrow.c_str() + narrow.size());
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    long long magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        magnitude = std::min(magnitude * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 1);
+    const long long value = negative ? -magnitude : magnitude;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+NumberRead ReadNumber(const wxString& text, double& value)
+{
+    value = 0.0;
+    std::string narrow = NarrowText(text);
+    if (narrow.find('.') == std::string::npos)
+    {
+        const std::string::size_type comma = narrow.find(',');
+        if (comma != std::string::npos)
+            narrow[comma] = '.';
+    }
+    const char* const end = narrow.c_str() + narrow.size();
+    const char* p = SkipSpace(narrow.c_str(), end);
+    if (*p == '+' && p + 1 < end && p[1] != '-')
+        ++p;
+    double read = 0.0;
+    const std::from_chars_result result = std::from_chars(p, end, read);
+    if (result.ec == std::errc::invalid_argument || SkipSpace(result.ptr, end) != end)
+        return NO_NUMBER;
+    if (result.ec == std::errc::result_out_of_range)
+        return IsLargerThanOne(*p == '-' ? p + 1 : p, end) ? NOT_FINITE : NUMBER;
+    if (!std::isfinite(read))
+        return NOT_FINITE;
+    value = read;
+    return NUMBER;
+}
+
+bool HasFourDigitYear(const wxDateTime& date)
+{
+    return date.IsValid() && date.GetYear() >= kFirstYear && date.GetYear() <= kLastYear;
+}
+
+bool ParseValueDate(const wxString& text, wxDateTime& date)
+{
+    wxDateTime read;
+    wxString::const_iterator end;
+    if (!ReadCanonicalDate(text, read) && !read.ParseFormat(text, kDateFormat, &end))
+        return false;
+    date = read.GetDateOnly();
+    return true;
+}
+
+bool ReadValueDate(const wxString& text, wxDateTime& date)
+{
+    wxDateTime read;
+    if (!ParseValueDate(text, read) || !HasFourDigitYear(read))
+        return false;
+    date = read;
+    return true;
+}
+
+// The free-form reader takes "0020-03-01" for another date: the file's own
+// form is read first.
+bool ReadEventDate(const wxString& text, wxDateTime& date)
+{
+    wxDateTime read;
+    wxString::const_iterator end;
+    if (!ReadCanonicalDate(text, read) && !read.ParseDate(text, &end))
+        return false;
+    if (!HasFourDigitYear(read))
+        return false;
+    date = read.GetDateOnly();
+    return true;
+}
+
+void ReadFixedDate(const wxString& text, wxDateTime& date)
+{
+    wxDateTime parsed;
+    if (parsed.ParseFormat(text, kDateFormat))
+        date = parsed.GetDateOnly();
+}
+}

@@ -1,0 +1,25 @@
+#ifndef VANDELOR_PROJECTLIMITS_H
+#define VANDELOR_PROJECTLIMITS_H
+
+#include <cstddef>
+
+#include <wx/string.h>
+
+// How large a project may grow. A project within these limits opens, is
+// calculated and shown within a few seconds; a project file beyond them is
+// refused before anything is calculated, and the pages add no value or
+// event beyond them, so every file the program writes opens again.
+namespace ProjectLimits
+{
+constexpr size_t kMaxValues = 100000;
+constexpr size_t kMaxEvents = 1000;
+// Lines of the forecast after the base values; a forecast of 100 percent,
+// the most the side pane offers, stays within it for every project.
+constexpr long long kMaxForecastLines = 100000;
+
+// What the user reads when a paste, an import or an entry is cut short.
+wxString ValuesLeftOut(size_t leftOut, bool byDate);
+wxString EventsLeftOut(size_t leftOut);
+}
+
+#endif
