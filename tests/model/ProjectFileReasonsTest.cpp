@@ -301,6 +301,45 @@ INSTANTIATE_TEST_SUITE_P(Model, ProjectSize, ::testing::Values(
              "the program calculates at most 100000."}),
     [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
+// The limits as the help and the README state them, in each one's own
+// number form.
+TEST(ProjectLimitsText, HelpAndReadmeStateTheLimits)
+{
+    const auto grouped = [](size_t number, char separator) {
+        std::string digits = std::to_string(number);
+        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+            digits.insert(static_cast<size_t>(at), 1, separator);
+        return wxString(digits);
+    };
+    const struct
+    {
+        const char* file;
+        char separator;
+        const char* values;
+        const char* events;
+        const char* forecast;
+    } texts[] = {{"vandelor/help/Help/Information.html", ',', "%s base values", "%s events", "forecast of %s lines"},
+                 {"README.md", ',', "%s base values", "%s events", "forecast of %s lines"},
+                 {"vandelor/help/Hilfe/Information.html", '.', "%s Basiswerte", "%s Ereignisse",
+                  "Prognose von %s Zeilen"}};
+    for (const auto& text : texts)
+    {
+        wxString content;
+        wxFFile file(wxString(VANDELOR_SOURCE_DIR) + "/" + text.file);
+        ASSERT_TRUE(file.IsOpened() && file.ReadAll(&content, wxConvUTF8)) << text.file;
+        content.Replace("\n", " ");
+        while (content.Replace("  ", " ") > 0)
+        {
+        }
+        const auto states = [&](const char* form, size_t limit) {
+            return content.Contains(wxString::Format(form, grouped(limit, text.separator)));
+        };
+        EXPECT_TRUE(states(text.values, ProjectLimits::kMaxValues)) << text.file;
+        EXPECT_TRUE(states(text.events, ProjectLimits::kMaxEvents)) << text.file;
+        EXPECT_TRUE(states(text.forecast, static_cast<size_t>(ProjectLimits::kMaxForecastLines))) << text.file;
+    }
+}
+
 // What the pages may still add: the count stops at the limit, dates at 9999.
 TEST(ProjectRoom, ValuesAndEventsStopAtTheMostAProjectHolds)
 {

@@ -1,0 +1,66 @@
+// Project files far beyond what users keep, written the way the program
+// writes them: the file that used to stall the program for minutes and the
+// largest project the program takes.
+#ifndef VANDELOR_BENCH_LARGEPROJECTFILES_H
+#define VANDELOR_BENCH_LARGEPROJECTFILES_H
+
+#include <cstdio>
+#include <string>
+
+struct LargeProject
+{
+    const char* name;
+    int values;     // daily from 2000-01-01
+    int events;     // 2000-01-01 to 2999-01-01, 1 %, kinds cycling through the four, slots through seven
+    int trendLen;   // forecast, percent of the values
+    int trendVal;   // trend range
+};
+
+// 100,000 values, 100,000 events, forecast and range 1000: refused now.
+const LargeProject kStallingProject = {"stalling", 100000, 100000, 1000, 1000};
+// The most of everything a project may hold.
+const LargeProject kLargestProject = {"largest", 100000, 1000, 100, 1000};
+
+inline std::string IsoDay(int daysFrom2000)
+{
+    // Civil date from a day count (days from 1970-01-01), Howard Hinnant's method.
+    long z = daysFrom2000 + 10957 + 719468;
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long doe = z - era * 146097;
+    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long mp = (5 * doy + 2) / 153;
+    const long day = doy - (153 * mp + 2) / 5 + 1;
+    const long month = mp < 10 ? mp + 3 : mp - 9;
+    const long year = yoe + era * 400 + (month <= 2);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04ld-%02ld-%02ld", year, month, day);
+    return text;
+}
+
+// Writes the project to path; false when the file cannot be written.
+inline bool WriteLargeProject(const LargeProject& project, const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    std::fprintf(file,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vandelor>\n  <Project Title=\"%s\" Unit=\"Euro\" "
+                 "StartDate=\"2000-01-01\" Steps=\"0\" TrendLen=\"%d\" TrendVal=\"%d\" TrendKind=\"1\" "
+                 "ChartKind=\"0\" MarkItems=\"0\" TextFont=\"Arial 10\" TextColor=\"#000080\" "
+                 "ValueColor=\"#FF0000\" ValueLineColor=\"#FFCCCC\" CalculatedColor=\"#60A000\" "
+                 "CalculatedLineColor=\"#90A060\" VLineColor=\"#609060\" AktionColor=\"#E0E0C0\">",
+                 project.name, project.trendLen, project.trendVal);
+    for (int i = 0; i < project.values; ++i)
+        std::fprintf(file, "\n    <line Date=\"%s\" Value=\"%d.%02d\" Inserted=\"0\"/>", IsoDay(i).c_str(),
+                     1000 + (i * 37) % 500, i % 100);
+    for (int i = 0; i < project.events; ++i)
+        std::fprintf(file,
+                     "\n    <event Start=\"2000-01-01\" End=\"2999-01-01\" What=\"%d\" When=\"%d\" "
+                     "TrendBase=\"1.0\" Title=\"e%d\"/>",
+                     i % 4, i % 7, i);
+    std::fputs("\n  </Project>\n</vandelor>\n", file);
+    return std::fclose(file) == 0;
+}
+
+#endif

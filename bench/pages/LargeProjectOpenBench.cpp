@@ -1,0 +1,138 @@
+// Opening a very large project file in the running program, as File › Open
+// does once the file is picked: the file loaded, the pages refilled, the
+// trend and forecast calculated and the chart filled, then the window's
+// pending work done until it answers again. Beside it the bare
+// wxXmlDocument load of the same file, the least any program reading it
+// spends. Needs a display:
+//   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/large_project_open_bench
+// The counter forecast_hash identifies the calculated series, so runs of
+// two versions of the program show whether their forecasts are the same.
+#include <benchmark/benchmark.h>
+
+#include "LargeProjectFiles.h"
+#include "Project.h"
+#include "vandelorApp.h"
+#include "vandelorFrame.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <wx/init.h>
+#include <wx/wupdlock.h>
+#include <wx/xml/xml.h>
+
+namespace
+{
+vandelorFrame* g_frame = nullptr;
+std::string g_folder;
+
+std::string FileOf(const LargeProject& project)
+{
+    const std::string path = g_folder + "/" + project.name + ".vdr";
+    static std::string written;
+    if (written.find(path) == std::string::npos && WriteLargeProject(project, path))
+        written += path + "\n";
+    return path;
+}
+
+// FNV-1a over the bits of every calculated value, delta and event amount.
+double ForecastHash(const CProject& project)
+{
+    unsigned long long hash = 1469598103934665603ULL;
+    for (size_t i = 0; i < project.Calculated.GetCount(); ++i)
+    {
+        const double fields[3] = {project.Calculated[i].Value, project.Calculated[i].Delta,
+                                  project.Calculated[i].EventAmount};
+        unsigned char bytes[sizeof fields];
+        std::memcpy(bytes, fields, sizeof fields);
+        for (unsigned char byte : bytes)
+            hash = (hash ^ byte) * 1099511628211ULL;
+    }
+    return static_cast<double>(hash >> 12);  // a counter holds a double
+}
+
+void Empty()
+{
+    g_frame->m_project->SetDefaults();
+    g_frame->m_project->Calculate();
+    g_frame->ShowMainScreen();
+    wxTheApp->Yield(true);
+}
+
+void BM_Open(benchmark::State& state, const LargeProject& project)
+{
+    const wxString path = FileOf(project);
+    bool opened = false;
+    for (auto _ : state)
+    {
+        Empty();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            wxWindowUpdateLocker noUpdates(g_frame);
+            wxString why;
+            opened = g_frame->LoadProjectFile(path, &why);
+            if (opened)
+                g_frame->ShowMainScreen();
+        }
+        wxTheApp->Yield(true);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["opened"] = opened;
+    if (opened)
+        state.counters["forecast_hash"] = ForecastHash(*g_frame->m_project);
+    Empty();
+}
+
+void BM_BareXmlLoad(benchmark::State& state, const LargeProject& project)
+{
+    const wxString path = FileOf(project);
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        wxXmlDocument document;
+        benchmark::DoNotOptimize(document.Load(path, "UTF-8"));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+}
+
+BENCHMARK_CAPTURE(BM_Open, stalling, kStallingProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BareXmlLoad, stalling, kStallingProject)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Open, largest, kLargestProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BareXmlLoad, largest, kLargestProject)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    // A temporary home: the program reads and writes no real user settings.
+    char pattern[] = "/tmp/vandelor-open-bench-XXXXXX";
+    if (const char* home = mkdtemp(pattern))
+    {
+        g_folder = home;
+        setenv("HOME", home, 1);
+        setenv("XDG_CONFIG_HOME", (g_folder + "/.config").c_str(), 1);
+    }
+    wxApp::SetInstance(new vandelorApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit() || !wxGetApp().GetMainFrame())
+    {
+        std::fprintf(stderr, "cannot start the program (is there a display?)\n");
+        return 2;
+    }
+    g_frame = wxGetApp().GetMainFrame();
+    g_frame->SetSize(1200, 900);
+
+    benchmark::RunSpecifiedBenchmarks();
+
+    g_frame->m_modified = false;
+    g_frame->Close(true);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    const std::string cleanup = "rm -rf '" + g_folder + "'";
+    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+}
