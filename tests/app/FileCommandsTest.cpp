@@ -68,6 +68,23 @@ protected:
         CProject stored;
         return ReadStored(path, stored) && stored.Title == title;
     }
+
+    // Another window's save, which the running program does not notice.
+    static bool SaveAside(CProject& project, const wxString& path)
+    {
+        CProjectHost* host = CProjectHost::Get();
+        CProjectHost::Set(nullptr);
+        const bool saved = project.Save(path);
+        CProjectHost::Set(host);
+        return saved;
+    }
+
+    // What Save asks before it replaces a file another window saved meanwhile.
+    static wxString ChangedElsewhereQuestion(const wxString& path)
+    {
+        return "The file \"" + path + "\" was changed by another program or window since it was opened or saved here.\n"
+               "Do you want to replace it?";
+    }
 };
 
 TEST_F(FileCommands, OpenKeepsTheStoredTitleShowsTheFileNameAndClearsTheFlag)
@@ -610,21 +627,6 @@ protected:
         return path;
     }
 
-    static bool SaveAside(CProject& project, const wxString& path)
-    {
-        CProjectHost* host = CProjectHost::Get();
-        CProjectHost::Set(nullptr);
-        const bool saved = project.Save(path);
-        CProjectHost::Set(host);
-        return saved;
-    }
-
-    static wxString Question(const wxString& path)
-    {
-        return "The file \"" + path + "\" was changed by another program or window since it was opened or saved here.\n"
-               "Do you want to replace it?";
-    }
-
     std::string m_otherSave;
 };
 
@@ -633,7 +635,7 @@ TEST_P(ChangedElsewhere, SaveAsksAndNoKeepsBothTheFileAndTheChanges)
     const wxString path = OpenThenSaveElsewhere();
     wxString asked;
     wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path), ExpectMessage(wxNO, &asked));
-    EXPECT_EQ(asked, Question(path));
+    EXPECT_EQ(asked, ChangedElsewhereQuestion(path));
     EXPECT_TRUE(testsupport::ReadFileBytes(path) == m_otherSave) << "the other save stays";
     ExpectEditedProjectKept(path);
 
@@ -658,6 +660,63 @@ INSTANTIATE_TEST_SUITE_P(Saves, ChangedElsewhere,
                                            ChangedCase{"OnlyTheTime", "Q3", 3, false},
                                            ChangedCase{"SameSizeAndTime", "R4", 3, true}),
                          [](const ::testing::TestParamInfo<ChangedCase>& info) { return std::string(info.param.name); });
+
+// The opened file saved under another spelling of its path, relative to the
+// home folder: the file is data/sales.vdr, alias.vdr links to it and
+// shortcut to its folder. The chooser gives a path without "." folders; a
+// settings file written by hand may hold one in a recent entry.
+struct SpellingCase
+{
+    const char* name;
+    const char* opened;
+    const char* saved;
+    bool openedFromTheRecentList;
+};
+
+class ChangedElsewhereSpelled : public FileCommands, public ::testing::WithParamInterface<SpellingCase>
+{
+};
+
+TEST_P(ChangedElsewhereSpelled, SaveStillAsksAndNoKeepsTheOtherSave)
+{
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(wxFileName::Mkdir(m_app.Home() + "/data"));
+    const wxString real = WriteProject("data/sales.vdr", "Q3", 3);
+    fs::create_symlink("data/sales.vdr", std::string((m_app.Home() + "/alias.vdr").fn_str()));
+    fs::create_symlink("data", std::string((m_app.Home() + "/shortcut").fn_str()));
+    const wxString opened = m_app.Home() + "/" + GetParam().opened;
+    const wxString saved = m_app.Home() + "/" + GetParam().saved;
+    if (GetParam().openedFromTheRecentList)
+    {
+        m_app.App().AddRecentFile(opened);
+        Command(ID_RECENT_FILE1);
+    }
+    else
+        wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(opened));
+    ASSERT_EQ(m_frame->m_project->FileName, opened);
+    m_frame->m_project->AddLine("2024-01-04", 99.0);
+    m_frame->SetModified(true);
+
+    CProject other;
+    ASSERT_TRUE(ReadStored(real, other));
+    other.AddLine("2024-03-01", 5.0);
+    ASSERT_TRUE(SaveAside(other, real));
+    const std::string otherSave = testsupport::ReadFileBytes(real);
+
+    wxString asked;
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(saved), ExpectMessage(wxNO, &asked));
+    EXPECT_EQ(asked, ChangedElsewhereQuestion(saved));
+    EXPECT_TRUE(testsupport::ReadFileBytes(real) == otherSave) << "the other save stays";
+    EXPECT_TRUE(m_frame->m_modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ChangedElsewhereSpelled,
+                         ::testing::Values(
+                             SpellingCase{"ThroughALinkToTheFile", "data/sales.vdr", "alias.vdr", false},
+                             SpellingCase{"OpenedThroughALink", "alias.vdr", "data/sales.vdr", false},
+                             SpellingCase{"ThroughALinkToTheFolder", "data/sales.vdr", "shortcut/sales.vdr", false},
+                             SpellingCase{"OpenedWithADotFolder", "data/./sales.vdr", "data/sales.vdr", true}),
+                         [](const ::testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, ASaveOfTheUnchangedFileAsksNothingMore)
 {

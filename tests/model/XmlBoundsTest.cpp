@@ -71,6 +71,55 @@ INSTANTIATE_TEST_SUITE_P(Model, XmlBytes, ::testing::Values(
     BytesCase{"SpaceBeforeTheEnd", "<a ><b ></b ><c /></a >", true}),
     [](const ::testing::TestParamInfo<BytesCase>& info) { return std::string(info.param.name); });
 
+// Why bytes are refused: the reason the user reads follows from it.
+struct RefusalCase
+{
+    const char* name;
+    std::string bytes;
+    CXmlBounds::Refusal refusal;
+};
+
+class XmlRefusal : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+TEST_P(XmlRefusal, NamesWhatTheBytesAre)
+{
+    const std::string& bytes = GetParam().bytes;
+    EXPECT_EQ(kBounds.Check(bytes.data(), bytes.size()), GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, XmlRefusal, ::testing::Values(
+    RefusalCase{"Utf16WithMark", std::string("\xff\xfe<\0a\0/\0>\0", 10), CXmlBounds::UTF16},
+    // Without a mark the first character, '<', shows the byte order.
+    RefusalCase{"Utf16LittleEndianWithoutMark", std::string("<\0a\0/\0>\0", 8), CXmlBounds::UTF16},
+    RefusalCase{"Utf16BigEndianWithoutMark", std::string("\0<\0a\0/\0>", 8), CXmlBounds::UTF16},
+    RefusalCase{"Utf16WithoutMarkAfterANewline", std::string("\n\0<\0a\0/\0>\0", 10), CXmlBounds::UTF16},
+    RefusalCase{"Utf16BigEndianWithoutMarkAfterABlank", std::string("\0 \0<\0a\0/\0>", 10), CXmlBounds::UTF16},
+    RefusalCase{"NulInUtf8", std::string("<a>\0</a>", 8), CXmlBounds::NUL_BYTE},
+    RefusalCase{"Entity", "<!ENTITY x \"y\"><a/>", CXmlBounds::DOCUMENT_TYPE},
+    RefusalCase{"LowerCaseDocumentType", "<!doctype a><a/>", CXmlBounds::DOCUMENT_TYPE},
+    RefusalCase{"DocumentType", "<!DOCTYPE a><a/>", CXmlBounds::DOCUMENT_TYPE},
+    RefusalCase{"ByteOrderMark", "\xEF\xBB\xBF<a/>", CXmlBounds::ADMITTED}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// A byte order mark is how some editors begin every UTF-8 file they save.
+TEST(XmlBoundsLoad, TakesUtf8AfterAByteOrderMark)
+{
+    for (const std::string bytes : {"\xEF\xBB\xBF<a b=\"\xC3\xA4\"/>",
+                                    "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a b=\"\xC3\xA4\"/>",
+                                    "\xEF\xBB\xBF\n  <a b=\"\xC3\xA4\"/>"})
+    {
+        SCOPED_TRACE(bytes);
+        wxXmlDocument doc;
+        CXmlBounds::Outcome outcome;
+        ASSERT_TRUE(kBounds.Load(bytes.data(), bytes.size(), doc, outcome)) << outcome.refusal;
+        EXPECT_EQ(outcome.refusal, CXmlBounds::ADMITTED);
+        EXPECT_EQ(doc.GetRoot()->GetName(), "a");
+        EXPECT_EQ(doc.GetRoot()->GetAttribute("b"), wxString::FromUTF8("\xC3\xA4"));
+    }
+}
+
 class XmlBoundsFile : public ::testing::Test
 {
 protected:

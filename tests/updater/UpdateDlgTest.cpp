@@ -244,6 +244,35 @@ TEST_F(UpdateLists, ClosingCleansUpAndEndsTheProcess)
     m_dialog = nullptr;
 }
 
+// Disk full or folder read-only when a downloaded list is stored: the list on
+// disk stays the one in force, and the dialog shows what it names.
+class UnwritableList : public UpdaterDialogTest, public ::testing::WithParamInterface<WriteBarrier::Kind>
+{
+};
+
+TEST_P(UnwritableList, LeavesTheListOnDiskShown)
+{
+    WriteLocalList({"a"});
+    WriteList(m_programDir + "Tavrosel_a.xml", "File", {{"files/kept.txt", "kept.txt", "20240301"}});
+    // Longer than a barrier lets a file grow.
+    WriteFile(m_serverRoot + "/Updates/lists/a.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>\n<!-- " +
+                  wxString('x', 8192) + " -->\n  <File source=\"files/fresh.txt\" target=\"fresh.txt\" "
+                  "date=\"20240301\"/>\n</Update>\n");
+    {
+        const WriteBarrier barrier(m_programDir, GetParam());
+        OpenDialog();
+    }
+    EXPECT_EQ(1, LogLinesContaining("Cannot write file Tavrosel_a.xml: ")) << LogText();
+    ASSERT_EQ(1, m_dialog->m_localList->GetItemCount());
+    EXPECT_EQ("kept.txt", Cell(m_dialog->m_localList, 0, 0));
+    EXPECT_EQ("files/kept.txt", Cell(m_dialog->m_updateList, 0, 0));
+    EXPECT_EQ(1, m_dialog->m_availableCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Barriers, UnwritableList,
+                         ::testing::Values(WriteBarrier::ReadOnlyFolder, WriteBarrier::FileSizeLimit));
+
 TEST_F(UpdaterDialogTest, UnreachableServerAsksToRetry)
 {
     UseServerPort(FreeLoopbackPort());

@@ -132,11 +132,20 @@ bool BeginsWithMarkup(string_view text)
     return first != string_view::npos && text[first] == '<';
 }
 
+// What may come first in a file of markup: '<' or a blank.
+bool MayBeginMarkup(char c)
+{
+    return c == '<' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A byte order mark, or without one the zero byte beside the first character.
 bool IsUtf16(string_view text)
 {
     const string_view start = text.substr(0, 2);
-    return start == "\xFF\xFE" || start == "\xFE\xFF" || start == string_view("<\0", 2)
-        || start == string_view("\0<", 2);
+    if (start == "\xFF\xFE" || start == "\xFE\xFF")
+        return true;
+    return start.size() == 2 && ((start[1] == '\0' && MayBeginMarkup(start[0]))
+                                 || (start[0] == '\0' && MayBeginMarkup(start[1])));
 }
 }
 
