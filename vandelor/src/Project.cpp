@@ -64,6 +64,7 @@ bool StepSpan(int steps, wxDateSpan& span)
 
 // Names of the elements and attributes of every value and event, made once:
 // a narrow literal would be converted again for every element.
+const wxString kProjectElement("Project");
 const wxString kLineElement("line");
 const wxString kEventElement("event");
 const wxString kDateAttribute("Date");
@@ -85,7 +86,7 @@ const wxXmlNode* ProjectElement(const wxXmlDocument& doc)
 {
     const wxXmlNode* root = doc.GetRoot();
     for (const wxXmlNode* child = root ? root->GetChildren() : nullptr; child; child = child->GetNext())
-        if (IsElement(*child, "Project"))
+        if (IsElement(*child, kProjectElement))
             return child;
     return nullptr;
 }
@@ -135,15 +136,16 @@ bool ReadProjectNumber(const wxXmlNode& node, const wxString& name, bool require
             why = ProjectFileReason::Missing(node.GetLineNumber(), name);
         return !required;
     }
+    const int line = node.GetLineNumber();
     switch (ProjectFileFields::ReadNumber(*text, value))
     {
     case ProjectFileFields::NUMBER: break;
-    case ProjectFileFields::NO_NUMBER: why = ProjectFileReason::NoNumber(node.GetLineNumber(), name, *text); return false;
-    case ProjectFileFields::NOT_FINITE: why = ProjectFileReason::NotFinite(node.GetLineNumber(), *text); return false;
+    case ProjectFileFields::NO_NUMBER: why = ProjectFileReason::NoNumber(line, name, *text); return false;
+    case ProjectFileFields::NOT_FINITE: why = ProjectFileReason::NotFinite(line, *text); return false;
     }
     if (!ProjectNumbers::IsAllowed(value))
     {
-        why = ProjectFileReason::BeyondBound(node.GetLineNumber(), *text);
+        why = ProjectFileReason::BeyondBound(line, *text);
         return false;
     }
     return true;
