@@ -220,11 +220,19 @@ TEST_F(ValuesPageTest, SelectionHandlersTrackTheBlockAndTheEditMenu)
     EXPECT_FALSE(menus->IsEnabled(wxID_COPY));
     EXPECT_FALSE(menus->IsEnabled(wxID_CUT));
 
-    // A block dragged over cells sets the corners, not the selection flag.
+    // A block dragged over cells sets the corners and selects its rows, as
+    // row labels do: Copy and Cut are offered for them.
     m_grid->SelectBlock(0, 1, 2, 1);
-    EXPECT_FALSE(m_page->m_hasSelection);
+    EXPECT_TRUE(m_page->m_hasSelection);
     EXPECT_EQ(m_page->m_selTopLeft, wxGridCellCoords(0, 1));
     EXPECT_EQ(m_page->m_selBottomRight, wxGridCellCoords(2, 1));
+    EXPECT_TRUE(menus->IsEnabled(wxID_COPY));
+    EXPECT_TRUE(menus->IsEnabled(wxID_CUT));
+
+    m_grid->ClearSelection();
+    EXPECT_FALSE(m_page->m_hasSelection);
+    EXPECT_FALSE(menus->IsEnabled(wxID_COPY));
+    EXPECT_FALSE(menus->IsEnabled(wxID_CUT));
 }
 
 struct MenuItemCase

@@ -271,13 +271,11 @@ void CInsertValuesPanel::RenumberDates()
 
 std::vector<int> CInsertValuesPanel::SelectedValueRows() const
 {
-    const wxArrayInt selected = m_valuesGrid->GetSelectedRows();
-    const int valueRows = m_project ? static_cast<int>(m_project->Values.GetCount()) : 0;
+    const int valueRows = m_project ? std::min(static_cast<int>(m_project->Values.GetCount()), EntryRow()) : 0;
     std::vector<int> rows;
-    rows.reserve(selected.size());
-    for (int row : selected)
+    for (const wxGridBlockCoords& block : m_valuesGrid->GetSelectedBlocks())
     {
-        if (row >= 0 && row < valueRows && row < EntryRow())
+        for (int row = std::max(0, block.GetTopRow()); row <= block.GetBottomRow() && row < valueRows; ++row)
             rows.push_back(row);
     }
     std::sort(rows.begin(), rows.end());
@@ -428,13 +426,15 @@ void CInsertValuesPanel::OnLabelLeftClick(wxGridEvent& event)
     event.Skip();
 }
 
+// A block dragged over cells selects the rows it covers, as row labels do:
+// Copy, Cut and Delete act on them.
 void CInsertValuesPanel::OnRangeSelect(wxGridRangeSelectEvent& event)
 {
-    if (vandelorFrame* frame = vandelorFrame::Holding(this))
-        frame->EnableEditMenuItem(wxID_COPY, event.Selecting());
     if (!m_hasSelection)
         m_selTopLeft = event.GetTopLeftCoords();
     m_selBottomRight = event.GetBottomRightCoords();
+    m_hasSelection = m_valuesGrid->IsSelection();
+    UpdateCopyCutMenu();
     event.Skip();
     // A refill of a hidden page clears its selection too: taking the focus
     // then would make the notebook switch to this page.

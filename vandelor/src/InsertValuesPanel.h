@@ -73,7 +73,8 @@ private:
     // Appends base values after the last one, at the next step dates, and
     // their rows in one go; the entry row follows them.
     void AppendValues(const std::vector<double>& values);
-    // Selected value rows, sorted, each once; the entry row is never one.
+    // Value rows the selection covers, whole rows or a block of cells,
+    // sorted, each once; the entry row is never one.
     std::vector<int> SelectedValueRows() const;
     bool PutSelectionOnClipboard();
 };
