@@ -4,6 +4,7 @@
 #include "ProjectEdits.h"
 #include "SaveFileName.h"
 #include "Project.h"
+#include "ProjectFileReason.h"
 #include "ProjectNumbers.h"
 #include "ValuesCsv.h"
 #include "vandelorApp.h"
@@ -647,19 +648,16 @@ void CInsertValuesPanel::OnExportData(wxCommandEvent&)
     for (int row = 0; row < EntryRow(); ++row)
         rows.emplace_back(m_valuesGrid->GetCellValue(row, kDateCol), m_valuesGrid->GetCellValue(row, kValueCol));
 
-    switch (CValuesCsv::Write(path, rows))
+    int systemError = 0;
+    if (CValuesCsv::Write(path, rows, &systemError) != CValuesCsv::WRITE_OK)
     {
-    case CValuesCsv::WRITE_CANNOT_OPEN:
-        wxMessageBox(_("Error opening file ") + path, wxMessageBoxCaptionStr, wxOK | wxCENTRE);
-        break;
-    case CValuesCsv::WRITE_FAILED:
-        wxMessageBox(wxString::Format(_("Error writing file %s. The file was left as it was."), path), _("Error"),
-                     wxOK | wxCENTRE | wxICON_ERROR);
-        break;
-    case CValuesCsv::WRITE_OK:
-        wxMessageBox(_("File ") + path + _(" successful saved"), _("Info"), wxOK | wxCENTRE);
-        break;
+        // As a failed save of the project says it: the file, then the system's reason.
+        wxMessageBox(wxString::Format(_("The data could not be saved as \"%s\"."), path) + "\n" +
+                         ProjectFileReason::SystemError(systemError),
+                     _("Error"), wxOK | wxICON_ERROR, this);
+        return;
     }
+    wxMessageBox(_("File ") + path + _(" successful saved"), _("Info"), wxOK | wxCENTRE);
 }
 
 void CInsertValuesPanel::OnImportData(wxCommandEvent&)
