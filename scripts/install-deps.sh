@@ -10,7 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   librsvg2-common  # GTK's theme draws radio and check marks from SVG images
   locales
-  libx11-dev  # the test stand-in for a hung program that owns the clipboard
+  libx11-dev  # the tests' stand-in for another program that owns the clipboard
   xvfb xauth x11-utils
   python3
   clang libclang-rt-14-dev

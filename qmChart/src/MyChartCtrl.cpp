@@ -6,6 +6,7 @@
 #include <wx/cmndata.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -13,6 +14,7 @@
 #include <wx/print.h>
 #include <wx/stdpaths.h>
 #include <wx/sizer.h>
+#include <wx/wfstream.h>
 #include <wx/wupdlock.h>
 
 #include "ChartGeometry.h"
@@ -246,7 +248,32 @@ bool IsDrawableSize(const wxSize& size)
 
 void ShowSaveError()
 {
-    wxMessageBox("Error saving image", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+    wxMessageBox("Error saving image", _("Error"), wxOK | wxCENTRE | wxICON_ERROR);
+}
+
+// Writes the picture as a JPEG file: 0 when it is written, else the system's
+// error number, or -1 where the system reported none (the encoder failed).
+int WriteJpeg(const wxBitmap& picture, const wxString& path)
+{
+    // The failure is reported in our own words, not in the library's log.
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Create(path, true))
+        return file.GetLastError();
+    wxFileOutputStream out(file);
+    const bool encoded = picture.ConvertToImage().SaveFile(out, wxBITMAP_TYPE_JPEG);
+    if (!out.IsOk() || !file.Close())
+        return file.GetLastError() != 0 ? file.GetLastError() : -1;
+    return encoded ? 0 : -1;
+}
+
+// The file and, where the system gave one, its reason.
+void ShowWriteError(wxWindow* parent, const wxString& path, int error)
+{
+    wxString message = wxString::Format(_("The image could not be saved as \"%s\"."), path);
+    if (error > 0)
+        message += "\n" + wxString::Format(_("The system reports: %s."), wxSysErrorMsgStr(error));
+    wxMessageBox(message, _("Error"), wxOK | wxICON_ERROR, parent);
 }
 }
 
@@ -285,15 +312,10 @@ bool CMyChartCtrl::SaveBitmap()
     const wxString path = SaveFileName::Confirm(this, dialog.GetPath(), "jpg");
     if (path.empty())
         return false;
-    bool saved = false;
-    {
-        // The failure is reported below in our own words, not the encoder's log.
-        wxLogNull quiet;
-        saved = picture.SaveFile(path, wxBITMAP_TYPE_JPEG);
-    }
-    if (!saved)
-        ShowSaveError();
-    return saved;
+    const int error = WriteJpeg(picture, path);
+    if (error != 0)
+        ShowWriteError(this, path, error);
+    return error == 0;
 }
 
 void CMyChartCtrl::PreviewChart()

@@ -13,6 +13,7 @@
 #include "Project.h"
 #include "TestSupport.h"
 
+#include <cerrno>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -277,6 +278,44 @@ TEST_F(AddedExtension, AsksBeforeReplacingTheFileTheExtensionNames)
         }
         EXPECT_NE(testsupport::ReadFileBytes(existing), kOld) << "Yes replaces it";
         EXPECT_FALSE(wxFileName::FileExists(chosen)) << "nothing is written under the name without extension";
+    }
+}
+}
+
+namespace
+{
+// A folder no file can be created in, whoever runs the test (the superuser
+// too): Export Data and Save Image name the file and the system's reason in
+// one message under the program's error caption, and the toolkit logs
+// nothing of its own on top of it.
+class UnwritableFolderInputTest : public FileDialogInputTest
+{
+};
+
+TEST_F(UnwritableFolderInputTest, OneMessageNamesTheFileAndTheSystemsReason)
+{
+    OpenProjectWith(2);
+    const struct
+    {
+        const char* path;
+        const char* failure;
+        std::function<void(FileDialogInputTest&)> command;
+    } cases[] = {{"/proc/values.csv", "The data could not be saved as", ExportCsv},
+                 {"/proc/chart.jpg", "The image could not be saved as", SaveImage}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        AlarmingLogCollector log;
+        FileChooserTyping typing(c.path);
+        c.command(*this);
+        ASSERT_TRUE(typing.Answered());
+        const wxString told = wxString::Format("%s \"%s\".\nThe system reports: %s.", c.failure, c.path,
+                                               wxSysErrorMsgStr(ENOENT));
+        // Joined, so that a second message shows.
+        EXPECT_EQ(wxJoin(typing.Messages(), '|').utf8_string(), told.utf8_string());
+        EXPECT_EQ(wxJoin(typing.Captions(), '|').utf8_string(), "Error");
+        EXPECT_TRUE(log.m_messages.empty()) << "the toolkit's own report: " << log.m_messages[0];
+        EXPECT_FALSE(wxFileName::FileExists(c.path));
     }
 }
 }

@@ -1,9 +1,12 @@
 // Ctrl+C and Ctrl+X pressed in a grid of the Values and Events pages put on
 // the clipboard what Edit › Copy and Cut put there, with the real pointer and
-// keyboard. Runs alone (InputTest) and owns the clipboard (Clipboard).
+// keyboard; a block dragged over the Values grid is copied and cut by its
+// rows; Paste is offered while the clipboard holds rows, whichever program
+// put them there. Runs alone (InputTest) and owns the clipboard (Clipboard).
 #include "FrameFixture.h"
 
 #include "BasePanel.h"
+#include "ClipboardOwnerProcess.h"
 #include "ClipboardText.h"
 #include "EventPanel.h"
 #include "GridEditMenu.h"
@@ -85,6 +88,15 @@ protected:
             wxPoint(grid->GetRowLabelSize() / 2, y + cell.height / 2));
     }
 
+    wxPoint CellCentre(int row, int col)
+    {
+        wxGrid* grid = Grid();
+        const wxRect cell = grid->CellToRect(row, col);
+        int x = 0, y = 0;
+        grid->CalcScrolledPosition(cell.x, cell.y, &x, &y);
+        return grid->GetGridWindow()->ClientToScreen(wxPoint(x + cell.width / 2, y + cell.height / 2));
+    }
+
     // Rows 0 and 1 selected as the user does: a click on the first row's
     // number, Shift and a click on the second's.
     void SelectTwoRows()
@@ -155,6 +167,95 @@ TEST_P(GridClipboardKeysInputTest, CtrlXCutsWhatEditCutCuts)
         << "the two rows are gone from the project";
 }
 
+// The first row copied, as another program that copied it again with other
+// dates would hold it: a row the page takes, no duplicate of its own.
+std::string FirstRowOfAnotherYear(const std::string& rows)
+{
+    std::string row = rows.substr(0, rows.find('\n'));
+    for (size_t at = row.find("2024"); at != std::string::npos; at = row.find("2024", at))
+        row.replace(at, 4, "2025");
+    return row;
+}
+
+TEST_P(GridClipboardKeysInputTest, PasteIsOfferedWhileTheClipboardHoldsRowsWhoeverPutThemThere)
+{
+    SelectTwoRows();
+    const std::string copied = PressWithCtrl('c');
+    ASSERT_NE(copied, kOther);
+    ASSERT_TRUE(IsEnabled(wxID_PASTE)) << "the rows just copied";
+
+    const auto answered = [this] {
+        return !m_frame->m_basePanel->m_valuesPanel->m_clipboardText.Waiting() &&
+               !m_frame->m_basePanel->m_eventPanel->m_clipboardText.Waiting();
+    };
+    {
+        ClipboardOwnerProcess words(CLIPBOARD_OWNER, "a few words copied in another program");
+        ASSERT_TRUE(words.Owns());
+        EXPECT_TRUE(testsupport::WaitFor([&] { return answered() && !IsEnabled(wxID_PASTE); }))
+            << "Paste is still offered for text that holds no row";
+    }
+    ClipboardOwnerProcess row(CLIPBOARD_OWNER, FirstRowOfAnotherYear(copied).c_str());
+    ASSERT_TRUE(row.Owns());
+    ASSERT_TRUE(testsupport::WaitFor([&] { return answered() && IsEnabled(wxID_PASTE); }))
+        << "Paste is not offered for a row another program copied";
+    Command(wxID_PASTE);
+    EXPECT_EQ(GetParam().rows(*m_frame->m_project), 4u) << "the row of the other program is pasted";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGridPages, GridClipboardKeysInputTest, ::testing::ValuesIn(kPages),
+                         [](const ::testing::TestParamInfo<GridPageCase>& info) { return info.param.name; });
+
+// A block of cells dragged over the Values grid selects the rows it covers:
+// Edit › Copy, Ctrl+C and Edit › Cut act on those rows, as on rows selected
+// by their numbers; the entry row is never copied.
+class ValuesBlockClipboardInputTest : public GridClipboardKeysInputTest
+{
+protected:
+    // Pressed on one cell and released on another, moved in small steps:
+    // one jump selects nothing.
+    void DragOverCells(int fromRow, int fromCol, int toRow, int toCol)
+    {
+        const wxPoint from = CellCentre(fromRow, fromCol);
+        const wxPoint to = CellCentre(toRow, toCol);
+        m_sim.MouseMove(from);
+        testsupport::PumpEvents();
+        m_sim.MouseDown();
+        testsupport::PumpEvents();
+        const int steps = 8;
+        for (int step = 1; step <= steps; ++step)
+        {
+            m_sim.MouseMove(from + (to - from) * step / steps);
+            testsupport::PumpEvents();
+        }
+        m_sim.MouseUp();
+        // The grid holds the pointer until the button is up, and only then
+        // reports the block selected.
+        ASSERT_TRUE(testsupport::WaitFor([&] { return Grid()->IsInSelection(toRow, toCol) && !wxWindow::GetCapture(); }))
+            << "the drag selected no block";
+    }
+};
+
+TEST_P(ValuesBlockClipboardInputTest, DraggedBlockIsCopiedAndCutByItsRows)
+{
+    DragOverCells(1, 1, 3, 0);
+    EXPECT_TRUE(IsEnabled(wxID_COPY));
+    EXPECT_TRUE(IsEnabled(wxID_CUT));
+    const std::string rows = "01/02/2024\t11.50\n01/03/2024\t12.50";
+    EXPECT_EQ(PressWithCtrl('c'), rows) << "the block covers rows 1 and 2 and the entry row";
+
+    PutOther();
+    Command(wxID_COPY);
+    EXPECT_EQ(Clipboard(), rows);
+
+    PutOther();
+    Command(wxID_CUT);
+    EXPECT_EQ(Clipboard(), rows);
+    const ArrayOfCProjectLines& values = m_frame->m_project->Values;
+    ASSERT_EQ(values.GetCount(), 1u) << "Cut removes the rows it copied";
+    EXPECT_EQ(values[0].Value, 10.5);
+    EXPECT_FALSE(IsEnabled(wxID_COPY)) << "nothing is selected after the cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(ValuesPage, ValuesBlockClipboardInputTest, ::testing::Values(kPages[0]),
                          [](const ::testing::TestParamInfo<GridPageCase>& info) { return info.param.name; });
 }

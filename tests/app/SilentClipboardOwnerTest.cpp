@@ -9,7 +9,7 @@
 #include "GridEditMenu.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
-#include "SilentClipboardOwner.h"
+#include "ClipboardOwnerProcess.h"
 #include "TestSupport.h"
 #include "vandelorFrame.h"
 
@@ -32,7 +32,7 @@ constexpr long kWellBelowTheToolkitsWaitMs = 10000;
 
 TEST(SilentClipboardOwner, StartAndEnteringTheGridPagesNeverWaitForIt)
 {
-    SilentClipboardOwner owner(SILENT_CLIPBOARD_OWNER);
+    ClipboardOwnerProcess owner(CLIPBOARD_OWNER);
     ASSERT_TRUE(owner.Owns());
     ScopedVandelorApp app;
     app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + app.Home() + "/none.vdr\n");
@@ -54,7 +54,7 @@ TEST(SilentClipboardOwner, StartAndEnteringTheGridPagesNeverWaitForIt)
 // late answer of the old owner cannot withdraw it, and the rows paste.
 TEST(SilentClipboardOwner, RowsCopiedMeanwhilePasteAtOnce)
 {
-    SilentClipboardOwner owner(SILENT_CLIPBOARD_OWNER);
+    ClipboardOwnerProcess owner(CLIPBOARD_OWNER);
     ASSERT_TRUE(owner.Owns());
     ScopedVandelorApp app;
     app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + app.Home() + "/none.vdr\n");
@@ -91,7 +91,7 @@ TEST(SilentClipboardOwner, PasteIsWithdrawnWhileTheNextQuestionIsOpen)
     ASSERT_TRUE(testsupport::WaitFor([values] { return !values->m_clipboardText.Waiting(); }, 10000));
     ASSERT_TRUE(frame->GetMenuBar()->IsEnabled(wxID_PASTE)) << "the clipboard holds a value";
 
-    SilentClipboardOwner owner(SILENT_CLIPBOARD_OWNER);
+    ClipboardOwnerProcess owner(CLIPBOARD_OWNER);
     ASSERT_TRUE(owner.Owns());
     ChooseMenu(frame, ID_EDIT_PROJECT);
     ChooseMenu(frame, wxID_EDIT);

@@ -45,6 +45,7 @@ public:
     wxString m_offered;
     wxString m_shownFolder;
     wxArrayString m_messages;
+    wxArrayString m_captions;
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -63,6 +64,7 @@ protected:
         if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
         {
             m_messages.Add(box->GetMessage());
+            m_captions.Add(box->GetTitle());
             return wxID_OK;
         }
         return wxID_NONE;
@@ -279,6 +281,7 @@ wxString FileChooserTyping::OfferedName() const { return m_driver->m_offered; }
 wxString FileChooserTyping::ShownFolder() const { return m_driver->m_shownFolder; }
 bool FileChooserTyping::AskedToReplace() const { return m_driver->m_askedToReplace; }
 const wxArrayString& FileChooserTyping::Messages() const { return m_driver->m_messages; }
+const wxArrayString& FileChooserTyping::Captions() const { return m_driver->m_captions; }
 
 bool FileChooserTyping::IsAnswering(const wxDialog* dialog)
 {

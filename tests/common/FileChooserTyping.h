@@ -32,6 +32,8 @@ public:
     bool AskedToReplace() const;
     // The texts of the message boxes answered after the chooser.
     const wxArrayString& Messages() const;
+    // Their captions, in the same order.
+    const wxArrayString& Captions() const;
 
     // For the test main's catch-all hook: this dialog is to be shown for real.
     static bool IsAnswering(const wxDialog* dialog);

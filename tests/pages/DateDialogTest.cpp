@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "DateEntryWatch.h"
 #include "EventsPageFixture.h"
 #include "GetDateDlg.h"
 
 #include <wx/calctrl.h>
+#include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/uiaction.h>
@@ -87,8 +89,8 @@ namespace
 class DateDialogInputTest : public DateDialog
 {
 protected:
-    // Types over the Selected Date field's text with real keys.
-    void TypeDate(CGetDateDlg& dialog, const wxString& text)
+    // A click into the Selected Date field, which then has the keyboard.
+    void ClickIntoField(CGetDateDlg& dialog)
     {
         const wxWindow* field = dialog.m_datePicker->GetChildren().front();
         m_sim.MouseMove(field->GetScreenRect().GetLeftTop() + wxPoint(10, field->GetSize().y / 2));
@@ -99,6 +101,12 @@ protected:
                     return true;
             return false;
         }));
+    }
+
+    // Types over the Selected Date field's text with real keys.
+    void TypeDate(CGetDateDlg& dialog, const wxString& text)
+    {
+        ClickIntoField(dialog);
         m_sim.Char(WXK_END);
         for (int i = 0; i < 12; ++i)
             m_sim.Char(WXK_BACK);
@@ -166,4 +174,85 @@ TEST_F(DateDialogInputTest, ClickedDayShowsInTheSelectedDateField)
         << clicked.FormatISODate();
     dialog.Hide();
 }
+}
+
+namespace
+{
+struct NoDateCase
+{
+    const char* language;
+    const char* typed;
+    const char* message;
+    const char* corrected;
+    wxDateTime::wxDateTime_t day;
+};
+
+void PrintTo(const NoDateCase& c, std::ostream* out)
+{
+    *out << "language " << c.language << ", typed \"" << c.typed << "\"";
+}
+
+// A typed date that does not exist is refused on OK and kept in the field for
+// a correction; the dialog stays open and the date it started with stays.
+class DateDialogNoDateInputTest : public DateDialogInputTest, public ::testing::WithParamInterface<NoDateCase>
+{
+protected:
+    void SetUp() override
+    {
+        m_app.WriteSettings(wxString("[settings]\nLanguage=") + GetParam().language + "\n[Update]\nRecent1=" +
+                            m_app.Home() + "/none.vdr\n");
+        ASSERT_NE(m_app.Start(), nullptr);
+    }
+
+    // Selects the Selected Date field's text and types over it, as a user who
+    // replaces the whole date does.
+    void TypeOver(CGetDateDlg& dialog, const wxString& text)
+    {
+        wxComboCtrl* field = CDateEntryWatch::DropDownOf(dialog.m_datePicker);
+        ASSERT_NE(field, nullptr);
+        ClickIntoField(dialog);
+        m_sim.Char('a', wxMOD_CONTROL);
+        m_sim.Text(text.utf8_str());
+        ASSERT_TRUE(testsupport::WaitFor([&] { return field->GetValue() == text; }));
+    }
+};
+
+TEST_P(DateDialogNoDateInputTest, TypedDateThatDoesNotExistIsRefusedAndKeptForACorrection)
+{
+    const NoDateCase& c = GetParam();
+    CGetDateDlg dialog(nullptr, m_given);
+    ShowAndWait(dialog);
+    TypeOver(dialog, wxString::FromUTF8(c.typed));
+    std::vector<wxString> shown;
+    wxTEST_DIALOG(
+        {
+            ClickOk(dialog);
+            testsupport::WaitFor([&] { return !shown.empty() || !dialog.IsShown(); });
+        },
+        MessageAnswer(wxID_OK, &shown));
+    EXPECT_EQ(shown, std::vector<wxString>{wxString::FromUTF8(c.message)});
+    ASSERT_TRUE(dialog.IsShown()) << "the dialog stays open for a correction";
+    EXPECT_EQ(dialog.m_date, m_given);
+    EXPECT_EQ(CDateEntryWatch::DropDownOf(dialog.m_datePicker)->GetValue(), wxString::FromUTF8(c.typed))
+        << "the field holds the text to correct";
+
+    TypeOver(dialog, c.corrected);
+    ClickOk(dialog);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !dialog.IsShown(); }));
+    EXPECT_EQ(dialog.m_date.GetDateOnly(), Day(c.day, wxDateTime::Feb, 2025));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DateDialogNoDateInputTest,
+    ::testing::Values(
+        NoDateCase{"57", "02/30/2025", "Error|\"02/30/2025\" is no date. Type a date that exists, for example 06/10/2026.",
+                   "02/28/2025", 28},
+        NoDateCase{"57", "02/29/2025", "Error|\"02/29/2025\" is no date. Type a date that exists, for example 06/10/2026.",
+                   "02/27/2025", 27},
+        NoDateCase{"88", "30.02.2025",
+                   "Fehler|\"30.02.2025\" ist kein Datum. Geben Sie ein Datum ein, das es gibt, zum Beispiel 10.06.2026.",
+                   "28.02.2025", 28}),
+    [](const auto& info) {
+        return (info.param.language == std::string("88") ? "German" : "English") + std::to_string(info.index);
+    });
 }

@@ -8,6 +8,8 @@
 #include "TestSupport.h"
 #include "vandelorFrame.h"
 
+#include <cerrno>
+
 #include <wx/button.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
@@ -89,20 +91,25 @@ TEST_F(ValuesCsvPageTest, ExportOfTheEntryRowAloneWritesTheHeader)
     EXPECT_EQ(testsupport::ReadFileBytes(path), "\"Date\";\"Value\";\n");
 }
 
+// Whether the file cannot be made or cannot take the place of the old one,
+// the message names it and the system's reason, as a failed project save does.
 TEST_F(ValuesCsvPageTest, FailedExportIsReportedAndTheOldFileStays)
 {
     Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {1});
     const wxString taken = m_dir + "/taken.csv";
     ASSERT_TRUE(wxFileName::Mkdir(taken));
     const ExpectMessage::Seen told = Export(taken);
-    EXPECT_TRUE(told.message.StartsWith("Error writing file " + taken)) << told.message;
-    EXPECT_FALSE(told.message.Contains("successful"));
+    EXPECT_EQ(told.message, "The data could not be saved as \"" + taken + "\".\nThe system reports: " +
+                                wxSysErrorMsgStr(EISDIR) + ".");
+    EXPECT_EQ(told.caption, "Error");
     EXPECT_TRUE(wxFileName::DirExists(taken));
 
     // A folder where nobody can create a file, not even the superuser.
     const wxString uncreatable = "/proc/out.csv";
     const ExpectMessage::Seen unopened = Export(uncreatable);
-    EXPECT_EQ(unopened.message, "Error opening file " + uncreatable);
+    EXPECT_EQ(unopened.message, "The data could not be saved as \"" + uncreatable + "\".\nThe system reports: " +
+                                    wxSysErrorMsgStr(ENOENT) + ".");
+    EXPECT_EQ(unopened.caption, "Error");
 }
 
 TEST_F(ValuesCsvPageTest, FileWithoutHeaderIsRefusedAndChangesNothing)

@@ -210,6 +210,20 @@ TEST_F(ValuesPageTest, DeleteAfterACellClickIsPassedOnAndDeletesNothing)
     EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 2, 3}));
 }
 
+// A block of cells stands for the rows it covers, the entry row never among them.
+TEST_F(ValuesPageTest, DeleteAfterABlockOfCellsRemovesItsRowsAfterTheQuestion)
+{
+    Fill(STEP_MONTHLY, wxDateTime(1, Jan, 2031), {1, 2, 3, 4});
+    m_grid->SelectBlock(2, 1, 4, 0);
+    ASSERT_TRUE(m_page->m_hasSelection);
+    bool passedOn = true;
+    wxTEST_DIALOG(passedOn = PressKey(WXK_DELETE), ExpectMessage(wxID_OK));
+    EXPECT_FALSE(passedOn);
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{1, 2}));
+    EXPECT_EQ(Column(0), (std::vector<wxString>{"01/01/2031", "02/01/2031", "03/01/2031"}));
+    EXPECT_FALSE(m_page->m_hasSelection);
+}
+
 TEST_F(ValuesPageTest, SelectAllThenDeleteLeavesTheEntryRowAtTheStartDate)
 {
     Fill(STEP_QUARTERLY, wxDateTime(1, Jan, 2040), {1, 2, 3});
@@ -243,11 +257,19 @@ TEST_F(ValuesPageTest, SelectionHandlersTrackTheBlockAndTheEditMenu)
     EXPECT_FALSE(menus->IsEnabled(wxID_COPY));
     EXPECT_FALSE(menus->IsEnabled(wxID_CUT));
 
-    // A block dragged over cells sets the corners, not the selection flag.
+    // A block dragged over cells sets the corners and selects its rows, as
+    // row labels do: Copy and Cut are offered for them.
     m_grid->SelectBlock(0, 1, 2, 1);
-    EXPECT_FALSE(m_page->m_hasSelection);
+    EXPECT_TRUE(m_page->m_hasSelection);
     EXPECT_EQ(m_page->m_selTopLeft, wxGridCellCoords(0, 1));
     EXPECT_EQ(m_page->m_selBottomRight, wxGridCellCoords(2, 1));
+    EXPECT_TRUE(menus->IsEnabled(wxID_COPY));
+    EXPECT_TRUE(menus->IsEnabled(wxID_CUT));
+
+    m_grid->ClearSelection();
+    EXPECT_FALSE(m_page->m_hasSelection);
+    EXPECT_FALSE(menus->IsEnabled(wxID_COPY));
+    EXPECT_FALSE(menus->IsEnabled(wxID_CUT));
 }
 
 struct MenuItemCase

@@ -19,23 +19,37 @@ std::map<std::uintptr_t, CClipboardText*>& OpenQuestions()
 
 #ifdef __WXGTK__
 // The toolkit answers a text request when the owner does, without a nested
-// wait. wx links GTK but installs no GTK headers, so the two calls are
-// looked up in the running program.
+// wait, and signals each new owner. wx links GTK but installs no GTK
+// headers, so these calls are looked up in the running program.
 struct GtkClipboard;
 using TextReceived = void (*)(GtkClipboard*, const char* text, void* data);
 using ClipboardGet = GtkClipboard* (*)(GdkAtom selection);
 using RequestText = void (*)(GtkClipboard*, TextReceived, void* data);
+using OwnerChanged = void (*)(GtkClipboard*, void* event, void* data);
+using SignalConnect = unsigned long (*)(void* instance, const char* signal, OwnerChanged handler, void* data,
+                                        void* destroyData, int flags);
+using SignalDisconnect = void (*)(void* instance, unsigned long handler);
 
-struct GtkTextRequest
+template <class Function>
+Function Find(const char* name)
 {
-    ClipboardGet clipboardGet = reinterpret_cast<ClipboardGet>(dlsym(RTLD_DEFAULT, "gtk_clipboard_get"));
-    RequestText requestText = reinterpret_cast<RequestText>(dlsym(RTLD_DEFAULT, "gtk_clipboard_request_text"));
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+struct GtkClipboardCalls
+{
+    ClipboardGet clipboardGet = Find<ClipboardGet>("gtk_clipboard_get");
+    RequestText requestText = Find<RequestText>("gtk_clipboard_request_text");
+    SignalConnect connect = Find<SignalConnect>("g_signal_connect_data");
+    SignalDisconnect disconnect = Find<SignalDisconnect>("g_signal_handler_disconnect");
     bool Usable() const { return clipboardGet && requestText; }
+    bool CanWatch() const { return clipboardGet && connect && disconnect; }
+    GtkClipboard* Clipboard() const { return clipboardGet(wxTheClipboard->GTKGetClipboardAtom()); }
 };
 
-const GtkTextRequest& Gtk()
+const GtkClipboardCalls& Gtk()
 {
-    static const GtkTextRequest gtk;
+    static const GtkClipboardCalls gtk;
     return gtk;
 }
 #endif
@@ -44,6 +58,7 @@ const GtkTextRequest& Gtk()
 CClipboardText::~CClipboardText()
 {
     Forget();
+    WatchChanges(nullptr);
 }
 
 void CClipboardText::Forget()
@@ -79,8 +94,7 @@ void CClipboardText::Ask(Answer answer)
             const wxString text = utf8 ? wxString::FromUTF8(utf8) : wxString();
             Deliver(reinterpret_cast<std::uintptr_t>(data), utf8 ? &text : nullptr);
         };
-        Gtk().requestText(Gtk().clipboardGet(wxTheClipboard->GTKGetClipboardAtom()), received,
-                          reinterpret_cast<void*>(m_question));
+        Gtk().requestText(Gtk().Clipboard(), received, reinterpret_cast<void*>(m_question));
         return;
     }
 #endif
@@ -100,4 +114,32 @@ void CClipboardText::Deliver(std::uintptr_t question, const wxString* text)
     // The answer may ask again or end the asker: it runs from a copy.
     const Answer answer = asker->m_answer;
     answer(text);
+}
+
+// The toolkit signals every new owner of the clipboard, this program
+// included: whatever was asked before says nothing about the new content.
+void CClipboardText::WatchChanges(std::function<void()> changed)
+{
+    m_changed = std::move(changed);
+#ifdef __WXGTK__
+    if (!Gtk().CanWatch())
+        return;
+    if (m_changed && m_watch == 0)
+    {
+        const auto ownerChanged = [](GtkClipboard*, void*, void* data) {
+            auto* watcher = static_cast<CClipboardText*>(data);
+            // A copy: the call may stop the watch or end the watcher.
+            const std::function<void()> changed = watcher->m_changed;
+            if (changed)
+                changed();
+        };
+        m_watched = Gtk().Clipboard();
+        m_watch = Gtk().connect(m_watched, "owner-change", ownerChanged, this, nullptr, 0);
+    }
+    else if (!m_changed && m_watch != 0)
+    {
+        Gtk().disconnect(m_watched, m_watch);
+        m_watch = 0;
+    }
+#endif
 }

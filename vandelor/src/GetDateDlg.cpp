@@ -5,6 +5,7 @@
 #include "vandelorApp.h"
 
 #include <wx/calctrl.h>
+#include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/msgdlg.h>
@@ -25,6 +26,8 @@ CGetDateDlg::CGetDateDlg(wxWindow* parent, wxDateTime date)
         for (wxWindow* grandChild : child->GetChildren())
             grandChild->SetFont(font);
     }
+    if (wxComboCtrl* field = CDateEntryWatch::DropDownOf(m_datePicker))
+        field->Bind(wxEVT_TEXT, &CGetDateDlg::OnFieldText, this);
     Fit();
     Layout();
     Refresh(true);
@@ -36,6 +39,16 @@ void CGetDateDlg::OnCalendarSelChanged(wxCalendarEvent& event)
     // The "Selected Date" field shows the day the user just picked.
     event.Skip();
     m_datePicker->SetValue(event.GetDate());
+    m_typedTaken = true;
+}
+
+// Comes before the picker reads the text: a date it finds follows.
+void CGetDateDlg::OnFieldText(wxCommandEvent& event)
+{
+    event.Skip();
+    if (wxComboCtrl* field = CDateEntryWatch::DropDownOf(m_datePicker))
+        m_typed = field->GetValue();
+    m_typedTaken = false;
 }
 
 void CGetDateDlg::OnCalendarDoubleClick(wxMouseEvent& event)
@@ -52,12 +65,18 @@ void CGetDateDlg::OnCalendarDoubleClick(wxMouseEvent& event)
 
 void CGetDateDlg::OnDateChanged(wxDateEvent& event)
 {
+    m_typedTaken = true;
     if (CDateEntryWatch::HasFourDigitYear(event.GetDate()))
         m_calendar->SetDate(event.GetDate());
 }
 
 void CGetDateDlg::OnOK(wxCommandEvent& event)
 {
+    if (!m_typedTaken)
+    {
+        RefuseTypedText();
+        return;
+    }
     if (!CDateEntryWatch::HasFourDigitYear(m_datePicker->GetValue()))
     {
         wxMessageBox(wxString::Format(_("The selected date needs a year of four digits, for example %s."),
@@ -67,4 +86,17 @@ void CGetDateDlg::OnOK(wxCommandEvent& event)
     }
     m_date = m_calendar->GetDate();
     event.Skip();
+}
+
+void CGetDateDlg::RefuseTypedText()
+{
+    wxMessageBox(wxString::Format(_("\"%s\" is no date. Type a date that exists, for example %s."),
+                                  GridCellText::Shown(m_typed), GridCellText::FormatDate(m_calendar->GetDate())),
+                 _("Error"), wxOK | wxICON_ERROR, this);
+    wxComboCtrl* field = CDateEntryWatch::DropDownOf(m_datePicker);
+    if (!field)
+        return;
+    field->ChangeValue(m_typed);
+    field->SetFocus();
+    field->SelectAll();
 }

@@ -22,6 +22,19 @@ protected:
     void OnCalendarDoubleClick(wxMouseEvent& event) override;
     void OnDateChanged(wxDateEvent& event) override;
     void OnOK(wxCommandEvent& event) override;
+
+private:
+    void OnFieldText(wxCommandEvent& event);
+    // Tells that the text typed last is no date and gives it back to the
+    // field for a correction.
+    void RefuseTypedText();
+
+    // The Selected Date field's text as the user typed it last, and whether
+    // the picker took it as a date. The picker keeps its last date for a text
+    // that is none (02/30/2025) and shows that date again once the field
+    // loses the focus, so the typed text is kept here.
+    wxString m_typed;
+    bool m_typedTaken = true;
 };
 
 #endif

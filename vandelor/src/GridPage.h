@@ -63,10 +63,16 @@ public:
         UpdatePasteMenu();
     }
 
-    // Binds or unbinds the Edit-menu update handlers below on this page, and
-    // the Edit keys on its grid.
+    // Binds or unbinds the Edit-menu update handlers below on this page, the
+    // Edit keys on its grid, and the clipboard watch that asks again whenever
+    // the clipboard takes new content: the offer of Paste follows what the
+    // clipboard holds now, also while the page stays current.
     void BindEditUpdates(bool bind)
     {
+        if (bind)
+            m_clipboardText.WatchChanges([this] { UpdatePasteState(); });
+        else
+            m_clipboardText.WatchChanges(nullptr);
         if (wxGrid* grid = PageGrid())
         {
             if (bind)

@@ -4,6 +4,7 @@
 #include "ProjectEdits.h"
 #include "SaveFileName.h"
 #include "Project.h"
+#include "ProjectFileReason.h"
 #include "ProjectNumbers.h"
 #include "ValuesCsv.h"
 #include "vandelorApp.h"
@@ -283,13 +284,11 @@ void CInsertValuesPanel::RenumberDates()
 
 std::vector<int> CInsertValuesPanel::SelectedValueRows() const
 {
-    const wxArrayInt selected = m_valuesGrid->GetSelectedRows();
-    const int valueRows = m_project ? static_cast<int>(m_project->Values.GetCount()) : 0;
+    const int valueRows = m_project ? std::min(static_cast<int>(m_project->Values.GetCount()), EntryRow()) : 0;
     std::vector<int> rows;
-    rows.reserve(selected.size());
-    for (int row : selected)
+    for (const wxGridBlockCoords& block : m_valuesGrid->GetSelectedBlocks())
     {
-        if (row >= 0 && row < valueRows && row < EntryRow())
+        for (int row = std::max(0, block.GetTopRow()); row <= block.GetBottomRow() && row < valueRows; ++row)
             rows.push_back(row);
     }
     std::sort(rows.begin(), rows.end());
@@ -444,13 +443,15 @@ void CInsertValuesPanel::OnLabelLeftClick(wxGridEvent& event)
     event.Skip();
 }
 
+// A block dragged over cells selects the rows it covers, as row labels do:
+// Copy, Cut and Delete act on them.
 void CInsertValuesPanel::OnRangeSelect(wxGridRangeSelectEvent& event)
 {
-    if (vandelorFrame* frame = vandelorFrame::Holding(this))
-        frame->EnableEditMenuItem(wxID_COPY, event.Selecting());
     if (!m_hasSelection)
         m_selTopLeft = event.GetTopLeftCoords();
     m_selBottomRight = event.GetBottomRightCoords();
+    m_hasSelection = m_valuesGrid->IsSelection();
+    UpdateCopyCutMenu();
     event.Skip();
     // A refill of a hidden page clears its selection too: taking the focus
     // then would make the notebook switch to this page.
@@ -663,19 +664,16 @@ void CInsertValuesPanel::OnExportData(wxCommandEvent&)
     for (int row = 0; row < EntryRow(); ++row)
         rows.emplace_back(m_valuesGrid->GetCellValue(row, kDateCol), m_valuesGrid->GetCellValue(row, kValueCol));
 
-    switch (CValuesCsv::Write(path, rows))
+    int systemError = 0;
+    if (CValuesCsv::Write(path, rows, &systemError) != CValuesCsv::WRITE_OK)
     {
-    case CValuesCsv::WRITE_CANNOT_OPEN:
-        wxMessageBox(_("Error opening file ") + path, wxMessageBoxCaptionStr, wxOK | wxCENTRE);
-        break;
-    case CValuesCsv::WRITE_FAILED:
-        wxMessageBox(wxString::Format(_("Error writing file %s. The file was left as it was."), path), _("Error"),
-                     wxOK | wxCENTRE | wxICON_ERROR);
-        break;
-    case CValuesCsv::WRITE_OK:
-        wxMessageBox(_("File ") + path + _(" successful saved"), _("Info"), wxOK | wxCENTRE);
-        break;
+        // As a failed save of the project says it: the file, then the system's reason.
+        wxMessageBox(wxString::Format(_("The data could not be saved as \"%s\"."), path) + "\n" +
+                         ProjectFileReason::SystemError(systemError),
+                     _("Error"), wxOK | wxICON_ERROR, this);
+        return;
     }
+    wxMessageBox(_("File ") + path + _(" successful saved"), _("Info"), wxOK | wxCENTRE);
 }
 
 void CInsertValuesPanel::OnImportData(wxCommandEvent&)

@@ -76,7 +76,8 @@ private:
     // many went in.
     size_t AppendValues(const std::vector<double>& values);
     void AppendRowsOf(const std::vector<double>& values, size_t count);
-    // Selected value rows, sorted, each once; the entry row is never one.
+    // Value rows the selection covers, whole rows or a block of cells,
+    // sorted, each once; the entry row is never one.
     std::vector<int> SelectedValueRows() const;
     bool PutSelectionOnClipboard();
 };

@@ -1,12 +1,13 @@
 #include "ValuesCsv.h"
 
+#include "FileReplacement.h"
 #include "GridCellText.h"
 
 #include <wx/convauto.h>
 #include <wx/file.h>
+#include <wx/log.h>
 #include <wx/textfile.h>
 #include <wx/tokenzr.h>
-#include <wx/wfstream.h>
 
 wxString CValuesCsv::HeaderLine()
 {
@@ -27,21 +28,25 @@ wxString CValuesCsv::FileText(const std::vector<Row>& rows)
     return text;
 }
 
-CValuesCsv::WriteResult CValuesCsv::Write(const wxString& path, const std::vector<Row>& rows)
+CValuesCsv::WriteResult CValuesCsv::Write(const wxString& path, const std::vector<Row>& rows, int* systemError)
 {
-    wxTempFileOutputStream out(path);
-    if (!out.IsOk())
-        return WRITE_CANNOT_OPEN;
-    // The buffer lives no longer than the string it came from.
-    const wxString text = FileText(rows);
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    out.Write(bytes.data(), bytes.length());
-    if (!out.IsOk() || out.LastWrite() != bytes.length())
+    // The caller tells the failure in its own words; the library's log
+    // messages would come on top of them.
+    wxLogNull quiet;
+    CFileReplacement out(path);
+    WriteResult result = WRITE_CANNOT_OPEN;
+    if (out.IsOk())
     {
-        out.Discard();
-        return WRITE_FAILED;
+        // The buffer lives no longer than the string it came from.
+        const wxString text = FileText(rows);
+        const wxScopedCharBuffer bytes = text.utf8_str();
+        out.Write(bytes.data(), bytes.length());
+        const bool written = out.IsOk() && out.LastWrite() == bytes.length();
+        result = written && out.Commit() ? WRITE_OK : WRITE_FAILED;
     }
-    return out.Commit() ? WRITE_OK : WRITE_FAILED;
+    if (systemError)
+        *systemError = out.ErrorCode();
+    return result;
 }
 
 std::vector<wxString> CValuesCsv::SplitFileLines(const wxString& text)

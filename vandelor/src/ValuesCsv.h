@@ -48,9 +48,11 @@ public:
     static wxString DataLine(const Row& row);
     // The whole file text, every line ended by the platform's line end.
     static wxString FileText(const std::vector<Row>& rows);
-    // Writes through a temporary file beside the path, which replaces the old
-    // file only once everything is written; on failure the old file stays.
-    static WriteResult Write(const wxString& path, const std::vector<Row>& rows);
+    // Writes through a temporary file beside the path (the file a symbolic
+    // link there leads to), which replaces the old file only once everything
+    // is written; on failure the old file stays. Sets systemError, when
+    // given, to the system's error number of the failure, else to 0.
+    static WriteResult Write(const wxString& path, const std::vector<Row>& rows, int* systemError = nullptr);
 
     // Lines up to the first empty line, the header noted wherever it stands.
     // A data line whose second field, without its quotes, is not one number

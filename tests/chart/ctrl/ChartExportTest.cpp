@@ -2,9 +2,12 @@
 #include "ChartCtrlFixture.h"
 #include "ExpectFileDialog.h"
 
+#include <cerrno>
+
 #include <wx/dcclient.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/wfstream.h>
@@ -45,21 +48,27 @@ private:
     SaveDialogSeen& m_seen;
 };
 
-// Answers a message box with OK and records its text.
+// Answers a message box with OK and records its text, and its caption when asked.
 class ExpectMessage : public wxExpectModal<wxMessageDialog>
 {
 public:
-    explicit ExpectMessage(wxString& message) : wxExpectModal<wxMessageDialog>(wxID_OK), m_message(message) {}
+    explicit ExpectMessage(wxString& message, wxString* caption = nullptr)
+        : wxExpectModal<wxMessageDialog>(wxID_OK), m_message(message), m_caption(caption)
+    {
+    }
 
 protected:
     int OnInvoked(wxMessageDialog* dlg) const override
     {
         m_message = dlg->GetMessage();
+        if (m_caption)
+            *m_caption = dlg->GetTitle();
         return wxExpectModal<wxMessageDialog>::OnInvoked(dlg);
     }
 
 private:
     wxString& m_message;
+    wxString* m_caption;
 };
 
 class ChartExport : public ChartCtrlFixture
@@ -150,20 +159,23 @@ TEST_F(ChartExport, CancelReturnsFalseAndWritesNothing)
     EXPECT_FALSE(wxFileExists(path));
 }
 
-TEST_F(ChartExport, FailedWritesShowTheErrorMessage)
+TEST_F(ChartExport, FailedWritesNameTheFileAndTheSystemsReason)
 {
     FillPoints(3);
     // A folder of that name: no file can take its place, whoever runs the test.
     const wxString unwritable = wxFileName(m_dir, "chart.jpg").GetFullPath();
     ASSERT_TRUE(wxFileName::Mkdir(unwritable));
     wxString message;
+    wxString caption;
     SaveDialogSeen seen;
     bool saved = true;
     wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectSaveDialog(unwritable, wxID_OK, seen),
-                  ExpectMessage(message));
+                  ExpectMessage(message, &caption));
     EXPECT_FALSE(saved);
-    EXPECT_EQ("Error saving image", message);
-
+    EXPECT_EQ("The image could not be saved as \"" + unwritable + "\".\nThe system reports: " +
+                  wxSysErrorMsgStr(EISDIR) + ".",
+              message);
+    EXPECT_EQ("Error", caption);
 }
 
 TEST_F(ChartExport, CanvasWithoutAreaGivesTheErrorInsteadOfACrash)

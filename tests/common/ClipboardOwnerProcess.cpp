@@ -1,4 +1,4 @@
-#include "SilentClipboardOwner.h"
+#include "ClipboardOwnerProcess.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -32,7 +32,7 @@ bool SaysOwner(int output)
 }
 }
 
-SilentClipboardOwner::SilentClipboardOwner(const char* programPath)
+ClipboardOwnerProcess::ClipboardOwnerProcess(const char* programPath, const char* text)
 {
     int toChild[2];
     int fromChild[2];
@@ -50,7 +50,7 @@ SilentClipboardOwner::SilentClipboardOwner(const char* programPath)
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, toChild[1]);
     posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-    char* argv[] = {const_cast<char*>(programPath), nullptr};
+    char* argv[] = {const_cast<char*>(programPath), const_cast<char*>(text), nullptr};
     if (posix_spawn(&m_pid, programPath, &actions, nullptr, argv, environ) != 0)
         m_pid = -1;
     posix_spawn_file_actions_destroy(&actions);
@@ -61,7 +61,7 @@ SilentClipboardOwner::SilentClipboardOwner(const char* programPath)
     close(fromChild[0]);
 }
 
-SilentClipboardOwner::~SilentClipboardOwner()
+ClipboardOwnerProcess::~ClipboardOwnerProcess()
 {
     if (m_input >= 0)
         close(m_input);
