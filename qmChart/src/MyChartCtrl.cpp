@@ -1,15 +1,18 @@
 #include "MyChartCtrl.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <wx/arrimpl.cpp>
 #include <wx/cmndata.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 #include <wx/stdpaths.h>
@@ -251,20 +254,34 @@ void ShowSaveError()
     wxMessageBox("Error saving image", _("Error"), wxOK | wxCENTRE | wxICON_ERROR);
 }
 
-// Writes the picture as a JPEG file: 0 when it is written, else the system's
-// error number, or -1 where the system reported none (the encoder failed).
+// The file a path names, behind any symbolic links: replacing the link
+// itself would leave the file it points to as it was.
+wxString FileBehindLinks(const wxString& path)
+{
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(std::string(path.fn_str()), error);
+    return error ? path : wxString(real.string());
+}
+
+// Writes the picture as a JPEG file, through a temporary file beside it that
+// replaces the file only once it is complete, so a failed save keeps the
+// picture saved before. The picture is encoded first and written in one go,
+// so a failing write is the system's own and tells why. 0 when it is
+// written, else the system's error number, or -1 where it gave none.
 int WriteJpeg(const wxBitmap& picture, const wxString& path)
 {
     // The failure is reported in our own words, not in the library's log.
     wxLogNull quiet;
-    wxFile file;
-    if (!file.Create(path, true))
-        return file.GetLastError();
-    wxFileOutputStream out(file);
-    const bool encoded = picture.ConvertToImage().SaveFile(out, wxBITMAP_TYPE_JPEG);
-    if (!out.IsOk() || !file.Close())
-        return file.GetLastError() != 0 ? file.GetLastError() : -1;
-    return encoded ? 0 : -1;
+    wxMemoryOutputStream encoded;
+    if (!picture.ConvertToImage().SaveFile(encoded, wxBITMAP_TYPE_JPEG))
+        return -1;
+    std::vector<char> bytes(encoded.GetLength());
+    encoded.CopyTo(bytes.data(), bytes.size());
+    errno = 0;
+    wxTempFileOutputStream out(FileBehindLinks(path));
+    if (out.IsOk() && out.WriteAll(bytes.data(), bytes.size()) && out.Commit())
+        return 0;
+    return errno > 0 ? errno : -1;  // the stream takes the temporary file away
 }
 
 // The file and, where the system gave one, its reason.

@@ -30,6 +30,21 @@ void RemoveDirTree(const wxString& dir);
 void WriteFileBytes(const wxString& path, const std::string& bytes);
 std::string ReadFileBytes(const wxString& path);
 
+// While it lives, files of this process cannot grow beyond the given size:
+// a write past it fails half-way, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long m_oldLimit;
+    void (*m_oldHandler)(int);
+};
+
 // Sets an environment variable back to a value read earlier; empty unsets it.
 void RestoreEnv(const wxString& name, const wxString& value);
 

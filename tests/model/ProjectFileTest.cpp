@@ -17,6 +17,7 @@
 #include <wx/xml/xml.h>
 
 #include "ModelTestSupport.h"
+#include "TestSupport.h"
 #include "Project.h"
 #include "ProjectNumbers.h"
 
@@ -277,29 +278,6 @@ TEST_F(ProjectFile, SavingOverADirectoryFailsAndKeepsIt)
     EXPECT_EQ(0u, FilesInFolder().GetCount()) << "a temporary file was left behind";
 }
 
-// A file-size limit makes the write itself fail half-way, as a full disk would.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old;
-    void (*m_oldHandler)(int);
-};
-
 TEST_F(ProjectFile, FailedWriteKeepsThePreviousFile)
 {
     CProject project;
@@ -311,7 +289,7 @@ TEST_F(ProjectFile, FailedWriteKeepsThePreviousFile)
 
     bool saved;
     {
-        FileSizeLimit limit(before.length() + 100);
+        testsupport::FileSizeLimit limit(before.length() + 100);
         saved = project.Save(PathOf("kept.vdr"));
     }
 

@@ -3,8 +3,10 @@
 #include "ExpectFileDialog.h"
 
 #include <cerrno>
+#include <unistd.h>
 
 #include <wx/dcclient.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -101,6 +103,14 @@ protected:
         EXPECT_EQ("Error saving image", message);
     }
 
+    // Saves the chart under path, picked in the save dialog.
+    bool SaveAs(const wxString& path, SaveDialogSeen& seen)
+    {
+        bool saved = false;
+        wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectSaveDialog(path, wxID_OK, seen));
+        return saved;
+    }
+
     wxString m_dir;
 };
 
@@ -176,6 +186,48 @@ TEST_F(ChartExport, FailedWritesNameTheFileAndTheSystemsReason)
                   wxSysErrorMsgStr(EISDIR) + ".",
               message);
     EXPECT_EQ("Error", caption);
+}
+
+// The picture goes through a temporary file: a save that fails keeps the
+// picture saved before, says why and leaves nothing beside it.
+TEST_F(ChartExport, AFailedWriteKeepsTheImageSavedBefore)
+{
+    FillPoints(3);
+    const wxString path = wxFileName(m_dir, "chart.jpg").GetFullPath();
+    SaveDialogSeen seen;
+    ASSERT_TRUE(SaveAs(path, seen));
+    const std::string before = testsupport::ReadFileBytes(path);
+    ASSERT_GT(before.size(), 1000u);
+
+    FillPoints(40);
+    bool saved = true;
+    wxString message;
+    {
+        testsupport::FileSizeLimit limit(0);
+        wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectSaveDialog(path, wxID_OK, seen), ExpectMessage(message));
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ("The image could not be saved as \"" + path + "\".\nThe system reports: " + wxSysErrorMsgStr(EFBIG) +
+                  ".",
+              message);
+    EXPECT_EQ(before, testsupport::ReadFileBytes(path));
+    wxArrayString files;
+    wxDir::GetAllFiles(m_dir, &files);
+    EXPECT_EQ(files.GetCount(), 1u) << "a temporary file was left behind";
+}
+
+// A symbolic link stays a link: the picture goes into the file behind it.
+TEST_F(ChartExport, SavingThroughALinkWritesTheFileBehindIt)
+{
+    FillPoints(3);
+    const wxString real = wxFileName(m_dir, "real.jpg").GetFullPath();
+    const wxString link = wxFileName(m_dir, "link.jpg").GetFullPath();
+    testsupport::WriteFileBytes(real, "old");
+    ASSERT_EQ(0, symlink("real.jpg", link.fn_str()));
+    SaveDialogSeen seen;
+    ASSERT_TRUE(SaveAs(link, seen));
+    EXPECT_TRUE(wxFileName(link).Exists(wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+    EXPECT_TRUE(IsJpegFile(real));
 }
 
 TEST_F(ChartExport, CanvasWithoutAreaGivesTheErrorInsteadOfACrash)
