@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -188,7 +190,9 @@ TEST_F(ValuesCsvFile, NulInsideAValueStopsTheReadingInsteadOfCuttingTheNumber)
 TEST_F(ValuesCsvFile, MissingFileCannotBeRead)
 {
     wxString text = "untouched";
-    EXPECT_FALSE(CValuesCsv::ReadText(m_dir + "/missing.csv", &text));
+    int error = 0;
+    EXPECT_FALSE(CValuesCsv::ReadText(m_dir + "/missing.csv", &text, &error));
+    EXPECT_EQ(error, ENOENT);
 }
 
 TEST_F(ValuesCsvFile, FolderThatDoesNotExistCannotBeOpened)

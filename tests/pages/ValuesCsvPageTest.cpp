@@ -112,6 +112,22 @@ TEST_F(ValuesCsvPageTest, FailedExportIsReportedAndTheOldFileStays)
     EXPECT_EQ(unopened.caption, "Error");
 }
 
+// A file that cannot be read is named with the system's reason, in one
+// message, and nothing changes.
+TEST_F(ValuesCsvPageTest, FileThatCannotBeReadIsNamedWithTheSystemsReason)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {4});
+    // A folder of that name: no one can read it as a file.
+    const wxString folder = m_dir + "/folder.csv";
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const ExpectMessage::Seen told = Import(folder);
+    EXPECT_EQ(told.message, "The data could not be read from \"" + folder + "\".\nThe system reports: " +
+                                wxSysErrorMsgStr(EISDIR) + ".");
+    EXPECT_EQ(told.caption, "Error");
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
+    EXPECT_FALSE(Modified());
+}
+
 TEST_F(ValuesCsvPageTest, FileWithoutHeaderIsRefusedAndChangesNothing)
 {
     Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {4});

@@ -687,14 +687,22 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
     const wxString path = dialog.GetPath();
     CValuesCsv::Reading reading;
     bool readable = false;
+    int systemError = 0;
     {
         wxBusyCursor busy;
         wxString text;
-        readable = CValuesCsv::ReadText(path, &text);
+        readable = CValuesCsv::ReadText(path, &text, &systemError);
         if (readable)
             reading = CValuesCsv::Parse(text);
     }
-    if (!readable || !reading.hasHeader)
+    if (!readable)
+    {
+        wxMessageBox(wxString::Format(_("The data could not be read from \"%s\"."), path) + "\n" +
+                         ProjectFileReason::SystemError(systemError),
+                     _("Error"), wxOK | wxICON_ERROR, this);
+        return;
+    }
+    if (!reading.hasHeader)
     {
         wxMessageBox(_("Error data file"), wxMessageBoxCaptionStr, wxOK | wxCENTRE);
         return;

@@ -3,7 +3,10 @@
 #include "FileReplacement.h"
 #include "GridCellText.h"
 
+#include <cerrno>
+
 #include <wx/convauto.h>
+#include <wx/filefn.h>
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/textfile.h>
@@ -112,17 +115,26 @@ CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
     return reading;
 }
 
-bool CValuesCsv::ReadText(const wxString& path, wxString* text)
+bool CValuesCsv::ReadText(const wxString& path, wxString* text, int* systemError)
 {
+    // A failure is told by the caller, once, with the system's reason.
+    wxLogNull quiet;
     wxFile file;
-    if (!wxFile::Exists(path) || !file.Open(path))
+    const auto fail = [&file, systemError](int code) {
+        if (systemError)
+            *systemError = code != 0 ? code : file.GetLastError();
         return false;
+    };
+    if (!wxFile::Exists(path))
+        return fail(wxDirExists(path) ? EISDIR : ENOENT);
+    if (!file.Open(path))
+        return fail(0);
     const wxFileOffset length = file.Length();
     if (length < 0)
-        return false;
+        return fail(0);
     wxCharBuffer bytes(static_cast<size_t>(length));
     if (file.Read(bytes.data(), static_cast<size_t>(length)) != length)
-        return false;
+        return fail(0);
     if (length == 0)
     {
         text->clear();

@@ -60,8 +60,9 @@ public:
     // ends the reading there.
     static Reading Parse(const wxString& text);
     // The file's text, decoded by its byte-order mark, else as UTF-8, else as
-    // Latin-1; false when the file cannot be read.
-    static bool ReadText(const wxString& path, wxString* text);
+    // Latin-1; false, with the system's error number, when the file cannot
+    // be read.
+    static bool ReadText(const wxString& path, wxString* text, int* systemError = nullptr);
 
 private:
     static std::vector<wxString> SplitFileLines(const wxString& text);
