@@ -12,6 +12,7 @@ packages=(
   locales
   libx11-dev  # the tests' stand-in for another program that owns the clipboard
   xvfb xauth x11-utils
+  openbox  # a window manager for the tests of what shows only under one
   python3
   clang libclang-rt-14-dev
 )

@@ -15,13 +15,15 @@
 #include <wx/mstream.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
-#include <wx/stdpaths.h>
 #include <wx/sizer.h>
+#include <wx/stdpaths.h>
+#include <wx/toplevel.h>
 #include <wx/wfstream.h>
 #include <wx/wupdlock.h>
 
 #include "ChartGeometry.h"
 #include "ChartScale.h"
+#include "FirstShow.h"
 #include "MyChartPrintout.h"
 #include "MyChartWindow.h"
 #include "NumberText.h"
@@ -38,9 +40,27 @@ namespace
 std::unique_ptr<wxPrintData> s_chartPrintData;
 
 const unsigned kSeriesCount = 3;
+
 // Cairo cannot hold images wider or taller than this.
 const int kMaxBitmapSide = 32767;
 const long long kMaxBitmapPixels = 100000000;
+
+// wxGTK keeps the window-frame size it last heard of for each kind of
+// top-level window and makes a new one by it. Openbox clears the frame size
+// of a window it no longer shows, and wxGTK keeps that too: after a preview
+// or a dialog has closed, the next preview would be made as if it had no
+// frame, its client area off by the frame. The chart's own window is on
+// screen in its frame: wxGTK is told that frame size again.
+void RenewFrameSizeFrom(wxWindow* window)
+{
+#ifdef __WXGTK__
+    auto* owner = wxDynamicCast(wxGetTopLevelParent(window), wxTopLevelWindow);
+    if (owner && owner->IsShown() && owner->m_decorSize.top > 0)
+        owner->GTKUpdateDecorSize(owner->m_decorSize);
+#else
+    wxUnusedVar(window);
+#endif
+}
 }
 
 CMyChartCtrl::CMyChartCtrl(wxWindow* parent, int id, ChartType WXUNUSED(type),
@@ -358,14 +378,21 @@ void CMyChartCtrl::PreviewChart()
         return;
     }
 
+    RenewFrameSizeFrom(this);
     wxSize frameSize = GetParent() ? GetParent()->GetSize() : GetSize();
     frameSize.x = static_cast<int>(frameSize.x * 0.8);
     frameSize.y = static_cast<int>(frameSize.y * 0.8);
     auto* frame = new wxPreviewFrame(preview, this, m_title, wxPoint(10, 10), frameSize,
                                      wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, wxFrameNameStr);
-    frame->Centre(wxBOTH);
     frame->InitializeWithModality(wxPreviewFrame_AppModal);
-    frame->Show(true);
+    // Its control bar may need more than that: the frame is asked for the
+    // size it opens at, then centred. (wxGTK would leave a frame asked for
+    // less than its minimum at the minimum where it does not know the
+    // frame's window-frame size yet.)
+    frameSize.IncTo(frame->GetMinSize());
+    frame->SetSize(frameSize);
+    frame->Centre(wxBOTH);
+    FirstShow::Show(frame);
 
     m_chartWindow->CalcLayout(nullptr);
     m_chartWindow->Update();

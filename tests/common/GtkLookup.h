@@ -19,7 +19,8 @@ public:
     bool IsLoaded() const
     {
         return m_isActive && m_getFocus && m_isA && m_entryType && m_messageDialogType && m_entryText
-            && m_toplevels && m_listFree && m_connect && m_disconnect && m_isMapped && m_present;
+            && m_toplevels && m_listFree && m_connect && m_disconnect && m_isMapped && m_present && m_defaultScreen
+            && m_windowManagerName;
     }
     bool IsActive(void* window) const { return m_isActive(window) != 0; }
     bool IsMapped(void* window) const { return m_isMapped(window) != 0; }
@@ -32,6 +33,11 @@ public:
         return focus && m_isA(focus, m_entryType()) ? focus : nullptr;
     }
     wxString EntryText(void* entry) const { return wxString::FromUTF8(m_entryText(entry)); }
+    // The name the window manager of the display gives itself; "unknown" without one.
+    wxString WindowManagerName() const
+    {
+        return wxString::FromUTF8(m_windowManagerName(m_defaultScreen()));
+    }
     // The toolkit's own message dialog (the replace question) on screen, or null.
     void* ShownQuestion() const { return ShownWindowOfType(m_messageDialogType()); }
     // A window of the toolkit's type on screen, or null.
@@ -77,7 +83,9 @@ private:
           m_connect(Find<unsigned long (*)(void*, const char*, void*, void*, void*, int)>("g_signal_connect_data")),
           m_disconnect(Find<void (*)(void*, unsigned long)>("g_signal_handler_disconnect")),
           m_isMapped(Find<int (*)(void*)>("gtk_widget_get_mapped")),
-          m_present(Find<void (*)(void*)>("gtk_window_present"))
+          m_present(Find<void (*)(void*)>("gtk_window_present")),
+          m_defaultScreen(Find<void* (*)()>("gdk_screen_get_default")),
+          m_windowManagerName(Find<const char* (*)(void*)>("gdk_x11_screen_get_window_manager_name"))
     {
     }
 
@@ -93,6 +101,8 @@ private:
     void (*m_disconnect)(void*, unsigned long);
     int (*m_isMapped)(void*);
     void (*m_present)(void*);
+    void* (*m_defaultScreen)();
+    const char* (*m_windowManagerName)(void*);
 };
 
 // The pace at which tests answer the toolkit's own dialogs with keys.

@@ -1,6 +1,7 @@
 #include "vandelorApp.h"
 
 #include "BasePanel.h"
+#include "FirstShow.h"
 #include "Project.h"
 #include "ProgramLocale.h"
 #include "ResultPanel.h"
@@ -142,7 +143,7 @@ void vandelorApp::CreateMainFrame()
 // up sooner, and the pages are still there before start-up returns.
 void vandelorApp::ShowFirstFrame(vandelorFrame* frame)
 {
-    frame->Show();
+    FirstShow::Show(frame);
     // Paints and sizes only: a click must not reach a tab before its page
     // exists. The framework's loop is not running yet during start-up.
     wxGUIEventLoop startUpLoop;

@@ -7,6 +7,7 @@
 
 #include "MyChartPrintout.h"
 #include "MyChartWindow.h"
+#include "PreviewFrameLookup.h"
 
 namespace
 {
@@ -295,18 +296,6 @@ TEST(PrintoutPaperScale, MakesAMetricUnitATenthOfAMillimetreOfPaper)
     }
 }
 
-wxPreviewFrame* FindPreviewFrame()
-{
-    // wxPreviewFrame has no class information of its own: ask the C++ type.
-    for (wxWindow* window : wxTopLevelWindows)
-    {
-        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window))
-            if (frame->IsShown() && !frame->IsBeingDeleted())
-                return frame;
-    }
-    return nullptr;
-}
-
 struct PreviewCase
 {
     unsigned points;
@@ -321,7 +310,7 @@ TEST_F(ChartPrint, PreviewOpensLandscapeA4WithItsPageCount)
         m_chart->Clear();
         FillPoints(c.points);
         m_chart->PreviewChart();
-        wxPreviewFrame* frame = FindPreviewFrame();
+        wxPreviewFrame* frame = ShownPreviewFrame();
         ASSERT_NE(nullptr, frame) << c.points << " points";
         ASSERT_TRUE(testsupport::WaitFor([&] { return frame->IsShown(); }));
         EXPECT_EQ("Forecast", frame->GetTitle());
@@ -340,7 +329,7 @@ TEST_F(ChartPrint, PreviewOpensLandscapeA4WithItsPageCount)
         EXPECT_FALSE(m_frame->IsEnabled()) << "the preview is application-modal";
 
         frame->Close(true);
-        ASSERT_TRUE(testsupport::WaitFor([] { return FindPreviewFrame() == nullptr; }));
+        ASSERT_TRUE(testsupport::WaitFor([] { return ShownPreviewFrame() == nullptr; }));
         EXPECT_TRUE(m_frame->IsEnabled());
     }
 }
