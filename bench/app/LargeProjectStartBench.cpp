@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "LargeProjectFiles.h"
+#include "ProgramLaunch.h"
 
 namespace
 {
@@ -26,8 +27,7 @@ std::string g_home;
 // A home whose settings name the project as the last one opened.
 std::string HomeWithLastProject(const std::string& project)
 {
-    char pattern[] = "/tmp/vandelor-bench-XXXXXX";
-    const std::string home = mkdtemp(pattern) ? pattern : "/tmp";
+    const std::string home = MakeTempHome();
     mkdir((home + "/.config").c_str(), 0700);
     if (std::FILE* ini = std::fopen((home + "/.config/vandelor.ini").c_str(), "w"))
     {
@@ -35,19 +35,6 @@ std::string HomeWithLastProject(const std::string& project)
         std::fclose(ini);
     }
     return home;
-}
-
-pid_t Launch(const char* program, const std::string& home)
-{
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
 }
 
 void AskToClose(Display* display, Window window)

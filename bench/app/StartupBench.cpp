@@ -7,6 +7,8 @@
 
 #include <X11/Xlib.h>
 
+#include "ProgramLaunch.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -16,27 +18,6 @@
 
 namespace
 {
-// A temporary home, so the program reads and writes no real user settings.
-std::string MakeTempHome()
-{
-    char pattern[] = "/tmp/vandelor-bench-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? dir : "/tmp";
-}
-
-pid_t Launch(const char* program, const std::string& home)
-{
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
 // Waits for a window to be mapped directly on the root window; false when the
 // program ended or nothing appeared within the time limit.
 bool WaitForMappedTopLevel(Display* display, pid_t pid)

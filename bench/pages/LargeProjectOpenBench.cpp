@@ -9,6 +9,7 @@
 // two versions of the program show whether their forecasts are the same.
 #include <benchmark/benchmark.h>
 
+#include "InProcessProgram.h"
 #include "LargeProjectFiles.h"
 #include "Project.h"
 #include "vandelorApp.h"
@@ -109,30 +110,13 @@ BENCHMARK_CAPTURE(BM_BareXmlLoad, largest, kLargestProject)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // A temporary home: the program reads and writes no real user settings.
-    char pattern[] = "/tmp/vandelor-open-bench-XXXXXX";
-    if (const char* home = mkdtemp(pattern))
-    {
-        g_folder = home;
-        setenv("HOME", home, 1);
-        setenv("XDG_CONFIG_HOME", (g_folder + "/.config").c_str(), 1);
-    }
-    wxApp::SetInstance(new vandelorApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit() || !wxGetApp().GetMainFrame())
-    {
-        std::fprintf(stderr, "cannot start the program (is there a display?)\n");
+    g_frame = StartProgram(argc, argv, g_folder);
+    if (!g_frame)
         return 2;
-    }
-    g_frame = wxGetApp().GetMainFrame();
-    g_frame->SetSize(1200, 900);
 
     benchmark::RunSpecifiedBenchmarks();
 
-    g_frame->m_modified = false;
-    g_frame->Close(true);
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
+    EndProgram(g_frame);
     const std::string cleanup = "rm -rf '" + g_folder + "'";
     return std::system(cleanup.c_str()) == 0 ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include "BasePanel.h"
 #include "GridCellText.h"
+#include "InProcessProgram.h"
 #include "InsertValuesPanel.h"
 #include "MyChartCtrl.h"
 #include "Project.h"
@@ -264,21 +265,10 @@ public:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // A temporary home: the program reads and writes no real user settings.
-    char pattern[] = "/tmp/vandelor-pages-bench-XXXXXX";
-    if (const char* home = mkdtemp(pattern))
-    {
-        setenv("HOME", home, 1);
-        setenv("XDG_CONFIG_HOME", (std::string(home) + "/.config").c_str(), 1);
-    }
-    wxApp::SetInstance(new vandelorApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit() || !wxGetApp().GetMainFrame())
-    {
-        std::fprintf(stderr, "cannot start the program (is there a display?)\n");
+    std::string home;
+    g_frame = StartProgram(argc, argv, home);
+    if (!g_frame)
         return 2;
-    }
-    g_frame = wxGetApp().GetMainFrame();
-    g_frame->SetSize(1200, 900);
     g_frame->m_basePanel->SelectPage("CInsertValuesPanel");
 
     g_bareFrame = new wxFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(1200, 900));
@@ -293,10 +283,6 @@ int main(int argc, char** argv)
     reporter.PrintRatios();
 
     g_bareFrame->Destroy();
-    g_frame->m_modified = false;
-    g_frame->Close(true);
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
+    EndProgram(g_frame);
     return 0;
 }

@@ -1,0 +1,47 @@
+// The main program started inside a benchmark process, with a temporary
+// home, so a benchmark can work its windows directly; ended again after.
+#ifndef VANDELOR_BENCH_INPROCESSPROGRAM_H
+#define VANDELOR_BENCH_INPROCESSPROGRAM_H
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <wx/init.h>
+
+#include "vandelorApp.h"
+#include "vandelorFrame.h"
+
+// The main frame at 1200 x 900, or null (with a word why) when the program
+// cannot start; home is the temporary home it was given.
+inline vandelorFrame* StartProgram(int& argc, char** argv, std::string& home)
+{
+    char pattern[] = "/tmp/vandelor-bench-XXXXXX";
+    if (const char* made = mkdtemp(pattern))
+    {
+        home = made;
+        setenv("HOME", made, 1);
+        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    }
+    wxApp::SetInstance(new vandelorApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit() || !wxGetApp().GetMainFrame())
+    {
+        std::fprintf(stderr, "cannot start the program (is there a display?)\n");
+        return nullptr;
+    }
+    vandelorFrame* frame = wxGetApp().GetMainFrame();
+    frame->SetSize(1200, 900);
+    return frame;
+}
+
+// Closes the frame without a question and ends the program.
+inline void EndProgram(vandelorFrame* frame)
+{
+    frame->m_modified = false;
+    frame->Close(true);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+}
+
+#endif
