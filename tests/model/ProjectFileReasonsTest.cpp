@@ -100,6 +100,28 @@ std::string DatedValue(const std::string& date)
     return WithLine("<line Date=\"" + date + "\" Value=\"1\"/>");
 }
 
+std::string DatedEvent(const std::string& start)
+{
+    return WithLine("<event Start=\"" + start + "\" End=\"2030-01-01\"/>");
+}
+
+wxString NoWholeNumber(const wxString& attribute, const wxString& text)
+{
+    return "Line 4 holds \"" + text + "\" as " + attribute + ", which is not a whole number.";
+}
+
+wxString TextAfterDate(const wxString& attribute, const wxString& text)
+{
+    return "Line 4 holds \"" + text + "\" as " + attribute +
+           ": a date with more text after it, where a project file holds the date alone.";
+}
+
+wxString YearNotNamed(const wxString& text)
+{
+    return "Line 4 holds \"" + text + "\" as Start, which does not name its year in four digits: the day it "
+           "means would change with the day the file is opened.";
+}
+
 INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"Text", "Date;Value\n2024-01-01;3\n", "The file is not a project file."},
     RefusedCase{"Empty", "", "The file is not a project file."},
@@ -182,7 +204,36 @@ INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"YearAfterTheList", EventWith("What=\"3\" When=\"50\""),
                 "Line 4 holds the Every slot \"50\"; for its React kind the slots are 0 to 49."},
     RefusedCase{"SlotBelowZero", EventWith("What=\"2\" When=\"-1\""),
-                "Line 4 holds the Every slot \"-1\"; for its React kind the slots are 0 to 11."}),
+                "Line 4 holds the Every slot \"-1\"; for its React kind the slots are 0 to 11."},
+    // Kinds and slots that are no whole number; before, each loaded as 0 or
+    // as its leading digits, or was refused naming the other field.
+    RefusedCase{"ReactKindThatIsText", EventWith("What=\"abc\" When=\"3\""), NoWholeNumber("What", "abc")},
+    RefusedCase{"ReactKindThatIsTextBeforeSlotEleven", EventWith("What=\"abc\" When=\"11\""),
+                NoWholeNumber("What", "abc")},
+    RefusedCase{"ReactKindWithTextAfterIt", EventWith("What=\"2abc\""), NoWholeNumber("What", "2abc")},
+    RefusedCase{"ReactKindWithDecimals", EventWith("What=\"2.5\""), NoWholeNumber("What", "2.5")},
+    RefusedCase{"ReactKindWithTwoSigns", EventWith("What=\"+-2\""), NoWholeNumber("What", "+-2")},
+    RefusedCase{"EmptyReactKind", EventWith("What=\"\""), NoWholeNumber("What", "")},
+    RefusedCase{"SlotThatIsText", EventWith("What=\"2\" When=\"x\""), NoWholeNumber("When", "x")},
+    RefusedCase{"SlotWithExponent", EventWith("What=\"2\" When=\"1e1\""), NoWholeNumber("When", "1e1")},
+    RefusedCase{"EmptySlot", EventWith("When=\" \""), NoWholeNumber("When", " ")},
+    // Dates with more after them; before, each loaded as the date.
+    RefusedCase{"ValueDateWithTextAfterIt", DatedValue("2025-01-01xyz"), TextAfterDate("Date", "2025-01-01xyz")},
+    RefusedCase{"ValueDateWithATime", DatedValue("2025-01-01T10:00:00"),
+                TextAfterDate("Date", "2025-01-01T10:00:00")},
+    RefusedCase{"EventDateWithTextAfterIt", DatedEvent("2025-01-01xyz"), TextAfterDate("Start", "2025-01-01xyz")},
+    RefusedCase{"EventDateWithATime", DatedEvent("2020/03/01 10:00"), TextAfterDate("Start", "2020/03/01 10:00")},
+    // Event dates counted from the day the file is opened; before, each
+    // loaded as a day that changed with it.
+    RefusedCase{"EventOnToday", DatedEvent("today"), YearNotNamed("today")},
+    RefusedCase{"EventOnTomorrow", DatedEvent("Tomorrow"), YearNotNamed("Tomorrow")},
+    RefusedCase{"EventOnYesterday", DatedEvent("yesterday"), YearNotNamed("yesterday")},
+    RefusedCase{"EventOnAWeekday", DatedEvent("Monday"), YearNotNamed("Monday")},
+    RefusedCase{"EventOnADayWithoutYear", DatedEvent("March 1"), YearNotNamed("March 1")},
+    RefusedCase{"EventOnDayAndMonthInFigures", DatedEvent("12/31"), YearNotNamed("12/31")},
+    RefusedCase{"EventOnADayInFourDigits", DatedEvent("0031 March"), YearNotNamed("0031 March")},
+    RefusedCase{"EventOnTodayBeforeAYear", DatedEvent("today 2020"), YearNotNamed("today 2020")},
+    RefusedCase{"EventWithAnOrdinalDay", DatedEvent("March 1st, 2020"), YearNotNamed("March 1st, 2020")}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(RefusedFiles, ThatCannotBeReadSayWhatTheSystemSays)

@@ -397,11 +397,13 @@ TEST_F(ProjectFile, EventDatesLoadInTheirFormsAsTheDatesTheyName)
         "<event Start=\"2020-03-01\" End=\"9999-12-31\" What=\"2\" When=\"4\" TrendBase=\"5.5\"/>"
         "<event Start=\"March 1, 2020\" End=\"1 June 2021\"/>"
         "<event Start=\"1000-01-01\" End=\"2020/03/01\"/>"
+        "<event Start=\"Sunday, March 1, 2020\" End=\"2021-06-01 \" What=\" 3 \" When=\"+5\"/>"
+        "<event Start=\"01/03/2020\" End=\"1 2 1000\"/>"
         "</Project>");
     CProject project;
     wxString why;
     ASSERT_TRUE(project.Load(path, why)) << why;
-    ASSERT_EQ(3u, project.Events.GetCount());
+    ASSERT_EQ(5u, project.Events.GetCount());
     EXPECT_EQ(Ymd(2020, 3, 1), project.Events[0].Start);
     EXPECT_EQ(Ymd(9999, 12, 31), project.Events[0].End);
     EXPECT_EQ(5.5, project.Events[0].TrendBase);
@@ -411,6 +413,12 @@ TEST_F(ProjectFile, EventDatesLoadInTheirFormsAsTheDatesTheyName)
     EXPECT_EQ(Ymd(1000, 1, 1), project.Events[2].Start);
     EXPECT_EQ(Ymd(2020, 3, 1), project.Events[2].End);
     EXPECT_EQ(0, project.Events[2].End.GetHour());
+    EXPECT_EQ(Ymd(2020, 3, 1), project.Events[3].Start);
+    EXPECT_EQ(Ymd(2021, 6, 1), project.Events[3].End);
+    EXPECT_EQ(EVERY_YEAR, project.Events[3].What);
+    EXPECT_EQ(5, project.Events[3].When);
+    EXPECT_EQ(Ymd(2020, 1, 3), project.Events[4].Start) << "month first, as the library reads it";
+    EXPECT_EQ(Ymd(1000, 1, 2), project.Events[4].End);
 }
 
 TEST_F(ProjectFile, InterleavedElementsLoadInTheirOwnOrders)

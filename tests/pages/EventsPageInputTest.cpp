@@ -3,7 +3,9 @@
 #include "EventsPageFixture.h"
 
 #include "BasePanel.h"
+#include "MessageBoxKeys.h"
 #include "PastedRows.h"
+#include "ProjectLimits.h"
 #include "TestSupport.h"
 #include "vandelorFrame.h"
 
@@ -99,6 +101,42 @@ TEST_F(EventsPageInputTest, LabelClicksAndDeleteRemoveTheClickedRows)
     EXPECT_EQ(Project().Events[0].Title, "event 0");
     EXPECT_EQ(Project().Events[1].Title, "event 2");
     EXPECT_EQ(m_grid->GetNumberRows(), 3);
+}
+
+// At the most events a project holds, a kind chosen with the keyboard in
+// the entry row makes no event, and the page says why, each time.
+TEST_F(EventsPageInputTest, AKindChosenInTheEntryRowOfAFullProjectIsLeftOutAndSaid)
+{
+    for (size_t i = Project().Events.GetCount(); i < ProjectLimits::kMaxEvents; ++i)
+        AddEvent(Day(1, wxDateTime::Jan, 2031), Day(31, wxDateTime::Dec, 2032), EVERY_MONTH, 0, 5, "fair");
+    Reload();
+    testsupport::PumpEvents();
+    const int entry = m_grid->GetNumberRows() - 1;
+    ASSERT_EQ(entry, static_cast<int>(ProjectLimits::kMaxEvents));
+    m_grid->SetFocus();
+    m_grid->GoToCell(entry, COL_REACT);
+    testsupport::PumpEvents();
+
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+        m_mouse.Char(WXK_F2);
+        ASSERT_TRUE(testsupport::WaitFor([&] { return m_grid->IsCellEditControlShown(); })) << attempt;
+        m_mouse.Char(WXK_DOWN);
+        testsupport::PumpEvents();
+        m_mouse.Char(WXK_RETURN);
+        ASSERT_TRUE(testsupport::WaitFor([&] { return answer.Answered(); })) << "no word said " << attempt;
+        EXPECT_EQ(answer.Message(), "1 event was not added: a project holds at most 1000 events.");
+        EXPECT_EQ(Project().Events.GetCount(), ProjectLimits::kMaxEvents);
+        EXPECT_EQ(m_grid->GetNumberRows(), entry + 1) << "the entry row stays the last row";
+        EXPECT_EQ(m_grid->GetCellValue(entry, COL_REACT), "");
+        EXPECT_EQ(m_grid->GetCellValue(entry, COL_EVERY), "");
+        ASSERT_TRUE(testsupport::WaitFor([&] {
+            return !m_grid->IsCellEditControlShown() && m_grid->GetGridCursorRow() == entry &&
+                   m_grid->GetGridCursorCol() == COL_REACT;
+        })) << attempt;
+    }
+    EXPECT_FALSE(Modified());
 }
 
 // Typed with real keys, a percentage is taken with the one decimal the

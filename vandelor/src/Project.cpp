@@ -153,20 +153,35 @@ bool ReadProjectNumber(const wxXmlNode& node, const wxString& name, bool require
 
 // A date of a value or an event, read by the given reader; it has no default.
 bool ReadProjectDate(const wxXmlNode& node, const wxString& name,
-                     bool (*reader)(const wxString&, wxDateTime&), wxDateTime& date, wxString& why)
+                     ProjectFileFields::DateRead (*reader)(const wxString&, wxDateTime&), wxDateTime& date,
+                     wxString& why)
 {
     const wxString* text = FindAttribute(node, name);
+    const int line = node.GetLineNumber();
     if (!text)
     {
-        why = ProjectFileReason::Missing(node.GetLineNumber(), name);
+        why = ProjectFileReason::Missing(line, name);
         return false;
     }
-    if (!reader(*text, date))
+    switch (reader(*text, date))
     {
-        why = ProjectFileReason::NoDate(node.GetLineNumber(), name, *text);
-        return false;
+    case ProjectFileFields::DATE: return true;
+    case ProjectFileFields::NO_DATE: why = ProjectFileReason::NoDate(line, name, *text); break;
+    case ProjectFileFields::TEXT_AFTER_DATE: why = ProjectFileReason::TextAfterDate(line, name, *text); break;
+    case ProjectFileFields::YEAR_NOT_NAMED: why = ProjectFileReason::YearNotNamed(line, name, *text); break;
     }
-    return true;
+    return false;
+}
+
+// A kind or slot of an event: a whole number, 0 when absent.
+bool ReadRecurrenceField(const wxXmlNode& node, const wxString& name, int& value, wxString& why)
+{
+    value = 0;
+    const wxString* text = FindAttribute(node, name);
+    if (!text || ProjectFileFields::ReadWholeNumber(*text, value))
+        return true;
+    why = ProjectFileReason::NoWholeNumber(node.GetLineNumber(), name, *text);
+    return false;
 }
 
 bool IsHexDigits(const wxString& text)
@@ -818,19 +833,20 @@ bool CProject::ReadEvents(const std::vector<const wxXmlNode*>& elements, wxStrin
 // event the grid cannot show would act unseen, or never.
 bool CProject::ReadRecurrence(const wxXmlNode& node, CEventLines& event, wxString& why) const
 {
-    const wxString& whatText = AttributeOrEmpty(node, kWhatAttribute);
-    const wxString& whenText = AttributeOrEmpty(node, kWhenAttribute);
-    event.What = ProjectFileFields::ReadInt(whatText);
-    event.When = ProjectFileFields::ReadInt(whenText);
+    if (!ReadRecurrenceField(node, kWhatAttribute, event.What, why))
+        return false;
     if (event.What < EVERY_DAY || event.What > EVERY_YEAR)
     {
-        why = ProjectFileReason::NoReactKind(node.GetLineNumber(), whatText);
+        why = ProjectFileReason::NoReactKind(node.GetLineNumber(), AttributeOrEmpty(node, kWhatAttribute));
         return false;
     }
+    if (!ReadRecurrenceField(node, kWhenAttribute, event.When, why))
+        return false;
     const int slots = static_cast<int>(SlotNames(event.What)->GetCount());
     if (event.When < 0 || event.When >= slots)
     {
-        why = ProjectFileReason::NoEverySlot(node.GetLineNumber(), whenText, slots - 1);
+        why = ProjectFileReason::NoEverySlot(node.GetLineNumber(), AttributeOrEmpty(node, kWhenAttribute),
+                                             slots - 1);
         return false;
     }
     return true;

@@ -37,6 +37,23 @@ const char* SkipSpace(const char* p, const char* end)
     return p;
 }
 
+// Reads as atoi does: leading space, one sign, the digits up to the first
+// other character, saturated at the int range. Returns where the digits
+// end, or null when there are none (value is then 0).
+const char* ReadIntegerPrefix(const std::string& text, int& value)
+{
+    const char* p = SkipSpace(text.c_str(), text.c_str() + text.size());
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    const char* const digits = p;
+    long long magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        magnitude = std::min(magnitude * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 1);
+    value = static_cast<int>(std::clamp<long long>(negative ? -magnitude : magnitude, INT_MIN, INT_MAX));
+    return p == digits ? nullptr : p;
+}
+
 // True when the decimal number at p (digits, point, exponent) is larger in
 // magnitude than one: for a number too far out for a double, that tells an
 // overflow from an underflow, which only loses the digits of a tiny number.
@@ -100,6 +117,50 @@ bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
              year);
     return true;
 }
+
+bool IsBlank(wxString::const_iterator from, wxString::const_iterator end)
+{
+    for (; from != end; ++from)
+        if ((*from).GetValue() > 0x7F || !IsSpace(static_cast<char>((*from).GetValue())))
+            return false;
+    return true;
+}
+
+// True when the text holds the year as a run of exactly four digits. The
+// free-form reader takes "today", a weekday or a day without a year as a
+// day counted from the current date; such a text holds no such run.
+bool NamesYear(const wxString& text, int year)
+{
+    int run = 0;
+    int value = 0;
+    for (size_t i = 0; i <= text.length(); ++i)
+    {
+        const bool digit = i < text.length() && text[i] >= '0' && text[i] <= '9';
+        if (digit)
+        {
+            ++run;
+            value = run <= 4 ? value * 10 + (text[i].GetValue() - '0') : 0;
+            continue;
+        }
+        if (run == 4 && value == year)
+            return true;
+        run = 0;
+        value = 0;
+    }
+    return false;
+}
+
+// The date and what follows it; false when the text does not begin with one.
+bool SplitValueDate(const wxString& text, wxDateTime& date, bool& textAfter)
+{
+    wxDateTime read;
+    wxString::const_iterator end = text.end();
+    if (!ReadCanonicalDate(text, read) && !read.ParseFormat(text, kDateFormat, &end))
+        return false;
+    date = read.GetDateOnly();
+    textAfter = !IsBlank(end, text.end());
+    return true;
+}
 }
 
 namespace ProjectFileFields
@@ -107,15 +168,20 @@ namespace ProjectFileFields
 int ReadInt(const wxString& text)
 {
     const std::string narrow = NarrowText(text);
-    const char* p = SkipSpace(narrow.c_str(), narrow.c_str() + narrow.size());
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+')
-        ++p;
-    long long magnitude = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        magnitude = std::min(magnitude * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 1);
-    const long long value = negative ? -magnitude : magnitude;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    int value = 0;
+    ReadIntegerPrefix(narrow, value);
+    return value;
+}
+
+bool ReadWholeNumber(const wxString& text, int& value)
+{
+    const std::string narrow = NarrowText(text);
+    int read = 0;
+    const char* const after = ReadIntegerPrefix(narrow, read);
+    if (!after || SkipSpace(after, narrow.c_str() + narrow.size()) != narrow.c_str() + narrow.size())
+        return false;
+    value = read;
+    return true;
 }
 
 NumberRead ReadNumber(const wxString& text, double& value)
@@ -151,35 +217,43 @@ bool HasFourDigitYear(const wxDateTime& date)
 
 bool ParseValueDate(const wxString& text, wxDateTime& date)
 {
-    wxDateTime read;
-    wxString::const_iterator end;
-    if (!ReadCanonicalDate(text, read) && !read.ParseFormat(text, kDateFormat, &end))
-        return false;
-    date = read.GetDateOnly();
-    return true;
+    bool textAfter = false;
+    return SplitValueDate(text, date, textAfter);
 }
 
-bool ReadValueDate(const wxString& text, wxDateTime& date)
+DateRead ReadValueDate(const wxString& text, wxDateTime& date)
 {
     wxDateTime read;
-    if (!ParseValueDate(text, read) || !HasFourDigitYear(read))
-        return false;
+    bool textAfter = false;
+    if (!SplitValueDate(text, read, textAfter) || !HasFourDigitYear(read))
+        return NO_DATE;
+    if (textAfter)
+        return TEXT_AFTER_DATE;
     date = read;
-    return true;
+    return DATE;
 }
 
 // The free-form reader takes "0020-03-01" for another date: the file's own
 // form is read first.
-bool ReadEventDate(const wxString& text, wxDateTime& date)
+DateRead ReadEventDate(const wxString& text, wxDateTime& date)
 {
     wxDateTime read;
-    wxString::const_iterator end;
-    if (!ReadCanonicalDate(text, read) && !read.ParseDate(text, &end))
-        return false;
-    if (!HasFourDigitYear(read))
-        return false;
+    if (ReadCanonicalDate(text, read))
+    {
+        if (!HasFourDigitYear(read))
+            return NO_DATE;
+        date = read;
+        return DATE;
+    }
+    wxString::const_iterator end = text.end();
+    if (!read.ParseDate(text, &end) || !HasFourDigitYear(read))
+        return NO_DATE;
+    if (!NamesYear(text, read.GetYear()))
+        return YEAR_NOT_NAMED;
+    if (!IsBlank(end, text.end()))
+        return TEXT_AFTER_DATE;
     date = read.GetDateOnly();
-    return true;
+    return DATE;
 }
 
 void ReadFixedDate(const wxString& text, wxDateTime& date)

@@ -61,6 +61,25 @@ wxString ProjectFileReason::NoNumber(int line, const wxString& attribute, const 
     return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a number."), line, text, attribute);
 }
 
+wxString ProjectFileReason::NoWholeNumber(int line, const wxString& attribute, const wxString& text)
+{
+    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a whole number."), line, text, attribute);
+}
+
+wxString ProjectFileReason::TextAfterDate(int line, const wxString& attribute, const wxString& text)
+{
+    return wxString::Format(_("Line %d holds \"%s\" as %s: a date with more text after it, where a project file "
+                              "holds the date alone."),
+                            line, text, attribute);
+}
+
+wxString ProjectFileReason::YearNotNamed(int line, const wxString& attribute, const wxString& text)
+{
+    return wxString::Format(_("Line %d holds \"%s\" as %s, which does not name its year in four digits: the day "
+                              "it means would change with the day the file is opened."),
+                            line, text, attribute);
+}
+
 wxString ProjectFileReason::NoDate(int line, const wxString& attribute, const wxString& text)
 {
     return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a date between the years %d and %d."),

@@ -15,7 +15,10 @@ public:
     static wxString NotFinite(int line, const wxString& text);
     static wxString BeyondBound(int line, const wxString& text);
     static wxString NoNumber(int line, const wxString& attribute, const wxString& text);
+    static wxString NoWholeNumber(int line, const wxString& attribute, const wxString& text);
     static wxString NoDate(int line, const wxString& attribute, const wxString& text);
+    static wxString TextAfterDate(int line, const wxString& attribute, const wxString& text);
+    static wxString YearNotNamed(int line, const wxString& attribute, const wxString& text);
     static wxString Missing(int line, const wxString& attribute);
     static wxString NoReactKind(int line, const wxString& text);
     static wxString NoEverySlot(int line, const wxString& text, int lastSlot);
