@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"Empty", "", "The file is not a project file."},
     RefusedCase{"RootWithoutProject", "<vandelor/>", "The file is not a project file."},
     RefusedCase{"WebPage", "<html><head><title>Sales</title></head><body><p>1500</p></body></html>",
-                "The file is not a project file."},
+                "Line 1 holds text between the tags, which a project file never has."},
     RefusedCase{"ProjectOfAnotherName", "<vandelor><Settings Title=\"T\"><line Date=\"2020-01-01\" Value=\"1\"/>"
                                         "</Settings></vandelor>", "The file is not a project file."},
     RefusedCase{"CutShort", std::string(kHead) + "    <line Value=\"1\"/>\n", "The file is damaged near line 5."},
@@ -193,7 +193,7 @@ TEST(RefusedFiles, ThatCannotBeReadSayWhatTheSystemSays)
     EXPECT_FALSE(project.Load(folder.Path() + "/missing.vdr", why));
     EXPECT_EQ(why, "The file cannot be read. " + SystemSays(ENOENT));
     EXPECT_FALSE(project.Load(folder.Path(), why));
-    EXPECT_EQ(why, "The file cannot be read. " + SystemSays(EISDIR));
+    EXPECT_EQ(why, "The file cannot be read. It is a folder, not a regular file.");
 }
 
 TEST(ProjectNumbersInFiles, AtTheBoundAndTinyNumbersLoad)
