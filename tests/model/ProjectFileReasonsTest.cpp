@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <wx/ffile.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -18,6 +22,7 @@
 #include "Project.h"
 #include "ProjectLimits.h"
 #include "ProjectNumbers.h"
+#include "WatchedFifo.h"
 
 namespace
 {
@@ -194,6 +199,54 @@ TEST(RefusedFiles, ThatCannotBeReadSayWhatTheSystemSays)
     EXPECT_EQ(why, "The file cannot be read. " + SystemSays(ENOENT));
     EXPECT_FALSE(project.Load(folder.Path(), why));
     EXPECT_EQ(why, "The file cannot be read. It is a folder, not a regular file.");
+}
+
+// A socket bound at the path, as a program serving it leaves it.
+bool MakeSocket(const wxString& path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const wxCharBuffer name = path.fn_str();
+    if (name.length() >= sizeof address.sun_path)
+        return false;
+    std::copy(name.data(), name.data() + name.length(), address.sun_path);
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = server >= 0 && ::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (server >= 0)
+        ::close(server);
+    return bound;
+}
+
+// Refused before they are opened, with what they are: opening a FIFO waits
+// for a writer, for ever if none comes, and a device reads without end.
+TEST(RefusedFiles, ThatAreNoRegularFileAreNamedWithoutBeingOpened)
+{
+    TempFolder folder;
+    const wxString fifo = folder.Path() + "/pipe.vdr";
+    WatchedFifo watched(fifo);
+    ASSERT_TRUE(watched.IsMade());
+    ASSERT_TRUE(MakeSocket(folder.Path() + "/socket.vdr"));
+    fs::create_symlink(std::string(fifo.fn_str()), std::string((folder.Path() + "/to-pipe.vdr").fn_str()));
+    fs::create_symlink("/dev/zero", std::string((folder.Path() + "/zero.vdr").fn_str()));
+    const struct
+    {
+        wxString path;
+        const char* what;
+    } cases[] = {{fifo, "a named pipe (FIFO)"},
+                 {folder.Path() + "/to-pipe.vdr", "a named pipe (FIFO)"},
+                 {folder.Path() + "/zero.vdr", "a device"},
+                 {"/dev/null", "a device"},
+                 {folder.Path() + "/socket.vdr", "a socket"},
+                 {folder.Path(), "a folder"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        CProject project;
+        wxString why;
+        EXPECT_FALSE(project.Load(c.path, why));
+        EXPECT_EQ(why, wxString::Format("The file cannot be read. It is %s, not a regular file.", c.what));
+    }
+    EXPECT_FALSE(watched.WasOpened());
 }
 
 TEST(ProjectNumbersInFiles, AtTheBoundAndTinyNumbersLoad)
