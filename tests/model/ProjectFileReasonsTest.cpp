@@ -371,10 +371,18 @@ TEST(ProjectLimitsText, HelpAndReadmeStateTheLimits)
         const char* values;
         const char* events;
         const char* forecast;
-    } texts[] = {{"vandelor/help/Help/Information.html", ',', "%s base values", "%s events", "forecast of %s lines"},
-                 {"README.md", ',', "%s base values", "%s events", "forecast of %s lines"},
+        // The shape of the file: bytes of a tag, attributes, elements, lines.
+        const char* bytes;
+        const char* attributes;
+        const char* elements;
+        const char* lines;
+    } texts[] = {{"vandelor/help/Help/Information.html", ',', "%s base values", "%s events", "forecast of %s lines",
+                  "%s bytes", "%s attributes", "%s elements", "%s lines"},
+                 {"README.md", ',', "%s base values", "%s events", "forecast of %s lines", "%s bytes",
+                  "%s attributes", "%s elements", "%s lines"},
                  {"vandelor/help/Hilfe/Information.html", '.', "%s Basiswerte", "%s Ereignisse",
-                  "Prognose von %s Zeilen"}};
+                  "Prognose von %s Zeilen", "%s Bytes", "%s Attributen", "%s Elementen", "%s Zeilen"}};
+    const CXmlBounds::Markup& markup = CProject::FileMarkup();
     for (const auto& text : texts)
     {
         wxString content;
@@ -390,6 +398,12 @@ TEST(ProjectLimitsText, HelpAndReadmeStateTheLimits)
         EXPECT_TRUE(states(text.values, ProjectLimits::kMaxValues)) << text.file;
         EXPECT_TRUE(states(text.events, ProjectLimits::kMaxEvents)) << text.file;
         EXPECT_TRUE(states(text.forecast, static_cast<size_t>(ProjectLimits::kMaxForecastLines))) << text.file;
+        EXPECT_TRUE(states(text.bytes, markup.tagBytes)) << text.file;
+        EXPECT_TRUE(states(text.bytes, markup.longTagBytes)) << text.file;
+        EXPECT_TRUE(states(text.bytes, markup.allLongTagBytes)) << text.file;
+        EXPECT_TRUE(states(text.attributes, static_cast<size_t>(markup.attributes))) << text.file;
+        EXPECT_TRUE(states(text.elements, markup.nodes)) << text.file;
+        EXPECT_TRUE(states(text.lines, markup.lines)) << text.file;
     }
 }
 

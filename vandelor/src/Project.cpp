@@ -727,6 +727,11 @@ size_t CProject::MaxFileBytes()
     return kProjectFileBounds.MaxBytes();
 }
 
+const CXmlBounds::Markup& CProject::FileMarkup()
+{
+    return kProjectMarkup;
+}
+
 wxString CProject::DefaultFileName()
 {
     return wxStandardPaths::Get().GetDocumentsDir() + wxFILE_SEP_PATH + "noname";
