@@ -15,6 +15,15 @@ cmake --build "$build" -j"${FUZZ_BUILD_JOBS:-$(nproc)}" --target fuzz_targets
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Seconds one input may take before it counts as a finding. A project file
+# that takes longer to read would hold the program at start-up.
+timeout_of() {
+  case $1 in
+    project_file) echo 1 ;;
+    *) echo 10 ;;
+  esac
+}
+
 # Runs one target; its outcome lands in $build/fuzz/<target>.status.
 fuzz_one() {
   local target=$1
@@ -22,7 +31,7 @@ fuzz_one() {
   local findings=$build/findings/$target
   mkdir -p "$corpus" "$findings"
   if "$build/fuzz/$target" "$corpus" "$root/fuzz/corpus/$target" \
-      -dict="$root/fuzz/dict/$target.dict" -max_total_time="$seconds" -timeout=10 \
+      -dict="$root/fuzz/dict/$target.dict" -max_total_time="$seconds" -timeout="$(timeout_of "$target")" \
       -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
       -artifact_prefix="$findings/" >"$build/fuzz/$target.log" 2>&1; then
     echo ok >"$build/fuzz/$target.status"

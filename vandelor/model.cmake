@@ -11,6 +11,7 @@ add_library(vandelor_model STATIC
   ${VANDELOR_SRC}/ProjectFileFields.cpp
   ${VANDELOR_SRC}/ProjectLimits.cpp
   ${VANDELOR_SRC}/RecurrenceSlots.cpp
+  ${VANDELOR_SRC}/RegularFile.cpp
   ${VANDELOR_SRC}/Project.cpp
   ${VANDELOR_SRC}/ProjectNumbers.cpp
   ${VANDELOR_SRC}/XmlBounds.cpp

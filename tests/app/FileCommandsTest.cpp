@@ -10,6 +10,7 @@
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "TestSupport.h"
+#include "WatchedFifo.h"
 #include "vandelorApp.h"
 
 #include <cerrno>
@@ -492,6 +493,38 @@ TEST_F(FileCommands, FailedRecentEntryKeepsTheProjectAndCanBeRemoved)
     EXPECT_EQ(m_app.App().m_recentFiles[0], good);
     EXPECT_EQ(Item(ID_RECENT_FILE1 + 1), nullptr);
     EXPECT_EQ(m_frame->m_fileMenu->FindItemByPosition(8)->GetId(), ID_QUIT);
+}
+
+// A recent entry, or the file Undo returns to, that has become a FIFO is
+// named at once without being opened: opening it held the window until a
+// writer came. The project stays as it was.
+TEST_F(FileCommands, ARecentEntryOrUndoOfAFifoSaysWhatItIsWithoutOpeningIt)
+{
+    const wxString good = WriteProject("good.vdr", "good", 3);
+    wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(good));
+    const wxString fifoPath = m_app.Home() + "/pipe.vdr";
+    WatchedFifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.IsMade());
+    const wxString reason = "The file cannot be read. It is a named pipe (FIFO), not a regular file.";
+    m_app.App().AddRecentFile(fifoPath);
+
+    wxString asked;
+    wxTEST_DIALOG(Command(ID_RECENT_FILE1), ExpectMessage(wxNO, &asked));
+    EXPECT_EQ(asked, "The project \"" + fifoPath + "\" could not be opened.\n" + reason +
+                         "\n\nRemove it from the list of recent files?");
+    EXPECT_EQ(m_frame->m_project->FileName, good);
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
+
+    // The opened file replaced by a FIFO behind the program's back.
+    ASSERT_TRUE(wxRemoveFile(good));
+    ASSERT_TRUE(wxRenameFile(fifoPath, good));
+    m_frame->SetModified(true);
+    wxString told;
+    wxTEST_DIALOG(Command(wxID_UNDO), ExpectMessage(wxYES, &asked), ExpectMessage(wxOK, &told));
+    EXPECT_EQ(told, "The project could not be reloaded from \"" + good + "\".\n" + reason);
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
+    ASSERT_TRUE(wxRenameFile(good, fifoPath)) << "the FIFO back where its watch releases it";
+    EXPECT_FALSE(fifo.WasOpened());
 }
 
 TEST_F(FileCommands, AFifthFileDropsTheOldestEntry)

@@ -12,6 +12,7 @@
 #include "MessageBoxKeys.h"
 #include "Project.h"
 #include "TestSupport.h"
+#include "WatchedFifo.h"
 
 #include <cerrno>
 #include <functional>
@@ -389,5 +390,32 @@ TEST_F(UndoInputTest, NoKeepsTheChangesAndYesReloadsTheFile)
     }
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     EXPECT_FALSE(m_frame->m_modified);
+}
+}
+
+namespace
+{
+// File › Open of a FIFO typed into the toolkit's chooser: the program says
+// what the path is at once, without opening it (which waited for a writer,
+// for ever), and the project stays as it was.
+class OpenFifoInputTest : public MainFrame
+{
+};
+
+TEST_F(OpenFifoInputTest, IsRefusedAtOnceWithWhatItIs)
+{
+    ASSERT_TRUE(m_frame->LoadProjectFile(WriteProject("plan.vdr", "plan", 3)));
+    const wxString path = m_app.Home() + "/pipe.vdr";
+    WatchedFifo fifo(path);
+    ASSERT_TRUE(fifo.IsMade());
+
+    FileChooserTyping typing(path);
+    Command(wxID_OPEN);
+
+    ASSERT_TRUE(typing.Answered());
+    EXPECT_EQ(wxJoin(typing.Messages(), '|'), "The project \"" + path + "\" could not be opened.\n"
+                                              "The file cannot be read. It is a named pipe (FIFO), not a regular file.");
+    EXPECT_FALSE(fifo.WasOpened());
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
 }
 }

@@ -17,11 +17,13 @@
 #include "LanguageNumbers.h"
 #include "Project.h"
 #include "SettingsFile.h"
+#include "WatchedFifo.h"
 #include "WindowSize.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
 
 #include <memory>
+#include <unistd.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -256,6 +258,46 @@ TEST(StartupWithBrokenProject, IsToldOnceWithTheReason)
         EXPECT_EQ(frame->GetTitle(), "Vandelor - [unnamed]");
         EXPECT_TRUE(frame->m_project->Values.IsEmpty());
         EXPECT_TRUE(log.m_messages.empty()) << log.m_messages[0];
+    }
+}
+
+// A last project that is no regular file is named at once, unopened: a
+// FIFO held the program in open() at every start, before its window came
+// up, and a device read until the size check stopped it.
+TEST(StartupWithNoRegularFile, IsToldAtOnceWithWhatItIs)
+{
+    const struct
+    {
+        const char* name;
+        const char* target;  // a link to it; null: a FIFO
+        const char* what;
+    } cases[] = {{"pipe.vdr", nullptr, "a named pipe (FIFO)"}, {"zero.vdr", "/dev/zero", "a device"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScopedVandelorApp app;
+        const wxString path = app.Home() + "/" + c.name;
+        std::unique_ptr<WatchedFifo> fifo;
+        if (c.target)
+            ASSERT_EQ(symlink(c.target, path.fn_str()), 0);
+        else
+        {
+            fifo = std::make_unique<WatchedFifo>(path);
+            ASSERT_TRUE(fifo->IsMade());
+        }
+        app.WriteSettings("[settings]\nLanguage=57\n[Update]\nRecent1=" + path + "\n");
+        AlarmingLogCollector log;
+        wxString message;
+        vandelorFrame* frame = nullptr;
+        wxTEST_DIALOG(frame = app.Start(), ExpectMessage(wxOK, &message));
+        EXPECT_EQ(message, "The project \"" + path + "\" could not be opened.\nThe file cannot be read. It is " +
+                               c.what + ", not a regular file.");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->IsShown());
+        EXPECT_EQ(frame->GetTitle(), "Vandelor - [unnamed]");
+        EXPECT_TRUE(log.m_messages.empty()) << log.m_messages[0];
+        if (fifo)
+            EXPECT_FALSE(fifo->WasOpened());
     }
 }
 

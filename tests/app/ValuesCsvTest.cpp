@@ -190,9 +190,10 @@ TEST_F(ValuesCsvFile, NulInsideAValueStopsTheReadingInsteadOfCuttingTheNumber)
 TEST_F(ValuesCsvFile, MissingFileCannotBeRead)
 {
     wxString text = "untouched";
-    int error = 0;
-    EXPECT_FALSE(CValuesCsv::ReadText(m_dir + "/missing.csv", &text, &error));
-    EXPECT_EQ(error, ENOENT);
+    CRegularFile::Failure failure;
+    EXPECT_FALSE(CValuesCsv::ReadText(m_dir + "/missing.csv", &text, &failure));
+    EXPECT_EQ(failure.kind, CRegularFile::SYSTEM_ERROR);
+    EXPECT_EQ(failure.systemError, ENOENT);
 }
 
 TEST_F(ValuesCsvFile, FolderThatDoesNotExistCannotBeOpened)

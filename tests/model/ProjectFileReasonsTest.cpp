@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <wx/ffile.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -18,6 +22,7 @@
 #include "Project.h"
 #include "ProjectLimits.h"
 #include "ProjectNumbers.h"
+#include "WatchedFifo.h"
 
 namespace
 {
@@ -127,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"Empty", "", "The file is not a project file."},
     RefusedCase{"RootWithoutProject", "<vandelor/>", "The file is not a project file."},
     RefusedCase{"WebPage", "<html><head><title>Sales</title></head><body><p>1500</p></body></html>",
-                "The file is not a project file."},
+                "Line 1 holds text between the tags, which a project file never has."},
     RefusedCase{"ProjectOfAnotherName", "<vandelor><Settings Title=\"T\"><line Date=\"2020-01-01\" Value=\"1\"/>"
                                         "</Settings></vandelor>", "The file is not a project file."},
     RefusedCase{"CutShort", std::string(kHead) + "    <line Value=\"1\"/>\n", "The file is damaged near line 5."},
@@ -244,7 +249,55 @@ TEST(RefusedFiles, ThatCannotBeReadSayWhatTheSystemSays)
     EXPECT_FALSE(project.Load(folder.Path() + "/missing.vdr", why));
     EXPECT_EQ(why, "The file cannot be read. " + SystemSays(ENOENT));
     EXPECT_FALSE(project.Load(folder.Path(), why));
-    EXPECT_EQ(why, "The file cannot be read. " + SystemSays(EISDIR));
+    EXPECT_EQ(why, "The file cannot be read. It is a folder, not a regular file.");
+}
+
+// A socket bound at the path, as a program serving it leaves it.
+bool MakeSocket(const wxString& path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const wxCharBuffer name = path.fn_str();
+    if (name.length() >= sizeof address.sun_path)
+        return false;
+    std::copy(name.data(), name.data() + name.length(), address.sun_path);
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = server >= 0 && ::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (server >= 0)
+        ::close(server);
+    return bound;
+}
+
+// Refused before they are opened, with what they are: opening a FIFO waits
+// for a writer, for ever if none comes, and a device reads without end.
+TEST(RefusedFiles, ThatAreNoRegularFileAreNamedWithoutBeingOpened)
+{
+    TempFolder folder;
+    const wxString fifo = folder.Path() + "/pipe.vdr";
+    WatchedFifo watched(fifo);
+    ASSERT_TRUE(watched.IsMade());
+    ASSERT_TRUE(MakeSocket(folder.Path() + "/socket.vdr"));
+    fs::create_symlink(std::string(fifo.fn_str()), std::string((folder.Path() + "/to-pipe.vdr").fn_str()));
+    fs::create_symlink("/dev/zero", std::string((folder.Path() + "/zero.vdr").fn_str()));
+    const struct
+    {
+        wxString path;
+        const char* what;
+    } cases[] = {{fifo, "a named pipe (FIFO)"},
+                 {folder.Path() + "/to-pipe.vdr", "a named pipe (FIFO)"},
+                 {folder.Path() + "/zero.vdr", "a device"},
+                 {"/dev/null", "a device"},
+                 {folder.Path() + "/socket.vdr", "a socket"},
+                 {folder.Path(), "a folder"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        CProject project;
+        wxString why;
+        EXPECT_FALSE(project.Load(c.path, why));
+        EXPECT_EQ(why, wxString::Format("The file cannot be read. It is %s, not a regular file.", c.what));
+    }
+    EXPECT_FALSE(watched.WasOpened());
 }
 
 TEST(ProjectNumbersInFiles, AtTheBoundAndTinyNumbersLoad)
@@ -369,10 +422,18 @@ TEST(ProjectLimitsText, HelpAndReadmeStateTheLimits)
         const char* values;
         const char* events;
         const char* forecast;
-    } texts[] = {{"vandelor/help/Help/Information.html", ',', "%s base values", "%s events", "forecast of %s lines"},
-                 {"README.md", ',', "%s base values", "%s events", "forecast of %s lines"},
+        // The shape of the file: bytes of a tag, attributes, elements, lines.
+        const char* bytes;
+        const char* attributes;
+        const char* elements;
+        const char* lines;
+    } texts[] = {{"vandelor/help/Help/Information.html", ',', "%s base values", "%s events", "forecast of %s lines",
+                  "%s bytes", "%s attributes", "%s elements", "%s lines"},
+                 {"README.md", ',', "%s base values", "%s events", "forecast of %s lines", "%s bytes",
+                  "%s attributes", "%s elements", "%s lines"},
                  {"vandelor/help/Hilfe/Information.html", '.', "%s Basiswerte", "%s Ereignisse",
-                  "Prognose von %s Zeilen"}};
+                  "Prognose von %s Zeilen", "%s Bytes", "%s Attributen", "%s Elementen", "%s Zeilen"}};
+    const CXmlBounds::Markup& markup = CProject::FileMarkup();
     for (const auto& text : texts)
     {
         wxString content;
@@ -388,6 +449,12 @@ TEST(ProjectLimitsText, HelpAndReadmeStateTheLimits)
         EXPECT_TRUE(states(text.values, ProjectLimits::kMaxValues)) << text.file;
         EXPECT_TRUE(states(text.events, ProjectLimits::kMaxEvents)) << text.file;
         EXPECT_TRUE(states(text.forecast, static_cast<size_t>(ProjectLimits::kMaxForecastLines))) << text.file;
+        EXPECT_TRUE(states(text.bytes, markup.tagBytes)) << text.file;
+        EXPECT_TRUE(states(text.bytes, markup.longTagBytes)) << text.file;
+        EXPECT_TRUE(states(text.bytes, markup.allLongTagBytes)) << text.file;
+        EXPECT_TRUE(states(text.attributes, static_cast<size_t>(markup.attributes))) << text.file;
+        EXPECT_TRUE(states(text.elements, markup.nodes)) << text.file;
+        EXPECT_TRUE(states(text.lines, markup.lines)) << text.file;
     }
 }
 

@@ -545,7 +545,7 @@ INSTANTIATE_TEST_SUITE_P(Model, OutOfBoundsFile, ::testing::Values(
 TEST_F(ProjectFile, ALargeFlatFileWithCommentsAndInstructionsLoads)
 {
     std::string text = kProjectStart;
-    text += "  <!-- <not><an><element> --><?note <also/> not?><![CDATA[ </Project> ]]>\n";
+    text += "  <!-- <not><an><element> --><?note <also/> not?>\n";
     const int values = 100000;  // the most a project holds
     for (int i = 0; i < values; ++i)
         text += "    <line Date=\"2020-01-01\" Value=\"" + std::to_string(i) + ".50\" Inserted=\"0\"/>\n";

@@ -6,9 +6,11 @@
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "TestSupport.h"
+#include "WatchedFifo.h"
 #include "vandelorFrame.h"
 
 #include <cerrno>
+#include <unistd.h>
 
 #include <wx/button.h>
 #include <wx/ffile.h>
@@ -112,20 +114,35 @@ TEST_F(ValuesCsvPageTest, FailedExportIsReportedAndTheOldFileStays)
     EXPECT_EQ(unopened.caption, "Error");
 }
 
-// A file that cannot be read is named with the system's reason, in one
-// message, and nothing changes.
-TEST_F(ValuesCsvPageTest, FileThatCannotBeReadIsNamedWithTheSystemsReason)
+// A path that is no regular file is named with what it is, in one message,
+// without being opened, and nothing changes: a FIFO would hold the window
+// until a writer came, a device would read without end.
+TEST_F(ValuesCsvPageTest, PathThatIsNoRegularFileIsNamedWithWhatItIs)
 {
     Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {4});
-    // A folder of that name: no one can read it as a file.
     const wxString folder = m_dir + "/folder.csv";
     ASSERT_TRUE(wxFileName::Mkdir(folder));
-    const ExpectMessage::Seen told = Import(folder);
-    EXPECT_EQ(told.message, "The data could not be read from \"" + folder + "\".\nThe system reports: " +
-                                wxSysErrorMsgStr(EISDIR) + ".");
-    EXPECT_EQ(told.caption, "Error");
-    EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
-    EXPECT_FALSE(Modified());
+    const wxString fifo = m_dir + "/pipe.csv";
+    WatchedFifo watched(fifo);
+    ASSERT_TRUE(watched.IsMade());
+    const wxString zero = m_dir + "/zero.csv";
+    ASSERT_EQ(symlink("/dev/zero", zero.fn_str()), 0);
+    const struct
+    {
+        wxString path;
+        const char* what;
+    } cases[] = {{folder, "a folder"}, {fifo, "a named pipe (FIFO)"}, {zero, "a device"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const ExpectMessage::Seen told = Import(c.path);
+        EXPECT_EQ(told.message, "The data could not be read from \"" + c.path + "\".\nIt is " + c.what +
+                                    ", not a regular file.");
+        EXPECT_EQ(told.caption, "Error");
+        EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
+        EXPECT_FALSE(Modified());
+    }
+    EXPECT_FALSE(watched.WasOpened());
 }
 
 TEST_F(ValuesCsvPageTest, FileWithoutHeaderIsRefusedAndChangesNothing)

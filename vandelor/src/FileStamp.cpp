@@ -1,5 +1,7 @@
 #include "FileStamp.h"
 
+#include "RegularFile.h"
+
 #include <system_error>
 
 #include <wx/file.h>
@@ -19,7 +21,8 @@ bool HashOf(const wxString& path, std::uint64_t& hash)
 {
     wxLogNull quiet;
     wxFile file;
-    if (!file.Open(path, wxFile::read))
+    CRegularFile::Failure failure;
+    if (!CRegularFile::Open(path, file, failure))
         return false;
     hash = 14695981039346656037ULL;
     char buffer[65536];

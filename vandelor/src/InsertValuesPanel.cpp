@@ -687,18 +687,18 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
     const wxString path = dialog.GetPath();
     CValuesCsv::Reading reading;
     bool readable = false;
-    int systemError = 0;
+    CRegularFile::Failure failure;
     {
         wxBusyCursor busy;
         wxString text;
-        readable = CValuesCsv::ReadText(path, &text, &systemError);
+        readable = CValuesCsv::ReadText(path, &text, &failure);
         if (readable)
             reading = CValuesCsv::Parse(text);
     }
     if (!readable)
     {
         wxMessageBox(wxString::Format(_("The data could not be read from \"%s\"."), path) + "\n" +
-                         ProjectFileReason::SystemError(systemError),
+                         ProjectFileReason::Unreadable(failure),
                      _("Error"), wxOK | wxICON_ERROR, this);
         return;
     }

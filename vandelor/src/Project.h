@@ -9,6 +9,7 @@
 
 #include "EventLines.h"
 #include "ProjectLines.h"
+#include "XmlBounds.h"
 
 class wxXmlNode;
 
@@ -86,6 +87,8 @@ public:
     bool Load(const wxString& path, wxString& why);
     // The largest project file that is read.
     static size_t MaxFileBytes();
+    // The bounds on the markup of a project file that is read.
+    static const CXmlBounds::Markup& FileMarkup();
     // The file name of a project that has no file yet.
     static wxString DefaultFileName();
 

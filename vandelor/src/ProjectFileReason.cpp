@@ -14,6 +14,8 @@ wxString ProjectFileReason::Refused(const CXmlBounds::Outcome& outcome, const CX
     case CXmlBounds::ADMITTED: break;
     case CXmlBounds::UNREADABLE:
         return wxString::Format(_("The file cannot be read. %s"), SystemError(outcome.systemError));
+    case CXmlBounds::NOT_REGULAR:
+        return wxString::Format(_("The file cannot be read. %s"), NotRegularFile(outcome.fileKind));
     case CXmlBounds::TOO_LARGE:
         return wxString::Format(_("The file is larger than %d MB, the most a project file may hold."),
                                 static_cast<int>(bounds.MaxBytes() / (1024 * 1024)));
@@ -28,8 +30,49 @@ wxString ProjectFileReason::Refused(const CXmlBounds::Outcome& outcome, const CX
         if (outcome.line > 0)
             return wxString::Format(_("The file is damaged near line %d."), outcome.line);
         return _("The file is damaged.");
+    case CXmlBounds::TEXT:
+        return wxString::Format(_("Line %d holds text between the tags, which a project file never has."),
+                                outcome.line);
+    case CXmlBounds::TAG_TOO_LONG:
+        return wxString::Format(_("Line %d holds a tag longer than %zu bytes, the longest a project file may hold."),
+                                outcome.line, bounds.MarkupBounds().tagBytes);
+    case CXmlBounds::LONG_TAGS_TOO_LARGE:
+        return wxString::Format(_("Line %d holds a tag longer than %zu bytes, and such tags may hold at most %zu "
+                                  "bytes together in a project file."),
+                                outcome.line, bounds.MarkupBounds().longTagBytes,
+                                bounds.MarkupBounds().allLongTagBytes);
+    case CXmlBounds::TOO_MANY_ATTRIBUTES:
+        return wxString::Format(_("Line %d holds a tag with more than %d attributes, the most a project file may "
+                                  "hold in one tag."),
+                                outcome.line, bounds.MarkupBounds().attributes);
+    case CXmlBounds::TOO_MANY_NODES:
+        return wxString::Format(_("The file holds more than %zu elements, the most a project file may hold."),
+                                bounds.MarkupBounds().nodes);
+    case CXmlBounds::TOO_MANY_LINES:
+        return wxString::Format(_("The file has more than %zu lines, the most a project file may have."),
+                                bounds.MarkupBounds().lines);
     }
     return wxString();
+}
+
+wxString ProjectFileReason::NotRegularFile(CRegularFile::Kind kind)
+{
+    switch (kind)
+    {
+    case CRegularFile::FOLDER: return _("It is a folder, not a regular file.");
+    case CRegularFile::FIFO: return _("It is a named pipe (FIFO), not a regular file.");
+    case CRegularFile::SOCKET: return _("It is a socket, not a regular file.");
+    case CRegularFile::DEVICE: return _("It is a device, not a regular file.");
+    case CRegularFile::REGULAR:
+    case CRegularFile::SYSTEM_ERROR:
+    case CRegularFile::OTHER: break;
+    }
+    return _("It is not a regular file.");
+}
+
+wxString ProjectFileReason::Unreadable(const CRegularFile::Failure& failure)
+{
+    return failure.kind == CRegularFile::SYSTEM_ERROR ? SystemError(failure.systemError) : NotRegularFile(failure.kind);
 }
 
 wxString ProjectFileReason::NotAProject()

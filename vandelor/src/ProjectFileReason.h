@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+#include "RegularFile.h"
 #include "XmlBounds.h"
 
 // Why a project file could not be read or written, in the user's words: a
@@ -12,6 +13,11 @@ class ProjectFileReason
 public:
     static wxString Refused(const CXmlBounds::Outcome& outcome, const CXmlBounds& bounds);
     static wxString NotAProject();
+    // What a path names that is no regular file, as a sentence.
+    static wxString NotRegularFile(CRegularFile::Kind kind);
+    // Why a file the user named could not be opened: what it is, or what
+    // the system said.
+    static wxString Unreadable(const CRegularFile::Failure& failure);
     static wxString NotFinite(int line, const wxString& text);
     static wxString BeyondBound(int line, const wxString& text);
     static wxString NoNumber(int line, const wxString& attribute, const wxString& text);

@@ -3,8 +3,6 @@
 #include "FileReplacement.h"
 #include "GridCellText.h"
 
-#include <cerrno>
-
 #include <wx/convauto.h>
 #include <wx/filefn.h>
 #include <wx/file.h>
@@ -115,26 +113,30 @@ CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
     return reading;
 }
 
-bool CValuesCsv::ReadText(const wxString& path, wxString* text, int* systemError)
+bool CValuesCsv::ReadText(const wxString& path, wxString* text, CRegularFile::Failure* failure)
 {
     // A failure is told by the caller, once, with the system's reason.
     wxLogNull quiet;
     wxFile file;
-    const auto fail = [&file, systemError](int code) {
-        if (systemError)
-            *systemError = code != 0 ? code : file.GetLastError();
+    CRegularFile::Failure opening;
+    const auto fail = [&file, &opening, failure]() {
+        if (failure)
+        {
+            *failure = opening;
+            // Opened, then not read.
+            if (failure->kind == CRegularFile::REGULAR)
+                *failure = {CRegularFile::SYSTEM_ERROR, file.GetLastError()};
+        }
         return false;
     };
-    if (!wxFile::Exists(path))
-        return fail(wxDirExists(path) ? EISDIR : ENOENT);
-    if (!file.Open(path))
-        return fail(0);
+    if (!CRegularFile::Open(path, file, opening))
+        return fail();
     const wxFileOffset length = file.Length();
     if (length < 0)
-        return fail(0);
+        return fail();
     wxCharBuffer bytes(static_cast<size_t>(length));
     if (file.Read(bytes.data(), static_cast<size_t>(length)) != length)
-        return fail(0);
+        return fail();
     if (length == 0)
     {
         text->clear();

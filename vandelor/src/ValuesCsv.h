@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include "RegularFile.h"
+
 // The CSV file of base values: a header line, then one quoted date and value
 // per line, each field followed by ";". Writes and reads the text without any
 // window, so the page only chooses the file and reports the outcome.
@@ -60,9 +62,9 @@ public:
     // ends the reading there.
     static Reading Parse(const wxString& text);
     // The file's text, decoded by its byte-order mark, else as UTF-8, else as
-    // Latin-1; false, with the system's error number, when the file cannot
-    // be read.
-    static bool ReadText(const wxString& path, wxString* text, int* systemError = nullptr);
+    // Latin-1; false, with what the path names or the system's error number,
+    // when it is no regular file or cannot be read.
+    static bool ReadText(const wxString& path, wxString* text, CRegularFile::Failure* failure = nullptr);
 
 private:
     static std::vector<wxString> SplitFileLines(const wxString& text);

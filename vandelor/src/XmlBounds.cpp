@@ -1,11 +1,11 @@
 #include "XmlBounds.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
 #include <wx/buffer.h>
 #include <wx/file.h>
-#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
@@ -22,8 +22,9 @@ size_t After(string_view text, size_t from, string_view marker)
 }
 
 // Position just after the '>' that ends the tag begun before from; quoted
-// attribute values may hold a '>'. npos when the tag does not end.
-size_t TagEnd(string_view text, size_t from)
+// attribute values may hold a '>'. npos when the tag does not end. Counts
+// the tag's attributes on the way: its '=' outside quotes.
+size_t TagEnd(string_view text, size_t from, int& attributes)
 {
     char quote = 0;
     for (size_t i = from; i < text.size(); ++i)
@@ -36,28 +37,58 @@ size_t TagEnd(string_view text, size_t from)
         }
         else if (c == '"' || c == '\'')
             quote = c;
+        else if (c == '=')
+            ++attributes;
         else if (c == '>')
             return i + 1;
     }
     return string_view::npos;
 }
 
-// Reads the whole file, at most limit bytes. A longer file is TOO_LARGE, one
-// that cannot be read UNREADABLE with the system's error number.
-CXmlBounds::Refusal ReadFile(const wxString& path, size_t limit, wxMemoryBuffer& bytes, int& systemError)
+size_t TagEnd(string_view text, size_t from)
 {
-    // A folder opens, but reads as nothing sensible.
-    if (wxDirExists(path))
+    int attributes = 0;
+    return TagEnd(text, from, attributes);
+}
+
+int LineAt(string_view text, size_t at)
+{
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// As the parser counts them: CR LF, LF and a CR alone.
+size_t LineBreaks(string_view text)
+{
+    size_t breaks = 0;
+    for (size_t i = 0; i < text.size(); ++i)
     {
-        systemError = EISDIR;
-        return CXmlBounds::UNREADABLE;
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++breaks;
     }
+    return breaks;
+}
+
+bool RefusesLine(CXmlBounds::Refusal refusal)
+{
+    return refusal == CXmlBounds::TEXT || refusal == CXmlBounds::TAG_TOO_LONG ||
+           refusal == CXmlBounds::LONG_TAGS_TOO_LARGE || refusal == CXmlBounds::TOO_MANY_ATTRIBUTES;
+}
+
+// Reads the whole file, at most limit bytes. A longer file is TOO_LARGE, one
+// that cannot be read UNREADABLE with the system's error number, a path that
+// names no regular file NOT_REGULAR with what it names.
+CXmlBounds::Refusal ReadFile(const wxString& path, size_t limit, wxMemoryBuffer& bytes,
+                             CXmlBounds::Outcome& outcome)
+{
     wxFile file;
-    if (!file.Open(path, wxFile::read))
+    CRegularFile::Failure failure;
+    if (!CRegularFile::Open(path, file, failure))
     {
-        systemError = file.GetLastError();
-        return CXmlBounds::UNREADABLE;
+        outcome.fileKind = failure.kind;
+        outcome.systemError = failure.systemError;
+        return failure.kind == CRegularFile::SYSTEM_ERROR ? CXmlBounds::UNREADABLE : CXmlBounds::NOT_REGULAR;
     }
+    int& systemError = outcome.systemError;
     const wxFileOffset length = file.Length();
     if (length < 0)
     {
@@ -151,48 +182,114 @@ bool IsUtf16(string_view text)
 
 CXmlBounds::Refusal CXmlBounds::Check(const char* data, size_t size) const
 {
-    if (size > m_maxBytes)
-        return TOO_LARGE;
-    const string_view text(data, size);
-    if (IsUtf16(text))
-        return UTF16;
-    if (text.find('\0') != string_view::npos)
-        return NUL_BYTE;
-    return CheckMarkup(data, size);
+    Outcome outcome;
+    return Check(data, size, outcome);
 }
 
-CXmlBounds::Refusal CXmlBounds::CheckMarkup(const char* data, size_t size) const
+CXmlBounds::Refusal CXmlBounds::Check(const char* data, size_t size, Outcome& outcome) const
 {
+    outcome.refusal = ADMITTED;
     const string_view text(data, size);
-    int depth = 0;
-    for (size_t at = text.find('<'); at != string_view::npos; at = text.find('<', at))
+    if (size > m_maxBytes)
+        outcome.refusal = TOO_LARGE;
+    else if (IsUtf16(text))
+        outcome.refusal = UTF16;
+    else if (text.find('\0') != string_view::npos)
+        outcome.refusal = NUL_BYTE;
+    else
     {
+        size_t at = 0;
+        outcome.refusal = CheckMarkup(data, size, at);
+        if (RefusesLine(outcome.refusal))
+            outcome.line = LineAt(text, at);
+    }
+    return outcome.refusal;
+}
+
+CXmlBounds::Refusal CXmlBounds::CheckMarkup(const char* data, size_t size, size_t& at) const
+{
+    static const char kBlanks[] = " \t\r\n";
+    const string_view text(data, size);
+    // The parser hands the library every line of text between two tags
+    // on its own, blank or not.
+    if (m_markupOnly && LineBreaks(text) > m_markup.lines)
+        return TOO_MANY_LINES;
+    int depth = 0;
+    size_t longTagBytes = 0;
+    size_t nodes = 0;
+    // Where the text before the next tag begins.
+    size_t from = 0;
+    for (;;)
+    {
+        at = text.find('<', from);
+        // Text outside the root the parser refuses at once.
+        if (m_markupOnly && depth > 0)
+        {
+            const size_t nonBlank = text.find_first_not_of(kBlanks, from);
+            if (nonBlank < at)
+            {
+                at = nonBlank;
+                return TEXT;
+            }
+        }
+        if (at == string_view::npos)
+            return ADMITTED;
         const string_view markup = text.substr(at);
+        size_t end;
+        int attributes = 0;
+        bool node = true;
         if (markup.substr(0, 2) == "<?")
-            at = After(text, at + 2, "?>");
+            end = After(text, at + 2, "?>");
         else if (markup.substr(0, 4) == "<!--")
-            at = After(text, at + 4, "-->");
+            end = After(text, at + 4, "-->");
         else if (markup.substr(0, 9) == "<![CDATA[")
-            at = After(text, at + 9, "]]>");
+        {
+            if (m_markupOnly)
+                return TEXT;
+            end = After(text, at + 9, "]]>");
+        }
         else if (markup.substr(0, 2) == "<!")
             return DOCUMENT_TYPE;  // a document type or one of its declarations
         else if (markup.substr(0, 2) == "</")
         {
             if (--depth < 0)
                 return MALFORMED;
-            at = TagEnd(text, at + 2);
+            end = TagEnd(text, at + 2);
+            node = false;
         }
         else
         {
-            const size_t end = TagEnd(text, at + 1);
+            end = TagEnd(text, at + 1, attributes);
             if (depth + 1 > m_maxDepth)
                 return TOO_DEEP;
             const bool empty = end != string_view::npos && text[end - 2] == '/';
             if (!empty)
                 ++depth;
-            at = end;
         }
+        if (m_markupOnly)
+        {
+            const size_t length = (end == string_view::npos ? size : end) - at;
+            const Refusal refusal = CheckTag(length, attributes, node, longTagBytes, nodes);
+            if (refusal != ADMITTED)
+                return refusal;
+        }
+        if (end == string_view::npos)
+            return ADMITTED;
+        from = end;
     }
+}
+
+CXmlBounds::Refusal CXmlBounds::CheckTag(size_t length, int attributes, bool node, size_t& longTagBytes,
+                                         size_t& nodes) const
+{
+    if (length > m_markup.tagBytes)
+        return TAG_TOO_LONG;
+    if (length > m_markup.longTagBytes && (longTagBytes += length) > m_markup.allLongTagBytes)
+        return LONG_TAGS_TOO_LARGE;
+    if (attributes > m_markup.attributes)
+        return TOO_MANY_ATTRIBUTES;
+    if (node && ++nodes > m_markup.nodes)
+        return TOO_MANY_NODES;
     return ADMITTED;
 }
 
@@ -206,7 +303,7 @@ bool CXmlBounds::Load(const void* data, size_t size, wxXmlDocument& doc, Outcome
 {
     const char* bytes = static_cast<const char*>(data);
     outcome = Outcome();
-    outcome.refusal = Check(bytes, size);
+    Check(bytes, size, outcome);
     if (outcome.refusal == ADMITTED && !BeginsWithMarkup(string_view(bytes, size)))
         outcome.refusal = NOT_XML;
     if (outcome.refusal != ADMITTED)
@@ -232,7 +329,7 @@ bool CXmlBounds::LoadFile(const wxString& path, wxXmlDocument& doc, Outcome& out
     wxMemoryBuffer bytes;
     {
         ParseErrorLog quiet;
-        outcome.refusal = ReadFile(path, m_maxBytes, bytes, outcome.systemError);
+        outcome.refusal = ReadFile(path, m_maxBytes, bytes, outcome);
     }
     return outcome.refusal == ADMITTED && Load(bytes.GetData(), bytes.GetDataLen(), doc, outcome);
 }

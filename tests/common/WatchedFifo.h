@@ -1,0 +1,36 @@
+#ifndef VANDELOR_WATCHEDFIFO_H
+#define VANDELOR_WATCHEDFIFO_H
+
+#include <atomic>
+#include <thread>
+
+#include <wx/string.h>
+
+// A FIFO that tells whether anyone opened it for reading. A writer waits for
+// a reader in the background and closes as soon as one comes, so a reader
+// that opens it gets an empty file instead of waiting for ever: a test of
+// code that must never open a FIFO fails instead of hanging.
+class WatchedFifo
+{
+public:
+    explicit WatchedFifo(const wxString& path);
+    // Releases the waiting writer; the FIFO stays.
+    ~WatchedFifo();
+    WatchedFifo(const WatchedFifo&) = delete;
+    WatchedFifo& operator=(const WatchedFifo&) = delete;
+
+    bool IsMade() const { return m_made; }
+    // Someone other than this object opened the FIFO.
+    bool WasOpened() const { return m_opened; }
+
+private:
+    void WaitForReader();
+
+    wxString m_path;
+    bool m_made = false;
+    std::atomic<bool> m_releasing{false};
+    std::atomic<bool> m_opened{false};
+    std::thread m_writer;
+};
+
+#endif
