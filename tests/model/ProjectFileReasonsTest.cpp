@@ -427,12 +427,14 @@ TEST(ProjectLimitsText, HelpAndReadmeStateTheLimits)
         const char* attributes;
         const char* elements;
         const char* lines;
+        const char* reason;
     } texts[] = {{"vandelor/help/Help/Information.html", ',', "%s base values", "%s events", "forecast of %s lines",
-                  "%s bytes", "%s attributes", "%s elements", "%s lines"},
+                  "%s bytes", "%s attributes", "%s elements", "%s lines", "reason holds at most %s characters"},
                  {"README.md", ',', "%s base values", "%s events", "forecast of %s lines", "%s bytes",
-                  "%s attributes", "%s elements", "%s lines"},
+                  "%s attributes", "%s elements", "%s lines", "reason holds at most %s characters"},
                  {"vandelor/help/Hilfe/Information.html", '.', "%s Basiswerte", "%s Ereignisse",
-                  "Prognose von %s Zeilen", "%s Bytes", "%s Attributen", "%s Elementen", "%s Zeilen"}};
+                  "Prognose von %s Zeilen", "%s Bytes", "%s Attributen", "%s Elementen", "%s Zeilen",
+                  "%s Zeichen, damit"}};
     const CXmlBounds::Markup& markup = CProject::FileMarkup();
     for (const auto& text : texts)
     {
@@ -455,6 +457,7 @@ TEST(ProjectLimitsText, HelpAndReadmeStateTheLimits)
         EXPECT_TRUE(states(text.attributes, static_cast<size_t>(markup.attributes))) << text.file;
         EXPECT_TRUE(states(text.elements, markup.nodes)) << text.file;
         EXPECT_TRUE(states(text.lines, markup.lines)) << text.file;
+        EXPECT_TRUE(states(text.reason, static_cast<size_t>(ProjectLimits::kMaxReasonLength))) << text.file;
     }
 }
 

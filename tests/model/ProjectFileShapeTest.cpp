@@ -108,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Model, ProjectFileShape, ::testing::Values(
               "The file has more than 1000000 lines, the most a project file may have."}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
-// The largest project the program takes, with the title and unit as long as
-// their fields take and reasons as long as the events grid takes, every
-// character one the file escapes: it loads as saved, until the reasons hold
-// more than the file may hold in long tags.
+// The largest project the program takes, with the title, unit and every
+// reason as long as their fields take, every character one the file
+// escapes: it loads as saved. Longer reasons, as another program may write
+// them, load until they hold more than the file may hold in long tags.
 TEST(ProjectFileShapes, TheLargestProjectWithTheLongestTextsLoadsAsSaved)
 {
     TempFolder folder;
@@ -125,7 +125,7 @@ TEST(ProjectFileShapes, TheLargestProjectWithTheLongestTextsLoadsAsSaved)
     for (size_t i = 0; i < ProjectLimits::kMaxEvents; ++i)
     {
         CEventLines event;
-        event.Title = i < 5 ? wxString('"', 65534) : wxString::Format("event %zu", i);
+        event.Title = wxString('"', ProjectLimits::kMaxReasonLength);
         saved.Events.Add(event);
     }
     const wxString path = folder.Path() + "/largest.vdr";
@@ -137,8 +137,13 @@ TEST(ProjectFileShapes, TheLargestProjectWithTheLongestTextsLoadsAsSaved)
     EXPECT_EQ(loaded.Unit, saved.Unit);
     ASSERT_EQ(loaded.Values.GetCount(), ProjectLimits::kMaxValues);
     ASSERT_EQ(loaded.Events.GetCount(), ProjectLimits::kMaxEvents);
-    EXPECT_EQ(loaded.Events[4].Title, saved.Events[4].Title);
+    EXPECT_EQ(loaded.Events.Last().Title, saved.Events.Last().Title);
 
+    for (size_t i = 0; i < 5; ++i)
+        saved.Events[i].Title = wxString('"', 65534);
+    ASSERT_TRUE(saved.Save(path));
+    ASSERT_TRUE(loaded.Load(path, why)) << why;
+    EXPECT_EQ(loaded.Events[4].Title, saved.Events[4].Title);
     saved.Events[5].Title = wxString('"', 65534);
     ASSERT_TRUE(saved.Save(path));
     EXPECT_FALSE(loaded.Load(path, why));

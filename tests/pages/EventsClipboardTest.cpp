@@ -3,6 +3,7 @@
 #include "EventsPageFixture.h"
 
 #include "BasePanel.h"
+#include "ProjectLimits.h"
 #include "ProjectNumbers.h"
 #include "ClipboardAnswer.h"
 #include "RefusingClipboard.h"
@@ -300,6 +301,22 @@ TEST_F(EventsClipboard, PastedPercentagesKeepOneDecimalAndStayWithinTheBound)
     EXPECT_EQ(m_grid->GetCellValue(4, 6), "5.2");
     EXPECT_EQ(Project().Events[5].TrendBase, -1e15);
     EXPECT_EQ(m_grid->GetCellValue(5, 6), "-1000000000000000.0");
+}
+
+// A reason as long as the page takes is pasted; a longer one is refused
+// with the bound, so every project the page makes reopens.
+TEST_F(EventsClipboard, PastedReasonsStayWithinTheLengthThePageTakes)
+{
+    const wxString dates = Us(1, wxDateTime::Jan, 2033) + "\t \t" + Us(31, wxDateTime::Dec, 2033) + "\t \t";
+    const wxString longest('x', ProjectLimits::kMaxReasonLength);
+    SetClipboardText(dates + "every Month\tMay\t5\t" + longest + "\n" + dates + "every Month\tJune\t5\t" + longest +
+                     "x");
+    std::vector<wxString> shown;
+    wxTEST_DIALOG(m_page->PasteFromClipboard(), MessageAnswer(wxID_OK, &shown));
+    EXPECT_EQ(shown, (std::vector<wxString>{"Info|1 pasted line was not inserted:\n- 1 line has a reason longer "
+                                            "than 1000 characters."}));
+    ASSERT_EQ(EventCount(), 5u);
+    EXPECT_EQ(Project().Events[4].Title, longest);
 }
 
 TEST_F(EventsClipboard, CutKeepsTheRowsWhenTheClipboardRefusesThem)

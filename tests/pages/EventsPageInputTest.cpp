@@ -10,6 +10,7 @@
 #include "vandelorFrame.h"
 
 #include <wx/arrstr.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 namespace
@@ -170,5 +171,36 @@ TEST_F(EventsPercentClipboardInputTest, TypedPercentageIsOneNumberShownCopiedAnd
     ASSERT_TRUE(reopened.Load(path));
     ASSERT_EQ(reopened.Events.GetCount(), 4u);
     EXPECT_EQ(reopened.Events[1].TrendBase, Project().Events[1].TrendBase);
+}
+
+// A reason typed into the page stops at the length the page takes: the
+// clipboard's text pasted with Ctrl+V fills it, a key more adds nothing.
+class EventsReasonClipboardInputTest : public EventsPageInputTest
+{
+};
+
+TEST_F(EventsReasonClipboardInputTest, ATypedReasonStopsAtTheLengthThePageTakes)
+{
+    const wxString longest('"', ProjectLimits::kMaxReasonLength);
+    SetClipboardText(longest);
+    m_grid->SetFocus();
+    m_grid->GoToCell(0, COL_REASON);
+    testsupport::PumpEvents();
+    m_mouse.Char(WXK_F2);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return m_grid->IsCellEditControlShown(); }));
+    m_mouse.Char('a', wxMOD_CONTROL);
+    m_mouse.Char('v', wxMOD_CONTROL);
+    wxGridCellEditor* editor = m_grid->GetCellEditor(0, COL_REASON);
+    auto* text = wxDynamicCast(editor->GetControl(), wxTextCtrl);
+    editor->DecRef();
+    ASSERT_TRUE(text);
+    // The toolkit hands the clipboard's text over after the key.
+    ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue() == longest; })) << text->GetValue();
+    m_mouse.Char('x');
+    testsupport::PumpEvents();
+    m_mouse.Char(WXK_RETURN);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !m_grid->IsCellEditControlShown(); }));
+    EXPECT_EQ(m_grid->GetCellValue(0, COL_REASON), longest);
+    EXPECT_EQ(Project().Events[0].Title, longest);
 }
 }

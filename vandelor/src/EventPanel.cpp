@@ -4,6 +4,7 @@
 #include "GridButton.h"
 #include "PastedRows.h"
 #include "ProjectEdits.h"
+#include "ProjectLimits.h"
 #include "Project.h"
 #include "ProjectNumbers.h"
 #include "vandelorApp.h"
@@ -101,6 +102,9 @@ void CEventPanel::SetupColumns()
     // and is refused there with a message instead of silently.
     percent->SetEditor(new wxGridCellTextEditor);
     m_eventsGrid->SetColAttr(COL_PERCENT, percent);
+    auto* reason = new wxGridCellAttr;
+    reason->SetEditor(new wxGridCellTextEditor(ProjectLimits::kMaxReasonLength));
+    m_eventsGrid->SetColAttr(COL_REASON, reason);
     auto* react = new wxGridCellAttr;
     react->SetEditor(new wxGridCellChoiceEditor(m_reactChoices, false));
     m_eventsGrid->SetColAttr(COL_REACT, react);

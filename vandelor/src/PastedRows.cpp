@@ -2,6 +2,7 @@
 
 #include "GridCellText.h"
 #include "Project.h"
+#include "ProjectLimits.h"
 #include "ProjectNumbers.h"
 
 #include <wx/intl.h>
@@ -104,6 +105,8 @@ EventRowFault ReadEventRow(const CProject& project, const wxArrayString& cells, 
     case GridCellText::NUMBER_OK: break;
     }
     read.TrendBase = ProjectNumbers::RoundedPercent(read.TrendBase);
+    if (cells[COL_REASON].length() > static_cast<size_t>(ProjectLimits::kMaxReasonLength))
+        return EVENT_REASON_TOO_LONG;
     project.SetEventFromTexts(&read, cells[COL_REACT], cells[COL_EVERY]);
     read.Title = cells[COL_REASON];
     *event = read;
@@ -208,6 +211,10 @@ wxString FaultText(int fault, int count, const EventPaste& paste)
                                          "%d lines have a percentage that is too large.", count),
                                 count) +
                " " + GridCellText::BoundRule();
+    case EVENT_REASON_TOO_LONG:
+        return wxString::Format(wxPLURAL("%d line has a reason longer than %d characters.",
+                                         "%d lines have a reason longer than %d characters.", count),
+                                count, ProjectLimits::kMaxReasonLength);
     case EVENT_DUPLICATE:
         return wxString::Format(wxPLURAL("%d event is already present: %s",
                                          "%d events are already present: %s", count),

@@ -35,6 +35,7 @@ enum EventRowFault
     EVENT_STEP_FAULT,   // a recurrence the project's step does not offer
     EVENT_PERCENT_FAULT,
     EVENT_PERCENT_TOO_LARGE,
+    EVENT_REASON_TOO_LONG,
     EVENT_DUPLICATE,    // same dates and slot as an event present or pasted before
     EVENT_FAULT_COUNT
 };

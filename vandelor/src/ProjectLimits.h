@@ -16,6 +16,10 @@ constexpr size_t kMaxEvents = 1000;
 // Lines of the forecast after the base values; a forecast of 100 percent,
 // the most the side pane offers, stays within it for every project.
 constexpr long long kMaxForecastLines = 100000;
+// Characters of an event's reason: even written as escapes, an event stays
+// a short tag, so a project at the most events reopens within the file's
+// bounds on long tags.
+constexpr int kMaxReasonLength = 1000;
 
 // What the user reads when a paste, an import or an entry is cut short.
 wxString ValuesLeftOut(size_t leftOut, bool byDate);
