@@ -35,11 +35,13 @@ const double kMaxForecastPercent = 1000.0;
 // values take 6 MB; far beyond both, a file is no project, and its tree
 // would overflow the stack or take the memory. It is markup only, one
 // element a line, and beside the most values and events it may hold it
-// has room for a few comments. Its longest tag is an event whose reason is
-// as long as the events grid takes (65,534 characters), each written as
-// "&quot;". The parser's time grows with the square of a tag's length:
-// 2 MB in such long tags cost it about a second, the 64 MB of a file in
-// tags of 16 KB three.
+// has room for a few comments. The pages keep a reason to 1,000
+// characters, so every tag the program writes stays short, even with each
+// character written as "&quot;"; a few reasons as long as a text entry
+// takes (65,534 characters, written before that bound) still fit in one
+// tag. The parser's time grows with the square of a tag's length: 2 MB in
+// such long tags cost it about a second, the 64 MB of a file in tags of
+// 16 KB three.
 const CXmlBounds::Markup kProjectMarkup = {400000, 16 * 1024, 2 * 1024 * 1024, 32,
                                            ProjectLimits::kMaxValues + ProjectLimits::kMaxEvents + 1000, 1000000};
 const CXmlBounds kProjectFileBounds = CXmlBounds(64 * 1024 * 1024, 32).MarkupOnly(kProjectMarkup);
