@@ -1,9 +1,11 @@
 // Cost of painting a line chart and a bar chart of 1,000 and 10,000 points
 // into a memory DC, beside the bare cost of drawing the same lines and
 // rectangles with no chart logic, and of the paint one scroll step causes;
-// the ratios are printed after the run.
+// and the paint of the part shown of the largest project's chart beside a
+// bare drawing of what it shows. The ratios are printed after the run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -30,6 +32,8 @@ const wxSize kPicture(1600, 1000);
 const int kScrollStep = 40;
 // Where the scrolled paints start: well inside a chart of 10,000 points.
 const int kScrolledTo = 200000;
+// The largest chart's points: values, then trend and forecast.
+const int kLargestPoints = 200000;
 
 class BenchApp : public wxApp
 {
@@ -49,6 +53,26 @@ public:
         m_frame->Show();
     }
     ~ChartHost() { m_frame->Destroy(); }
+
+    // The largest project: 100,000 daily values, the trend over them and a
+    // forecast as long, every tenth point marked by an event.
+    CMyChartCtrl& FillLargest()
+    {
+        m_chart->Clear();
+        m_chart->m_chartType = CHART_LINE;
+        for (int i = 0; i < kLargestPoints; ++i)
+        {
+            const wxString label = wxString::Format("%02d.%02d.", i % 28 + 1, i / 28 % 12 + 1);
+            if (i < kLargestPoints / 2)
+                m_chart->AddPoints(1000 + (i * 37) % 500, label, 0);
+            m_chart->AddPoints(1100 + (i % 1000) * 0.1, label, 1);
+        }
+        for (int i = 0; i < kLargestPoints; i += 10)
+            m_chart->MarkPoint(i, true);
+        m_chart->Enable();
+        m_chart->RecalcChart();
+        return *m_chart;
+    }
 
     CMyChartCtrl& Fill(int chartType, int points)
     {
@@ -185,6 +209,79 @@ void PaintScrollStep(benchmark::State& state, int chartType, bool bare)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// What the canvas's paint handler does for the largest chart scrolled to a
+// quarter of its width, into the middle of its values: the layout, then the
+// part shown.
+void PaintQuarter(CMyChartWindow& canvas, wxMemoryDC& dc)
+{
+    const wxSize chartSize = canvas.GetChartSize();
+    const wxSize size(std::max(chartSize.x, kPicture.x), std::max(chartSize.y, kPicture.y));
+    const wxRect surface(wxPoint(-size.x / 4, 0), size);
+    dc.SetLogicalOrigin(0, 0);
+    dc.SetDeviceOrigin(0, 0);
+    PrepareDc(dc);
+    dc.SetDeviceOrigin(surface.x, surface.y);
+    canvas.CalcLayout(nullptr);
+    canvas.DrawChartPart(&dc, surface, false, 0, chartgeo::kAllPoints);
+}
+
+void BM_LargestPaint(benchmark::State& state)
+{
+    CMyChartWindow& canvas = *g_host->FillLargest().m_chartWindow;
+    wxBitmap bitmap(kPicture);
+    wxMemoryDC dc(bitmap);
+    // The first paint measures every X label once; the paints after it are timed.
+    PaintQuarter(canvas, dc);
+    for (auto _ : state)
+        PaintQuarter(canvas, dc);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same part drawn bare: the shapes it shows, computed once beforehand
+// and moved to small coordinates, drawn with one pen and brush: grid lines,
+// series lines, squares and bands.
+void BM_LargestBare(benchmark::State& state)
+{
+    CMyChartCtrl& chart = g_host->FillLargest();
+    CMyChartWindow& canvas = *chart.m_chartWindow;
+    wxBitmap bitmap(kPicture);
+    wxMemoryDC dc(bitmap);
+    PaintQuarter(canvas, dc);   // leaves the final plot, the scale and the shift
+    wxRect shown;
+    dc.GetClippingBox(shown);
+    const int shift = -dc.GetLogicalOrigin().x;
+    const chartgeo::VisibleSpan span{shown.x + shift, shown.GetRight() + shift, shift};
+    const wxRect plot = canvas.GetPlotRect();
+    const chartgeo::IndexRange range{0, chart.GetMaxX()};
+    const auto lines =
+        chartgeo::ComputeLineChart(plot, range, chart.m_series, chart.m_min, chart.m_max, 1, false, span);
+    const auto bands = chartgeo::ComputeMarkBands(plot, range, chart.m_series, span);
+    const auto move = [shift](wxPoint p) { return wxPoint(p.x - shift, p.y); };
+    const int left = shown.x - 100;
+    const int right = shown.GetRight() + 100;
+    const int band = plot.height / 12;
+    for (auto _ : state)
+    {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(shown);
+        dc.SetPen(wxPen(*wxRED, 5));
+        dc.SetBrush(*wxBLUE_BRUSH);
+        for (const wxRect& mark : bands)
+            dc.DrawRectangle(wxRect(move(mark.GetPosition()), mark.GetSize()));
+        for (int k = 0; k < 12; ++k)
+            dc.DrawLine(left, plot.GetBottom() - k * band, right, plot.GetBottom() - k * band);
+        for (const chartgeo::LineSeriesShapes& series : lines.series)
+        {
+            for (const chartgeo::Segment& line : series.lines)
+                dc.DrawLine(move(line.from), move(line.to));
+            for (const wxRect& square : series.squares)
+                dc.DrawRectangle(wxRect(move(square.GetPosition()), square.GetSize()));
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_LineChart(benchmark::State& state) { PaintChart(state, CHART_LINE); }
 void BM_LineBare(benchmark::State& state) { PaintBare(state, CHART_LINE); }
 void BM_BarChart(benchmark::State& state) { PaintChart(state, CHART_BAR); }
@@ -204,6 +301,8 @@ BENCHMARK(BM_LineScroll)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineScrollBare)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarScroll)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarScrollBare)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestBare)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then chart time over bare time per chart and size.
 class RatioReporter : public TimesReporter
@@ -219,6 +318,7 @@ public:
             PrintRatio(std::string(kind) + " scroll", std::string("BM_") + kind + "Scroll/10000",
                        std::string("BM_") + kind + "ScrollBare/10000", "10000");
         }
+        PrintRatio("Largest", "BM_LargestPaint", "BM_LargestBare", "200000");
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace chartgeo
 {
@@ -80,6 +81,58 @@ IndexRange VisibleIndices(int plotX, int cell, const IndexRange& range, const Vi
     if (last < first)
         return IndexRange{range.from, range.from};
     return IndexRange{range.from + static_cast<unsigned>(first), range.from + static_cast<unsigned>(last) + 1};
+}
+
+int VisibleSpan::NearMargin() const
+{
+    const long long width = static_cast<long long>(right) - left;
+    return static_cast<int>(std::clamp<long long>(width, kMinNearMargin, kCoordinateLimit));
+}
+
+bool VisibleSpan::Near(int from, int to) const
+{
+    if (!IsBounded())
+        return true;
+    const long long margin = NearMargin();
+    return to >= left - margin && from <= right + margin;
+}
+
+int DashPeriod(int penWidth)
+{
+    // The toolkit's dash patterns last 4, 15, 21 and 28 pen widths (or units).
+    return 420 * std::max(1, std::abs(penWidth));
+}
+
+std::optional<Segment> NearPart(const Segment& segment, const VisibleSpan& span, int dashPeriod)
+{
+    const int low = std::min(segment.from.x, segment.to.x);
+    const int high = std::max(segment.from.x, segment.to.x);
+    if (!span.Near(low, high))
+        return std::nullopt;
+    if (!span.IsBounded() || segment.from.y != segment.to.y || segment.from.x > segment.to.x)
+        return segment;
+    const long long margin = span.NearMargin();
+    const long long nearLeft = span.left - margin;
+    const long long nearRight = span.right + margin;
+    Segment part = segment;
+    const long long period = std::max(1, dashPeriod);
+    if (part.from.x < nearLeft)
+        part.from.x = static_cast<int>(part.from.x + (nearLeft - part.from.x) / period * period);
+    if (part.to.x > nearRight)
+        part.to.x = static_cast<int>(nearRight);
+    return part;
+}
+
+std::optional<wxRect> NearPart(const wxRect& rect, const VisibleSpan& span)
+{
+    if (!span.Near(rect.x, rect.GetRight()))
+        return std::nullopt;
+    if (!span.IsBounded())
+        return rect;
+    const long long margin = span.NearMargin();
+    const int left = static_cast<int>(std::max<long long>(rect.x, span.left - margin));
+    const int right = static_cast<int>(std::min<long long>(rect.GetRight(), span.right + margin));
+    return wxRect(left, rect.y, right - left + 1, rect.height);
 }
 
 int CellWidth(int plotWidth, const IndexRange& range)

@@ -79,11 +79,36 @@ struct VisibleSpan
 {
     int left = -kCoordinateLimit;
     int right = kCoordinateLimit;
+    // The chart's X where the device context's own logical X is 0: shapes
+    // are handed to it less this.
+    int shift = 0;
     bool Meets(int from, int to) const { return to >= left && from <= right; }
+    bool IsBounded() const { return left > -kCoordinateLimit || right < kCoordinateLimit; }
+    // How far beside the span shapes are still handed to the device context:
+    // its width, at least kMinNearMargin.
+    int NearMargin() const;
+    // Whether the extent from..to lies within the near margin of the span.
+    bool Near(int from, int to) const;
 };
 
+// Least near margin: more than any pen, antialiased edge or label overhang.
+const int kMinNearMargin = 1000;
+
+// What reaches the device context of a long chart: a chart of the largest
+// project is tens of millions of pixels wide, far beyond the coordinates the
+// toolkit's drawing keeps exactly (cairo's 24.8 fixed point). Shapes beside
+// the near part of the span are left out and long horizontal lines are cut
+// to it; the cut start moves by whole dash periods of the pen, so a dashed
+// line keeps its pattern. nullopt when nothing of the shape is near.
+std::optional<Segment> NearPart(const Segment& segment, const VisibleSpan& span, int dashPeriod);
+std::optional<wxRect> NearPart(const wxRect& rect, const VisibleSpan& span);
+
+// A length holding every dash pattern of a pen of this width a whole number
+// of times.
+int DashPeriod(int penWidth);
+
 // The end index the screen and the picture hand the painters: every point.
-const unsigned kAllPoints = 65535;
+const unsigned kAllPoints = 0xffffffffu;
 
 // Clamps to to the point count; nothing to draw (nullopt) when the count is
 // below from, or when the range is reversed.

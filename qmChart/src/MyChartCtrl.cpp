@@ -92,13 +92,15 @@ CMyChartCtrl::CMyChartCtrl(wxWindow* parent, int id, ChartType WXUNUSED(type),
     m_markColour = wxColour(245, 245, 245);
     m_backColour = wxColour(255, 255, 255);
 
+    // The canvas covers the part shown and the control scrolls it over the
+    // whole chart: a window as wide as a long chart would be tens of millions
+    // of pixels wide, beyond what the window system and the toolkit's drawing
+    // take.
     m_chartWindow = new CMyChartWindow(this);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_chartWindow, 1, wxALL | wxEXPAND, 0);
-    SetSizer(sizer);
-    sizer->Fit(this);
+    SetTargetWindow(m_chartWindow);
+    FitCanvas();
     m_chartWindow->SetBackgroundColour(m_backColour);
-    Layout();
+    Bind(wxEVT_SIZE, &CMyChartCtrl::OnSize, this);
 
     Bind(wxEVT_MENU, &CMyChartCtrl::OnSetFormatted, this, wxID_PROPERTIES);
     Bind(wxEVT_MENU, &CMyChartCtrl::OnSetZoomIn, this, wxID_ZOOM_IN);
@@ -165,13 +167,10 @@ void CMyChartCtrl::DoPaint(wxDC* dc, bool printing, unsigned int from, unsigned 
 
 bool CMyChartCtrl::RecalcChart()
 {
-    // Frozen before the shrink, so the canvas never paints at 50 x 50 with the old scale.
+    // Frozen, so the canvas never paints with a half-made layout.
     wxWindowUpdateLocker frozen;
     if (m_chartWindow)
-    {
         frozen.Lock(m_chartWindow);
-        m_chartWindow->SetSize(50, 50);
-    }
     Enable(false);
     CreateMinMax();
     CreateYTitles();
@@ -184,16 +183,25 @@ bool CMyChartCtrl::RecalcChart()
 void CMyChartCtrl::FitScrollArea()
 {
     m_chartWindow->CalcLayout(nullptr);
-    const wxSize area = m_chartWindow->GetSize();
-    if (GetSizer())
-        GetSizer()->SetMinSize(area);
+    const wxSize area = m_chartWindow->GetChartSize();
     SetScrollbars(1, 1, area.x, area.y, 0, 0, true);
-    m_chartWindow->FitInside();
-    // The scroll area must cover the minimum size the layout just gave the canvas.
-    FitInside();
-    Layout();
+    FitCanvas();
+    m_chartWindow->Refresh();
     if (GetParent())
         GetParent()->Layout();
+}
+
+void CMyChartCtrl::FitCanvas()
+{
+    m_chartWindow->SetSize(wxRect(wxPoint(0, 0), GetClientSize()));
+}
+
+void CMyChartCtrl::OnSize(wxSizeEvent& event)
+{
+    // The scroll helper adjusts the scroll bars to the canvas's new size after this.
+    event.Skip();
+    if (m_chartWindow)
+        FitCanvas();
 }
 
 void CMyChartCtrl::CreateYTitles()
@@ -263,10 +271,25 @@ namespace
 {
 // A bitmap of this size can be made and encoded: it has an area, cairo can
 // hold it and it stays within memory a desktop can spare.
+// Beyond what one picture can hold, however it is drawn.
+bool IsTooLarge(const wxSize& size)
+{
+    return size.x > kMaxBitmapSide || size.y > kMaxBitmapSide ||
+           static_cast<long long>(size.x) * size.y > kMaxBitmapPixels;
+}
+
 bool IsDrawableSize(const wxSize& size)
 {
-    return size.x > 0 && size.y > 0 && size.x <= kMaxBitmapSide && size.y <= kMaxBitmapSide &&
-           static_cast<long long>(size.x) * size.y <= kMaxBitmapPixels;
+    return size.x > 0 && size.y > 0 && !IsTooLarge(size);
+}
+
+void ShowTooLargeError(wxWindow* parent, const wxSize& size)
+{
+    const wxString message = wxString::Format(
+        _("The chart is %d x %d pixels, too large to be saved as an image: an image may be at most %d pixels wide "
+          "and high and hold at most %d million pixels."),
+        size.x, size.y, kMaxBitmapSide, static_cast<int>(kMaxBitmapPixels / 1000000));
+    wxMessageBox(message, _("Error"), wxOK | wxICON_ERROR, parent);
 }
 
 void ShowSaveError()
@@ -316,11 +339,7 @@ void ShowWriteError(wxWindow* parent, const wxString& path, int error)
 
 wxBitmap CMyChartCtrl::RenderPicture()
 {
-    wxSize size;
-    {
-        wxClientDC canvasDC(m_chartWindow);
-        size = canvasDC.GetSize();
-    }
+    const wxSize size = m_chartWindow->GetSurfaceSize();
     wxBitmap picture;
     if (!IsDrawableSize(size) || !picture.Create(size, -1))
         return wxBitmap();
@@ -334,6 +353,12 @@ wxBitmap CMyChartCtrl::RenderPicture()
 
 bool CMyChartCtrl::SaveBitmap()
 {
+    const wxSize size = m_chartWindow->GetSurfaceSize();
+    if (IsTooLarge(size))
+    {
+        ShowTooLargeError(this, size);
+        return false;
+    }
     const wxBitmap picture = RenderPicture();
     if (!picture.IsOk())
     {

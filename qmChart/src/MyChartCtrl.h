@@ -107,6 +107,9 @@ public:
 private:
     void SetZoom(double zoom);
     void FitScrollArea();
+    // The canvas covers the client area; the control scrolls it over the chart.
+    void FitCanvas();
+    void OnSize(wxSizeEvent& event);
     // The chart drawn on white at the canvas's size; not ok when no such
     // bitmap can be made.
     wxBitmap RenderPicture();

@@ -52,17 +52,20 @@ TextMeasure MeasureOn(wxDC& dc)
     return [&dc](const wxString& text) { return dc.GetTextExtent(text); };
 }
 
-// The X extent the device context shows, in logical units.
+// The X extent the device context shows, in the chart's logical units, and
+// the shift of the device context's own logical units from them.
 VisibleSpan VisibleSpanOf(wxDC& dc)
 {
     wxRect box;
     dc.GetClippingBox(box);
-    return VisibleSpan{box.x, box.GetRight()};
+    const int shift = -dc.GetLogicalOrigin().x;
+    return VisibleSpan{box.x + shift, box.GetRight() + shift, shift};
 }
 
-int LogicalWidthOf(wxDC& dc)
+// A chart's logical X on the device context, and back.
+wxPoint Shifted(const wxPoint& point, const VisibleSpan& span)
 {
-    return dc.DeviceToLogicalX(dc.GetSize().x);
+    return wxPoint(point.x - span.shift, point.y);
 }
 
 double UserScaleX(wxDC& dc)
@@ -72,28 +75,45 @@ double UserScaleX(wxDC& dc)
     return x;
 }
 
-void DrawSegment(wxDC& dc, const Segment& segment)
+// The drawing calls below hand the device context only what lies near the
+// part it shows (see NearPart), shifted to its logical units.
+void DrawSegment(wxDC& dc, const Segment& segment, const VisibleSpan& span, int penWidth)
 {
-    dc.DrawLine(segment.from, segment.to);
+    if (const std::optional<Segment> part = NearPart(segment, span, DashPeriod(penWidth)))
+        dc.DrawLine(Shifted(part->from, span), Shifted(part->to, span));
 }
 
-void DrawLabelBox(wxDC& dc, const LabelBox& label)
+void DrawRect(wxDC& dc, const wxRect& rect, const VisibleSpan& span)
 {
-    dc.DrawLabel(label.text, label.rect, label.align);
+    if (const std::optional<wxRect> part = NearPart(rect, span))
+        dc.DrawRectangle(wxRect(Shifted(part->GetPosition(), span), part->GetSize()));
+}
+
+void DrawLabelBox(wxDC& dc, const LabelBox& label, const VisibleSpan& span)
+{
+    if (span.Near(label.rect.x, label.rect.GetRight()))
+        dc.DrawLabel(label.text, wxRect(Shifted(label.rect.GetPosition(), span), label.rect.GetSize()), label.align);
+}
+
+void DrawTextAt(wxDC& dc, const wxString& text, const wxPoint& pos, const VisibleSpan& span)
+{
+    if (span.Near(pos.x, pos.x))
+        dc.DrawText(text, Shifted(pos, span));
 }
 
 // Draws title centred at the top, over the plot's left edge.
-void DrawTitle(wxDC& dc, const wxString& title, int left)
+void DrawTitle(wxDC& dc, const wxString& title, int left, const VisibleSpan& span)
 {
     const int titleWidth = dc.GetTextExtent(title).x;
     const int heightOfXX = dc.GetTextExtent("XX").y;
-    dc.DrawLabel(title, TitleRect(left, titleWidth, heightOfXX), wxALIGN_CENTRE);
+    DrawLabelBox(dc, LabelBox{title, TitleRect(left, titleWidth, heightOfXX), wxALIGN_CENTRE}, span);
 }
 }
 
 CMyChartWindow::CMyChartWindow(CMyChartCtrl* owner)
     : m_owner(owner),
       m_plotRect(0, 0, 0, 0),
+      m_chartSize(0, 0),
       m_decimalSign(numbertext::kDefaultDecimalSign),
       m_zoom(chartscale::kDefaultZoom)
 {
@@ -134,8 +154,8 @@ ScrollView CMyChartWindow::OwnerScrollView() const
     view.start = m_owner->GetViewStart();
     view.start.x *= std::max(1, unitX);
     view.start.y *= std::max(1, unitY);
-    view.shown = m_owner->GetClientSize();
-    view.whole = m_owner->GetVirtualSize();
+    view.shown = GetClientSize();
+    view.whole = GetSurfaceSize();
     return view;
 }
 
@@ -174,17 +194,36 @@ void CMyChartWindow::OnKeyDown(wxKeyEvent& event)
 void CMyChartWindow::OnPaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC dc(this);
-    dc.SetMapMode(wxMM_LOMETRIC);
-    const wxSize size = dc.GetSize();
     if (m_owner->GetMaxX() > 0)
     {
         CalcLayout(nullptr);
-        DrawChart(&dc, false, 0, kAllPoints);
+        // The canvas shows the part of the chart the control is scrolled to.
+        m_owner->DoPrepareDC(dc);
+        DrawChartPart(&dc, wxRect(dc.GetDeviceOrigin(), GetSurfaceSize()), false, 0, kAllPoints);
     }
     else
     {
+        dc.SetMapMode(wxMM_LOMETRIC);
+        const wxSize size = dc.GetSize();
         DrawNotice(dc, _("no data found"), dc.DeviceToLogicalX(size.x), dc.DeviceToLogicalY(size.y));
     }
+}
+
+wxSize CMyChartWindow::GetSurfaceSize() const
+{
+    wxSize size = m_chartSize;
+    size.IncTo(GetClientSize());
+    return size;
+}
+
+int CMyChartWindow::SurfaceRight(wxDC& dc) const
+{
+    return dc.DeviceToLogicalX(m_surface.GetRight() + 1) - dc.GetLogicalOrigin().x;
+}
+
+int CMyChartWindow::SurfaceBottom(wxDC& dc) const
+{
+    return dc.DeviceToLogicalY(m_surface.GetBottom() + 1) - dc.GetLogicalOrigin().y;
 }
 
 void CMyChartWindow::DrawNotice(wxDC& dc, const wxString& text, int right, int bottom)
@@ -220,7 +259,7 @@ void CMyChartWindow::LayoutPie(wxDC& dc)
 {
     const wxSize control = GetParent()->GetSize();
     m_plotRect = PiePlotRect(dc.DeviceToLogicalX(control.x), dc.DeviceToLogicalY(control.y));
-    SetMinSize(control);
+    m_chartSize = control;
 }
 
 void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
@@ -246,11 +285,17 @@ void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
     const wxSize minSize = ZoomedMinSize(dc.LogicalToDeviceY(m_plotRect.height),
                                          dc.LogicalToDeviceX(m_plotRect.width + m_plotRect.x + 100), m_zoom);
     if (screen)
-        SetMinSize(minSize);
+        m_chartSize = minSize;
 }
 
 void CMyChartWindow::DrawChart(wxDC* dc, bool printing, unsigned from, unsigned to)
 {
+    DrawChartPart(dc, wxRect(wxPoint(0, 0), dc->GetSize()), printing, from, to);
+}
+
+void CMyChartWindow::DrawChartPart(wxDC* dc, const wxRect& surface, bool printing, unsigned from, unsigned to)
+{
+    m_surface = surface;
     dc->SetMapMode(wxMM_LOMETRIC);
     if (!printing && !m_owner->IsEnabled())
         return;
@@ -258,16 +303,17 @@ void CMyChartWindow::DrawChart(wxDC* dc, bool printing, unsigned from, unsigned 
     wxRealPoint pageScale(1, 1);
     if (printing)
         dc->GetUserScale(&pageScale.x, &pageScale.y);
-    const std::optional<wxRealPoint> scale = ChartUserScale(dc->GetSize(), printing, m_zoom, pageScale);
+    const std::optional<wxRealPoint> scale = ChartUserScale(surface.GetSize(), printing, m_zoom, pageScale);
     if (!scale)
         return;   // a surface without area has nothing to show
     dc->SetUserScale(scale->x, scale->y);
-    const wxSize size = dc->GetSize();
-    const int right = dc->DeviceToLogicalX(size.x);
-    const int bottom = dc->DeviceToLogicalY(size.y);
+    const int right = SurfaceRight(*dc);
+    const int bottom = SurfaceBottom(*dc);
 
     // Compared unsigned: negative types are unknown too.
     const unsigned chartType = static_cast<unsigned>(m_owner->m_chartType);
+    if (!printing && chartType < CHART_PIE)
+        ShiftToShownPart(*dc);
     if (chartType == CHART_PIE)
     {
         DrawPieChart(dc, printing);
@@ -289,6 +335,18 @@ void CMyChartWindow::DrawChart(wxDC* dc, bool printing, unsigned from, unsigned 
         DrawLineChart(dc, printing, from, to);
 }
 
+// The toolkit builds lines in the logical units handed to it and keeps them
+// in cairo's fixed point, exact to about 8 million only: the logical units
+// of the device context start at the part it shows, so that they stay small
+// far into a long chart. The painters shift every shape by as much.
+void CMyChartWindow::ShiftToShownPart(wxDC& dc)
+{
+    dc.SetLogicalOrigin(0, 0);
+    wxRect shown;
+    dc.GetClippingBox(shown);
+    dc.SetLogicalOrigin(-shown.x, 0);
+}
+
 bool CMyChartWindow::PrepareRange(wxDC* dc, bool printing, unsigned& from, unsigned& to)
 {
     const std::optional<IndexRange> range = ClampRange(m_owner->GetMaxX(), from, to);
@@ -297,7 +355,7 @@ bool CMyChartWindow::PrepareRange(wxDC* dc, bool printing, unsigned& from, unsig
     from = range->from;
     to = range->to;
     dc->SetMapMode(wxMM_LOMETRIC);
-    m_plotRect.width = WidenPlot(m_plotRect.x, m_plotRect.width, LogicalWidthOf(*dc), printing);
+    m_plotRect.width = WidenPlot(m_plotRect.x, m_plotRect.width, SurfaceRight(*dc), printing);
     return true;
 }
 
@@ -308,8 +366,9 @@ bool CMyChartWindow::DrawMarks(wxDC* dc, bool printing, unsigned from, unsigned 
     const wxColour& colour = m_owner->m_markColour;
     dc->SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
     dc->SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
-    for (const wxRect& band : ComputeMarkBands(m_plotRect, IndexRange{from, to}, m_owner->m_series, VisibleSpanOf(*dc)))
-        dc->DrawRectangle(band);
+    const VisibleSpan span = VisibleSpanOf(*dc);
+    for (const wxRect& band : ComputeMarkBands(m_plotRect, IndexRange{from, to}, m_owner->m_series, span))
+        DrawRect(*dc, band, span);
     // The brush stays: the legend box is filled with it.
     dc->SetPen(wxNullPen);
     return true;
@@ -328,31 +387,33 @@ bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned t
     const XLabels labels{[this](unsigned index) { return m_axesLabels.Label(index); },
                          [this, &measure](unsigned index) { return m_axesLabels.Extent(index, measure); },
                          m_axesLabels.Widest(measure)};
+    const VisibleSpan span = VisibleSpanOf(*dc);
     const AxesShapes axes = ComputeAxes(m_plotRect, IndexRange{from, to}, UserScaleX(*dc), m_owner->m_yTitles,
-                                        labels, measure, VisibleSpanOf(*dc));
+                                        labels, measure, span);
 
     const wxColour& grid = m_owner->m_gridColour;
-    dc->SetPen(wxPen(grid, axes.penWidth, wxPENSTYLE_DOT));
-    DrawSegment(*dc, axes.valueAxis);
-    DrawSegment(*dc, axes.xAxis);
+    const int pen = axes.penWidth;
+    dc->SetPen(wxPen(grid, pen, wxPENSTYLE_DOT));
+    DrawSegment(*dc, axes.valueAxis, span, pen);
+    DrawSegment(*dc, axes.xAxis, span, pen);
 
-    dc->SetPen(wxPen(grid, axes.penWidth, wxPENSTYLE_SOLID));
+    dc->SetPen(wxPen(grid, pen, wxPENSTYLE_SOLID));
     for (size_t k = 0; k < axes.gridLines.size(); ++k)
     {
-        DrawSegment(*dc, axes.gridLines[k]);
-        DrawLabelBox(*dc, axes.valueTitles[k]);
+        DrawSegment(*dc, axes.gridLines[k], span, pen);
+        DrawLabelBox(*dc, axes.valueTitles[k], span);
     }
 
-    dc->SetPen(wxPen(grid, axes.penWidth, wxPENSTYLE_SHORT_DASH));
+    dc->SetPen(wxPen(grid, pen, wxPENSTYLE_SHORT_DASH));
     for (const Segment& tick : axes.ticks)
-        DrawSegment(*dc, tick);
+        DrawSegment(*dc, tick, span, pen);
     for (const LabelBox& label : axes.xLabels)
-        DrawLabelBox(*dc, label);
+        DrawLabelBox(*dc, label, span);
 
     DrawLegend(dc);
 
     dc->SetFont(ScaledFont(m_owner->m_titleFont, textScale));
-    DrawTitle(*dc, m_owner->m_title, m_plotRect.x);
+    DrawTitle(*dc, m_owner->m_title, m_plotRect.x, span);
     return true;
 }
 
@@ -364,13 +425,14 @@ void CMyChartWindow::DrawLegend(wxDC* dc)
     const LegendShapes legend =
         ComputeLegend(m_plotRect.GetRight(), m_owner->m_seriesName, hasPoints, MeasureOn(*dc));
 
+    const VisibleSpan span = VisibleSpanOf(*dc);
     dc->SetPen(wxPen(wxColour(100, 100, 100), 1, wxPENSTYLE_SOLID));
-    dc->DrawRectangle(legend.box);
+    DrawRect(*dc, legend.box, span);
     for (const LegendRow& row : legend.rows)
     {
         dc->SetPen(wxPen(m_owner->m_seriesColour[row.series], 15, wxPENSTYLE_SOLID));
-        DrawSegment(*dc, row.stroke);
-        dc->DrawText(m_owner->m_seriesName[row.series], row.namePos);
+        DrawSegment(*dc, row.stroke, span, 15);
+        DrawTextAt(*dc, m_owner->m_seriesName[row.series], row.namePos, span);
         dc->SetPen(wxNullPen);
     }
     dc->SetPen(wxNullPen);
@@ -382,9 +444,10 @@ bool CMyChartWindow::DrawLineChart(wxDC* dc, bool printing, unsigned from, unsig
         return true;
     const int textScale = TextScale(*dc, printing, 0.005);
     const wxFont textFont = ScaledFont(m_owner->m_labelFont, textScale);
+    const VisibleSpan span = VisibleSpanOf(*dc);
     const LineChartShapes chart =
         ComputeLineChart(m_plotRect, IndexRange{from, to}, m_owner->m_series, m_owner->m_min, m_owner->m_max,
-                         UserScaleX(*dc), m_owner->m_chartType == CHART_LINE_PERCENT, VisibleSpanOf(*dc));
+                         UserScaleX(*dc), m_owner->m_chartType == CHART_LINE_PERCENT, span);
 
     for (int s = 0; s < 3; ++s)
     {
@@ -393,7 +456,7 @@ bool CMyChartWindow::DrawLineChart(wxDC* dc, bool printing, unsigned from, unsig
             continue;
         dc->SetPen(wxPen(m_owner->m_seriesColour[s], chart.penWidth, wxPENSTYLE_SOLID));
         for (const Segment& line : series.lines)
-            DrawSegment(*dc, line);
+            DrawSegment(*dc, line, span, chart.penWidth);
 
         const wxColour& outline = m_owner->m_seriesOutlineColour[s];
         dc->SetPen(wxPen(outline, chart.penWidth, wxPENSTYLE_SOLID));
@@ -405,9 +468,9 @@ bool CMyChartWindow::DrawLineChart(wxDC* dc, bool printing, unsigned from, unsig
         }
         for (size_t k = 0; k < series.squares.size(); ++k)
         {
-            dc->DrawRectangle(series.squares[k]);
+            DrawRect(*dc, series.squares[k], span);
             if (k < series.percentTexts.size())
-                dc->DrawText(series.percentTexts[k].text, series.percentTexts[k].pos);
+                DrawTextAt(*dc, series.percentTexts[k].text, series.percentTexts[k].pos, span);
         }
     }
     return true;
@@ -427,23 +490,26 @@ bool CMyChartWindow::DrawBars(wxDC* dc, bool printing, unsigned from, unsigned t
 {
     if (!PrepareRange(dc, printing, from, to))
         return true;
+    const VisibleSpan span = VisibleSpanOf(*dc);
     const std::vector<BarShape> bars =
         ComputeBars(m_plotRect, IndexRange{from, to}, m_owner->m_series, m_owner->m_min, m_owner->m_max, withDepth,
-                    VisibleSpanOf(*dc));
+                    span);
     int penSeries = -1;
     for (const BarShape& bar : bars)
     {
+        if (!span.Near(bar.front.x, bar.front.GetRight()))
+            continue;
         if (bar.series != penSeries)
         {
             penSeries = bar.series;
             dc->SetPen(wxPen(m_owner->m_seriesOutlineColour[penSeries], 1, wxPENSTYLE_SOLID));
             dc->SetBrush(wxBrush(m_owner->m_seriesColour[penSeries], wxBRUSHSTYLE_SOLID));
         }
-        dc->DrawRectangle(bar.front);
+        DrawRect(*dc, bar.front, span);
         if (bar.hasDepth)
         {
-            dc->DrawPolygon(4, bar.topFace.data(), 0, 0, wxODDEVEN_RULE);
-            dc->DrawPolygon(4, bar.sideFace.data(), 0, 0, wxODDEVEN_RULE);
+            dc->DrawPolygon(4, bar.topFace.data(), -span.shift, 0, wxODDEVEN_RULE);
+            dc->DrawPolygon(4, bar.sideFace.data(), -span.shift, 0, wxODDEVEN_RULE);
         }
     }
     return true;
@@ -452,9 +518,8 @@ bool CMyChartWindow::DrawBars(wxDC* dc, bool printing, unsigned from, unsigned t
 bool CMyChartWindow::DrawPieChart(wxDC* dc, bool printing)
 {
     dc->SetMapMode(wxMM_LOMETRIC);
-    const wxSize size = dc->GetSize();
-    const int logicalWidth = dc->DeviceToLogicalX(size.x);
-    const int logicalHeight = dc->DeviceToLogicalY(size.y);
+    const int logicalWidth = SurfaceRight(*dc);
+    const int logicalHeight = SurfaceBottom(*dc);
     if (printing)
         m_plotRect = PiePrintPlot(m_plotRect, logicalWidth, logicalHeight);
     const int fontScale = TextScale(*dc, printing, 0.055);
@@ -479,6 +544,6 @@ bool CMyChartWindow::DrawPieChart(wxDC* dc, bool printing)
 
     dc->SetFont(ScaledFont(m_owner->m_titleFont, fontScale));
     dc->SetTextForeground(m_owner->m_fontColour);
-    DrawTitle(*dc, m_owner->m_title, m_plotRect.x);
+    DrawTitle(*dc, m_owner->m_title, m_plotRect.x, VisibleSpan());
     return true;
 }

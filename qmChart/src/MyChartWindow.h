@@ -25,10 +25,21 @@ public:
     explicit CMyChartWindow(CMyChartCtrl* owner);
     ~CMyChartWindow() override;
 
-    // Computes m_plotRect; with no dc for the screen (and sets the minimum size).
+    // Computes m_plotRect; with no dc for the screen (and the chart's size).
     void CalcLayout(wxDC* dc);
-    // Draws the points from..to-1 with the layout computed last.
+    // Draws the points from..to-1 with the layout computed last, over the
+    // whole device context.
     void DrawChart(wxDC* dc, bool printing, unsigned from, unsigned to);
+    // The same for a device context that shows a part of the chart: surface
+    // is where the whole chart lies in its device units.
+    void DrawChartPart(wxDC* dc, const wxRect& surface, bool printing, unsigned from, unsigned to);
+
+    // The size of the whole chart on the screen in pixels, from the last
+    // screen layout: what the control scrolls over. The canvas itself only
+    // covers the part shown.
+    wxSize GetChartSize() const { return m_chartSize; }
+    // The chart's size, at least the part shown: what a picture of it holds.
+    wxSize GetSurfaceSize() const;
 
     const wxRect& GetPlotRect() const { return m_plotRect; }
     // The decimal sign of the numbers the chart writes; its owner's choice.
@@ -40,6 +51,9 @@ public:
 private:
     CMyChartCtrl* m_owner;
     wxRect m_plotRect;
+    wxSize m_chartSize;
+    // Where the whole chart lies on the device context being drawn on.
+    wxRect m_surface;
     // The X labels in the layout's font and in the axes painter's font.
     CLabelExtentCache m_layoutLabels;
     CLabelExtentCache m_axesLabels;
@@ -73,6 +87,9 @@ private:
     bool PrepareRange(wxDC* dc, bool printing, unsigned& from, unsigned& to);
     void DrawNotice(wxDC& dc, const wxString& text, int right, int bottom);
     chartgeo::ScrollView OwnerScrollView() const;
+    void ShiftToShownPart(wxDC& dc);
+    int SurfaceRight(wxDC& dc) const;
+    int SurfaceBottom(wxDC& dc) const;
 
     wxDECLARE_CLASS(CMyChartWindow);
     wxDECLARE_EVENT_TABLE();

@@ -19,18 +19,18 @@ protected:
         // Half a year of daily values and a forecast: far wider than the control.
         Fill(CHART_LINE, std::vector<double>(180, 5.0), std::vector<double>(220, 6.0));
         m_frame->Raise();
-        ASSERT_GT(m_chart->GetVirtualSize().x, 4 * m_chart->GetClientSize().x);
+        ASSERT_GT(Canvas()->GetVirtualSize().x, 4 * m_chart->GetClientSize().x);
         PointAtChart();
     }
 
     int ViewX() const { return m_chart->GetViewStart().x; }
-    int LastX() const { return m_chart->GetVirtualSize().x - m_chart->GetClientSize().x; }
+    int LastX() const { return Canvas()->GetVirtualSize().x - m_chart->GetClientSize().x; }
 
-    // The canvas's right end, in the control's client area: in view when it
+    // The chart's right end, in the control's client area: in view when it
     // is not right of the part shown.
     bool RightEndInView() const
     {
-        const int right = Canvas()->GetPosition().x + Canvas()->GetSize().x;
+        const int right = m_chart->CalcScrolledPosition(wxPoint(Canvas()->GetVirtualSize().x, 0)).x;
         return right <= m_chart->GetClientSize().x;
     }
 

@@ -88,7 +88,7 @@ TEST_F(CanvasWindow, PieLayoutIsTheControlLessATenthOnEachSide)
     Fill(CHART_PIE, kValues);
     const wxSize logical = ControlInLogicalUnits();
     EXPECT_EQ(PiePlotRect(logical.x, logical.y), Canvas()->GetPlotRect());
-    EXPECT_EQ(m_chart->GetSize(), Canvas()->GetMinSize());
+    EXPECT_EQ(m_chart->GetSize(), Canvas()->GetChartSize());
 }
 
 TEST_F(CanvasWindow, ScreenPlotIsAtLeastSevenTenthsOfTheControl)
@@ -115,10 +115,10 @@ TEST_F(CanvasWindow, WiderLabelsWidenThePlot)
 TEST_F(CanvasWindow, MinimumSizeGrowsWithTheZoom)
 {
     Fill(CHART_LINE, std::vector<double>(40, 3.0));
-    const wxSize before = Canvas()->GetMinSize();
+    const wxSize before = Canvas()->GetChartSize();
     Canvas()->m_zoom = 0.37 * 1.1;
     Canvas()->CalcLayout(nullptr);
-    const wxSize after = Canvas()->GetMinSize();
+    const wxSize after = Canvas()->GetChartSize();
     EXPECT_NEAR(before.x * 1.1, after.x, 2);
     EXPECT_NEAR(before.y * 1.1, after.y, 3);
 }
@@ -126,11 +126,11 @@ TEST_F(CanvasWindow, MinimumSizeGrowsWithTheZoom)
 TEST_F(CanvasWindow, PageLayoutLeavesTheScreenMinimumAlone)
 {
     Fill(CHART_LINE, kValues);
-    const wxSize screenMinimum = Canvas()->GetMinSize();
+    const wxSize screenMinimum = Canvas()->GetChartSize();
     wxBitmap page(2000, 1400);
     wxMemoryDC dc(page);
     Canvas()->CalcLayout(&dc);
-    EXPECT_EQ(screenMinimum, Canvas()->GetMinSize());
+    EXPECT_EQ(screenMinimum, Canvas()->GetChartSize());
     EXPECT_EQ(36, dc.GetFont().GetPointSize());
     EXPECT_EQ(wxMM_LOMETRIC, dc.GetMapMode());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "AxesGeometry.h"
 #include "BarChartGeometry.h"
@@ -61,6 +62,70 @@ TEST(VisibleIndices, CellOfNoWidthKeepsAllOrNone)
 {
     EXPECT_EQ(3u, VisibleIndices(1000, 0, IndexRange{0, 3}, VisibleSpan{900, 1100}, 0, 0).Count());
     EXPECT_EQ(0u, VisibleIndices(1000, 0, IndexRange{0, 3}, VisibleSpan{1200, 1300}, 0, 0).Count());
+}
+
+// What reaches the device context of a long chart: a span 10,000,000 ..
+// 10,003,000 has a near margin of its width, 3000, so 9,997,000 ..
+// 10,006,000 is near.
+struct NearCase
+{
+    Segment segment;
+    bool kept;
+    Segment part;
+};
+
+class NearSegments : public ::testing::TestWithParam<NearCase>
+{
+};
+
+TEST_P(NearSegments, CutsLongHorizontalLinesToTheNearPartOnWholeDashPeriods)
+{
+    const NearCase c = GetParam();
+    const VisibleSpan span{10000000, 10003000};
+    const std::optional<Segment> part = NearPart(c.segment, span, 2100);
+    ASSERT_EQ(c.kept, part.has_value());
+    if (!part)
+        return;
+    EXPECT_EQ(c.part.from, part->from);
+    EXPECT_EQ(c.part.to, part->to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, NearSegments,
+    ::testing::Values(
+        // A grid line over the whole chart: its start moves by whole periods of 2100 to
+        // 9,996,270 (the last start at or left of 9,997,000), its end to 10,006,000.
+        NearCase{{wxPoint(270, 500), wxPoint(30000000, 500)}, true, {wxPoint(9996270, 500), wxPoint(10006000, 500)}},
+        // Inside the near part: unchanged.
+        NearCase{{wxPoint(9998000, 7), wxPoint(10005000, 7)}, true, {wxPoint(9998000, 7), wxPoint(10005000, 7)}},
+        // Wholly beside it: left out.
+        NearCase{{wxPoint(300, 500), wxPoint(9996999, 500)}, false, {}},
+        NearCase{{wxPoint(10006001, 500), wxPoint(30000000, 500)}, false, {}},
+        // A slanting or vertical line is kept whole when near, left out when not.
+        NearCase{{wxPoint(9996000, 10), wxPoint(9998000, 900)}, true, {wxPoint(9996000, 10), wxPoint(9998000, 900)}},
+        NearCase{{wxPoint(300, 10), wxPoint(300, 900)}, false, {}}));
+
+TEST(NearPart, RectanglesAreCutAndLeftOutLikeLines)
+{
+    const VisibleSpan span{10000000, 10003000};
+    EXPECT_EQ(wxRect(9997000, 4, 9001, 8), *NearPart(wxRect(0, 4, 30000000, 8), span));
+    EXPECT_EQ(wxRect(10001000, 4, 20, 20), *NearPart(wxRect(10001000, 4, 20, 20), span));
+    EXPECT_FALSE(NearPart(wxRect(9000000, 4, 20, 20), span));
+}
+
+TEST(NearPart, AnUnboundedSpanKeepsEverythingAsItIs)
+{
+    const Segment line{wxPoint(-5, 3), wxPoint(400000000, 3)};
+    EXPECT_EQ(line.to, NearPart(line, VisibleSpan(), 2100)->to);
+    EXPECT_EQ(wxRect(-5, 0, 400000000, 9), *NearPart(wxRect(-5, 0, 400000000, 9), VisibleSpan()));
+}
+
+TEST(NearPart, ANarrowSpanStillReachesItsLeastMargin)
+{
+    const VisibleSpan strip{5000, 5010};
+    EXPECT_EQ(kMinNearMargin, strip.NearMargin());
+    EXPECT_TRUE(strip.Near(5010 + kMinNearMargin, 9000));
+    EXPECT_FALSE(strip.Near(5011 + kMinNearMargin, 9000));
 }
 
 TEST(XLabelOf, FirstNonEmptyLabelOfTheThreeSeriesElseXVal)

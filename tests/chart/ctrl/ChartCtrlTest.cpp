@@ -175,17 +175,17 @@ TEST_F(ChartCtrl, TitlesTakeTheDecimalSignSetFromTheNextRecalcOn)
 TEST_F(ChartCtrl, ScrollAreaGrowsWithThePointsAndRepeatsExactly)
 {
     FillPoints(5);
-    const wxSize few = m_chart->GetVirtualSize();
+    const wxSize few = m_chart->m_chartWindow->GetVirtualSize();
     m_chart->Clear();
     FillPoints(200);
-    const wxSize many = m_chart->GetVirtualSize();
+    const wxSize many = m_chart->m_chartWindow->GetVirtualSize();
     EXPECT_GT(many.x, few.x);
-    EXPECT_GE(many.x, m_chart->m_chartWindow->GetMinSize().x);
-    EXPECT_GE(m_chart->m_chartWindow->GetSize().x, m_chart->m_chartWindow->GetMinSize().x);
+    EXPECT_GE(many.x, m_chart->m_chartWindow->GetChartSize().x);
+    EXPECT_EQ(m_chart->GetClientSize(), m_chart->m_chartWindow->GetSize());   // the canvas covers the part shown
 
     const wxString top = m_chart->m_yTitles[11];
     m_chart->RecalcChart();
-    EXPECT_EQ(many, m_chart->GetVirtualSize());
+    EXPECT_EQ(many, m_chart->m_chartWindow->GetVirtualSize());
     EXPECT_EQ(top, m_chart->m_yTitles[11]);
 }
 

@@ -87,21 +87,20 @@ protected:
         ChartCtrlFixture::TearDown();
     }
 
-    wxSize CanvasSize() const
-    {
-        wxClientDC dc(m_chart->m_chartWindow);
-        return dc.GetSize();
-    }
+    // The whole chart the picture shows, not just the part on screen.
+    wxSize CanvasSize() const { return m_chart->m_chartWindow->GetSurfaceSize(); }
 
     // The export fails at once, before any file dialog, with its error message.
-    void ExpectErrorWithoutDialog()
+    wxString ErrorWithoutDialog()
     {
         wxString message;
         bool saved = true;
         wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectMessage(message));
         EXPECT_FALSE(saved);
-        EXPECT_EQ("Error saving image", message);
+        return message;
     }
+
+    void ExpectErrorWithoutDialog() { EXPECT_EQ("Error saving image", ErrorWithoutDialog()); }
 
     // Saves the chart under path, picked in the save dialog.
     bool SaveAs(const wxString& path, SaveDialogSeen& seen)
@@ -232,17 +231,21 @@ TEST_F(ChartExport, SavingThroughALinkWritesTheFileBehindIt)
 
 TEST_F(ChartExport, CanvasWithoutAreaGivesTheErrorInsteadOfACrash)
 {
-    FillPoints(3);
-    m_chart->m_chartWindow->SetSize(0, 0);
-    ASSERT_EQ(0, CanvasSize().x * CanvasSize().y);
+    // Never laid out, and squeezed to nothing.
+    m_chart->SetSize(0, 0);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return CanvasSize().x * CanvasSize().y == 0; }));
     ExpectErrorWithoutDialog();
 }
 
 TEST_F(ChartExport, CanvasTooWideForAnImageGivesTheError)
 {
     FillPoints(3000);
-    ASSERT_GT(CanvasSize().x, 32767);
-    ExpectErrorWithoutDialog();
+    const wxSize size = CanvasSize();
+    ASSERT_GT(size.x, 32767);
+    // It says why: the chart's size and what an image may hold.
+    const wxString message = ErrorWithoutDialog();
+    EXPECT_NE(wxNOT_FOUND, message.Find(wxString::Format("%d x %d", size.x, size.y))) << message;
+    EXPECT_NE(wxNOT_FOUND, message.Find("32767")) << message;
 }
 
 TEST(SaveFileName, AddsTheExtensionOnlyWhereTheNameLacksIt)

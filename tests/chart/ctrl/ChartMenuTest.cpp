@@ -96,11 +96,11 @@ TEST_F(ChartMenu, ZoomCommandsScaleTheCanvasFactor)
 TEST_F(ChartMenu, ZoomInGrowsTheScrollArea)
 {
     FillPoints(20);
-    const wxSize before = m_chart->m_chartWindow->GetMinSize();
+    const wxSize before = m_chart->m_chartWindow->GetChartSize();
     SendCommand(m_chart, wxID_ZOOM_IN);
-    const wxSize after = m_chart->m_chartWindow->GetMinSize();
+    const wxSize after = m_chart->m_chartWindow->GetChartSize();
     EXPECT_GT(after.x, before.x);
-    EXPECT_GE(m_chart->GetVirtualSize().x, after.x);
+    EXPECT_GE(m_chart->m_chartWindow->GetVirtualSize().x, after.x);
 }
 
 TEST_F(ChartMenu, ZoomStopsAtItsBounds)
