@@ -1,6 +1,7 @@
 # Forecast project model: wx base and xml only, so its tests need no display.
 set(VANDELOR_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 add_library(vandelor_model STATIC
+  ${VANDELOR_SRC}/FileCharacters.cpp
   ${VANDELOR_SRC}/FileReplacement.cpp
   ${VANDELOR_SRC}/FileStamp.cpp
   ${VANDELOR_SRC}/ProjectFileReason.cpp
