@@ -9,6 +9,8 @@
 #include <string>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -220,12 +222,19 @@ INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"ReactKindWithTwoSigns", EventWith("What=\"+-2\""), NoWholeNumber("What", "+-2")},
     RefusedCase{"EmptyReactKind", EventWith("What=\"\""), NoWholeNumber("What", "")},
     RefusedCase{"SlotThatIsText", EventWith("What=\"2\" When=\"x\""), NoWholeNumber("When", "x")},
+    // A slot that is no number is named before a kind outside the list.
+    RefusedCase{"SlotThatIsTextBesideReactKindSeven", EventWith("What=\"7\" When=\"x\""), NoWholeNumber("When", "x")},
     RefusedCase{"SlotWithExponent", EventWith("What=\"2\" When=\"1e1\""), NoWholeNumber("When", "1e1")},
     RefusedCase{"EmptySlot", EventWith("When=\" \""), NoWholeNumber("When", " ")},
     // Dates with more after them; before, each loaded as the date.
     RefusedCase{"ValueDateWithTextAfterIt", DatedValue("2025-01-01xyz"), TextAfterDate("Date", "2025-01-01xyz")},
     RefusedCase{"ValueDateWithATime", DatedValue("2025-01-01T10:00:00"),
                 TextAfterDate("Date", "2025-01-01T10:00:00")},
+    // A character beyond ASCII whose low byte is a blank is still text.
+    RefusedCase{"ValueDateWithALetterBeyondAscii", DatedValue("2025-01-01\xC4\xA0"),
+                TextAfterDate("Date", wxString::FromUTF8("2025-01-01\xC4\xA0"))},
+    RefusedCase{"EventDateWithALetterBeyondAscii", DatedEvent("2025-01-01\xC4\xA0"),
+                TextAfterDate("Start", wxString::FromUTF8("2025-01-01\xC4\xA0"))},
     RefusedCase{"EventDateWithTextAfterIt", DatedEvent("2025-01-01xyz"), TextAfterDate("Start", "2025-01-01xyz")},
     RefusedCase{"EventDateWithATime", DatedEvent("2020/03/01 10:00"), TextAfterDate("Start", "2020/03/01 10:00")},
     // Event dates counted from the day the file is opened; before, each
@@ -298,6 +307,41 @@ TEST(RefusedFiles, ThatAreNoRegularFileAreNamedWithoutBeingOpened)
         EXPECT_EQ(why, wxString::Format("The file cannot be read. It is %s, not a regular file.", c.what));
     }
     EXPECT_FALSE(watched.WasOpened());
+}
+
+// A block device of the system, else one made in the folder: it needs no
+// disk behind it, as it is never opened.
+wxString BlockDevice(const wxString& folder, wxString& why)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry("/dev", error), end; !error && entry != end; entry.increment(error))
+    {
+        if (entry->is_block_file(error))
+            return wxString(entry->path().string());
+    }
+    const wxString made = folder + "/disk.vdr";
+    if (::mknod(made.fn_str(), S_IFBLK | 0600, makedev(7, 0)) == 0)
+        return made;
+    why = "no block device under /dev, and mknod says: " + wxSysErrorMsgStr(errno);
+    return wxString();
+}
+
+TEST(RefusedFiles, ABlockDeviceIsNamedAsADevice)
+{
+    TempFolder folder;
+    wxString why;
+    const wxString device = BlockDevice(folder.Path(), why);
+    if (device.empty())
+        GTEST_SKIP() << why;
+    const wxString link = folder.Path() + "/to-disk.vdr";
+    fs::create_symlink(std::string(device.fn_str()), std::string(link.fn_str()));
+    for (const wxString& path : {device, link})
+    {
+        SCOPED_TRACE(path);
+        CProject project;
+        EXPECT_FALSE(project.Load(path, why));
+        EXPECT_EQ(why, "The file cannot be read. It is a device, not a regular file.");
+    }
 }
 
 TEST(ProjectNumbersInFiles, AtTheBoundAndTinyNumbersLoad)

@@ -82,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Model, ProjectFileShape, ::testing::Values(
     // Blanks of every kind between the tags, and a comment before the project.
     ShapeCase{"Text", "<!-- kept -->\n<vandelor>\r\n\n\t<Project Title=\"t\">  \r\n\r\n  </Project>\n</vandelor>\n",
               Inside("    a\n"), "Line 4 holds text between the tags, which a project file never has."},
+    ShapeCase{"TextInTheRoot", "<vandelor>\n \n  <Project Title=\"t\"/>\n \n</vandelor>\n",
+              "<vandelor>\n x\n  <Project Title=\"t\"/>\n</vandelor>\n",
+              "Line 2 holds text between the tags, which a project file never has."},
+    ShapeCase{"TextInTheRootAfterTheProject", "<vandelor>\n  <Project Title=\"t\"/>\n\t\n</vandelor>\n",
+              "<vandelor>\n  <Project Title=\"t\"/>\n\tx\n</vandelor>\n",
+              "Line 3 holds text between the tags, which a project file never has."},
     ShapeCase{"TextAfterATag", Inside("    <b/>\n"), Inside("    <b/>a\n"),
               "Line 4 holds text between the tags, which a project file never has."},
     ShapeCase{"CharacterData", Inside("    <!-- <![CDATA[ x ]]> -->\n"), Inside("    <![CDATA[ ]]>\n"),
@@ -98,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Model, ProjectFileShape, ::testing::Values(
               Inside(Repeated(CommentOf(16385), 127) + "\n" + CommentOf(16385)),
               "Line 5 holds a tag longer than 16384 bytes, and such tags may hold at most 2097152 bytes together "
               "in a project file."},
+    // 127 long tags holding 2097152 bytes, then one byte more.
+    ShapeCase{"LongTagsToTheByte", Inside(Repeated(CommentOf(16513), 126) + CommentOf(16514)),
+              Inside(Repeated(CommentOf(16513), 126) + CommentOf(16515)),
+              "Line 4 holds a tag longer than 16384 bytes, and such tags may hold at most 2097152 bytes together "
+              "in a project file."},
     ShapeCase{"Attributes", WithAttributes(32), WithAttributes(33),
               "Line 2 holds a tag with more than 32 attributes, the most a project file may hold in one tag."},
     // The declaration, root, project and comment count with the empty elements.
@@ -105,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(Model, ProjectFileShape, ::testing::Values(
               Inside("<!---->" + Repeated("<b/>", kMostElements - 3)),
               "The file holds more than 102000 elements, the most a project file may hold."},
     ShapeCase{"Lines", Inside(Repeated("\n", 1000000 - 6) + "\r"), Inside(Repeated("\n", 1000000 - 6) + "\r\r"),
+              "The file has more than 1000000 lines, the most a project file may have."},
+    // A carriage return that ends the file ends a line too.
+    ShapeCase{"LinesEndingInACarriageReturn",
+              kHead + Repeated("\n", 1000000 - 5) + "  </Project>\n</vandelor>\r",
+              kHead + Repeated("\n", 1000000 - 4) + "  </Project>\n</vandelor>\r",
               "The file has more than 1000000 lines, the most a project file may have."}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 

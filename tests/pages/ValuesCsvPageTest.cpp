@@ -10,6 +10,7 @@
 #include "vandelorFrame.h"
 
 #include <cerrno>
+#include <functional>
 #include <unistd.h>
 
 #include <wx/button.h>
@@ -21,6 +22,28 @@
 namespace
 {
 const wxDateTime::Month Jan = wxDateTime::Jan;
+
+// Answers the file dialog with a path, then changes the files before the
+// page reads it, as another program may between the choice and the read.
+class ExpectFileDialogThen : public ExpectFileDialog
+{
+public:
+    ExpectFileDialogThen(const wxString& path, std::function<void()> meanwhile)
+        : ExpectFileDialog(path), m_meanwhile(std::move(meanwhile))
+    {
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        const int answer = ExpectFileDialog::OnInvoked(dialog);
+        m_meanwhile();
+        return answer;
+    }
+
+private:
+    std::function<void()> m_meanwhile;
+};
 
 class ValuesCsvPageTest : public ValuesPageTest
 {
@@ -143,6 +166,54 @@ TEST_F(ValuesCsvPageTest, PathThatIsNoRegularFileIsNamedWithWhatItIs)
         EXPECT_FALSE(Modified());
     }
     EXPECT_FALSE(watched.WasOpened());
+}
+
+// A file the system cannot open is named with the system's reason, as a
+// project file is; it is no file of another kind.
+TEST_F(ValuesCsvPageTest, FileThatCannotBeReadIsNamedWithTheSystemsReason)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {4});
+    const wxString header = "\"Date\";\"Value\";\n\"x\";\"5\";\n";
+    const wxString chosen = m_dir + "/chosen.csv";
+    const wxString inFolder = m_dir + "/folder/chosen.csv";
+    const struct
+    {
+        const char* name;
+        wxString path;
+        std::function<void()> meanwhile;
+        int error;
+    } cases[] = {
+        {"removed", chosen, [&] { wxRemoveFile(chosen); }, ENOENT},
+        {"its folder replaced by a file", inFolder,
+         [&] {
+             testsupport::RemoveDirTree(m_dir + "/folder");
+             testsupport::WriteFileBytes(m_dir + "/folder", "");
+         },
+         ENOTDIR},
+        {"replaced by a link to itself", chosen,
+         [&] {
+             wxRemoveFile(chosen);
+             ASSERT_EQ(symlink("chosen.csv", chosen.fn_str()), 0);
+         },
+         ELOOP},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxRemoveFile(chosen);
+        if (wxFileExists(m_dir + "/folder"))
+            wxRemoveFile(m_dir + "/folder");
+        ASSERT_TRUE(wxFileName::Mkdir(m_dir + "/folder", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        testsupport::WriteFileBytes(c.path, std::string(header.utf8_str()));
+        auto seen = std::make_shared<ExpectMessage::Seen>();
+        wxTEST_DIALOG(Click(m_page->m_importButton), ExpectFileDialogThen(c.path, c.meanwhile),
+                      ExpectMessage(wxID_OK, seen));
+        EXPECT_EQ(seen->message, "The data could not be read from \"" + c.path + "\".\nThe system reports: " +
+                                     wxSysErrorMsgStr(c.error) + ".");
+        EXPECT_EQ(seen->caption, "Error");
+        EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
+        EXPECT_FALSE(Modified());
+    }
 }
 
 TEST_F(ValuesCsvPageTest, FileWithoutHeaderIsRefusedAndChangesNothing)

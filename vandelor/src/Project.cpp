@@ -845,18 +845,18 @@ bool CProject::ReadEvents(const std::vector<const wxXmlNode*>& elements, wxStrin
 }
 
 // The kind and slot of an event must name an entry of the grid's lists: an
-// event the grid cannot show would act unseen, or never.
+// event the grid cannot show would act unseen, or never. A field that is no
+// number at all is named before one outside its list.
 bool CProject::ReadRecurrence(const wxXmlNode& node, CEventLines& event, wxString& why) const
 {
-    if (!ReadRecurrenceField(node, kWhatAttribute, event.What, why))
+    if (!ReadRecurrenceField(node, kWhatAttribute, event.What, why) ||
+        !ReadRecurrenceField(node, kWhenAttribute, event.When, why))
         return false;
     if (event.What < EVERY_DAY || event.What > EVERY_YEAR)
     {
         why = ProjectFileReason::NoReactKind(node.GetLineNumber(), AttributeOrEmpty(node, kWhatAttribute));
         return false;
     }
-    if (!ReadRecurrenceField(node, kWhenAttribute, event.When, why))
-        return false;
     const int slots = static_cast<int>(SlotNames(event.What)->GetCount());
     if (event.When < 0 || event.When >= slots)
     {

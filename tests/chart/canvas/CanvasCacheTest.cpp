@@ -1,16 +1,22 @@
 // The canvas keeps the X labels it measured between paints. After a change
 // of the labels, the font, the zoom or the device context it must draw
 // exactly what a canvas that never painted draws; and a paint limited to a
-// strip, as scrolling causes, draws the strip as the whole paint does.
+// strip, as scrolling causes, draws the strip as the whole paint does. A
+// chart scrolled far draws what an unscrolled picture of it has there.
 #include "ChartFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
 #include <wx/dcmemory.h>
 #include <wx/region.h>
 
+#include "BarChartGeometry.h"
 #include "TestSupport.h"
+
+using namespace chartgeo;
 
 namespace
 {
@@ -178,4 +184,94 @@ INSTANTIATE_TEST_SUITE_P(Charts, ScrollStep,
                          ::testing::Values(ScrollCase{CHART_LINE, 3000, 40}, ScrollCase{CHART_LINE, 12345, 7},
                                            ScrollCase{CHART_LINE_PERCENT, 5000, 40},
                                            ScrollCase{CHART_BAR, 3000, 40}, ScrollCase{CHART_BAR_3D, 7777, 13}));
+
+// Pixels of b with no pixel of a within one pixel around whose colours are
+// within tolerance: two drawings of one chart at shifts apart by a fraction
+// of a logical unit differ by that much at their edges.
+int CountWithoutNeighbour(const wxImage& a, const wxImage& b, int tolerance)
+{
+    int alone = 0;
+    for (int y = 0; y < b.GetHeight(); ++y)
+        for (int x = 0; x < b.GetWidth(); ++x)
+        {
+            const wxColour colour(b.GetRed(x, y), b.GetGreen(x, y), b.GetBlue(x, y));
+            bool matched = false;
+            for (int ny = std::max(0, y - 1); !matched && ny <= std::min(a.GetHeight() - 1, y + 1); ++ny)
+                for (int nx = std::max(0, x - 1); !matched && nx <= std::min(a.GetWidth() - 1, x + 1); ++nx)
+                    matched = IsNear(wxColour(a.GetRed(nx, ny), a.GetGreen(nx, ny), a.GetBlue(nx, ny)), colour,
+                                     tolerance);
+            alone += !matched;
+        }
+    return alone;
+}
+
+// The paint handler's drawing of the chart with the view starting at viewX,
+// onto a picture of the given size.
+struct ViewPicture
+{
+    wxImage image;
+    double scaleX = 1;   // pixels per logical unit
+    double scaleY = 1;
+};
+
+class ScrolledHalfway : public ChartFixture, public ::testing::WithParamInterface<int>
+{
+protected:
+    ViewPicture RenderView(int viewX, const wxSize& size)
+    {
+        ViewPicture picture;
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetDeviceOrigin(-viewX, 0);
+            Canvas()->DrawChartPart(&dc, wxRect(dc.GetDeviceOrigin(), Canvas()->GetSurfaceSize()), false, 0,
+                                    kAllPoints);
+            dc.SetLogicalOrigin(0, 0);
+            picture.scaleX = dc.LogicalToDeviceXRel(100000) / 100000.0;
+            picture.scaleY = dc.LogicalToDeviceYRel(100000) / 100000.0;
+        }
+        picture.image = bitmap.ConvertToImage();
+        return picture;
+    }
+};
+
+TEST_P(ScrolledHalfway, DrawsWhatTheWholeChartHasThere)
+{
+    const int chartType = GetParam();
+    Fill(chartType, LongSeries(60), LongSeries(70));
+    m_chart->MarkPoint(35, true);
+    Canvas()->CalcLayout(nullptr);
+    const wxSize surface = Canvas()->GetSurfaceSize();
+    ASSERT_GT(surface.x, 2 * kPicture.x) << "the chart is far wider than the view";
+    const int half = surface.x / 2;
+    const ViewPicture whole = RenderView(0, surface);
+    const ViewPicture view = RenderView(half, wxSize(kPicture.x, surface.y));
+    const wxImage there = whole.image.GetSubImage(wxRect(half, 0, kPicture.x, surface.y));
+    EXPECT_EQ(0, CountWithoutNeighbour(there, view.image, 24));
+    EXPECT_EQ(0, CountWithoutNeighbour(view.image, there, 24));
+    if (chartType != CHART_BAR_3D)
+        return;
+
+    // The top faces in view, found from the geometry the painters use.
+    const std::vector<BarShape> bars = ComputeBars(Canvas()->GetPlotRect(), IndexRange{0, m_chart->GetMaxX()},
+                                                   m_chart->m_series, m_chart->m_min, m_chart->m_max, true);
+    int facesInView = 0;
+    for (const BarShape& bar : bars)
+    {
+        const wxPoint face((bar.topFace[0].x + bar.topFace[2].x) / 2, (bar.topFace[0].y + bar.topFace[2].y) / 2);
+        const int x = static_cast<int>(std::lround(face.x * view.scaleX)) - half;
+        const int y = static_cast<int>(std::lround(face.y * view.scaleY));
+        if (x < 2 || x >= kPicture.x - 2)
+            continue;
+        ++facesInView;
+        const wxColour shown(view.image.GetRed(x, y), view.image.GetGreen(x, y), view.image.GetBlue(x, y));
+        EXPECT_TRUE(IsNear(shown, m_chart->m_seriesColour[bar.series]))
+            << "top face of the bar at " << bar.front.x << " shows " << shown.GetAsString(wxC2S_CSS_SYNTAX);
+    }
+    EXPECT_GT(facesInView, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, ScrolledHalfway, ::testing::Values(CHART_LINE, CHART_BAR, CHART_BAR_3D));
 }

@@ -100,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         NearCase{{wxPoint(9998000, 7), wxPoint(10005000, 7)}, true, {wxPoint(9998000, 7), wxPoint(10005000, 7)}},
         // Wholly beside it: left out.
         NearCase{{wxPoint(300, 500), wxPoint(9996999, 500)}, false, {}},
+        // Ending exactly at the near part's left edge: kept, its start moved to 9,996,300.
+        NearCase{{wxPoint(300, 500), wxPoint(9997000, 500)}, true, {wxPoint(9996300, 500), wxPoint(9997000, 500)}},
+        NearCase{{wxPoint(9997000, 10), wxPoint(9997000, 900)}, true, {wxPoint(9997000, 10), wxPoint(9997000, 900)}},
+        NearCase{{wxPoint(9996999, 10), wxPoint(9996999, 900)}, false, {}},
         NearCase{{wxPoint(10006001, 500), wxPoint(30000000, 500)}, false, {}},
         // A slanting or vertical line is kept whole when near, left out when not.
         NearCase{{wxPoint(9996000, 10), wxPoint(9998000, 900)}, true, {wxPoint(9996000, 10), wxPoint(9998000, 900)}},
@@ -111,6 +115,9 @@ TEST(NearPart, RectanglesAreCutAndLeftOutLikeLines)
     EXPECT_EQ(wxRect(9997000, 4, 9001, 8), *NearPart(wxRect(0, 4, 30000000, 8), span));
     EXPECT_EQ(wxRect(10001000, 4, 20, 20), *NearPart(wxRect(10001000, 4, 20, 20), span));
     EXPECT_FALSE(NearPart(wxRect(9000000, 4, 20, 20), span));
+    // Its right edge on the near part's left edge, and one short of it.
+    EXPECT_EQ(wxRect(9997000, 4, 1, 8), *NearPart(wxRect(9000000, 4, 997001, 8), span));
+    EXPECT_FALSE(NearPart(wxRect(9000000, 4, 997000, 8), span));
 }
 
 TEST(NearPart, AnUnboundedSpanKeepsEverythingAsItIs)
@@ -126,6 +133,8 @@ TEST(NearPart, ANarrowSpanStillReachesItsLeastMargin)
     EXPECT_EQ(kMinNearMargin, strip.NearMargin());
     EXPECT_TRUE(strip.Near(5010 + kMinNearMargin, 9000));
     EXPECT_FALSE(strip.Near(5011 + kMinNearMargin, 9000));
+    EXPECT_TRUE(strip.Near(0, 5000 - kMinNearMargin));
+    EXPECT_FALSE(strip.Near(0, 4999 - kMinNearMargin));
 }
 
 TEST(XLabelOf, FirstNonEmptyLabelOfTheThreeSeriesElseXVal)

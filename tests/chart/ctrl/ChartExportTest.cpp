@@ -14,6 +14,7 @@
 #include <wx/testing.h>
 #include <wx/wfstream.h>
 
+#include "ChartScale.h"
 #include "MyChartWindow.h"
 #include "SaveFileName.h"
 
@@ -101,6 +102,21 @@ protected:
     }
 
     void ExpectErrorWithoutDialog() { EXPECT_EQ("Error saving image", ErrorWithoutDialog()); }
+
+    // Zooms until the chart is width pixels wide; false when no zoom makes it so.
+    bool ZoomToWidth(int width)
+    {
+        double low = chartscale::kMinZoom;
+        double high = chartscale::kMaxZoom;
+        for (int step = 0; step < 100 && CanvasSize().x != width; ++step)
+        {
+            const double zoom = (low + high) / 2;
+            m_chart->m_chartWindow->m_zoom = zoom;
+            m_chart->RecalcChart();
+            (CanvasSize().x < width ? low : high) = zoom;
+        }
+        return CanvasSize().x == width;
+    }
 
     // Saves the chart under path, picked in the save dialog.
     bool SaveAs(const wxString& path, SaveDialogSeen& seen)
@@ -246,6 +262,27 @@ TEST_F(ChartExport, CanvasTooWideForAnImageGivesTheError)
     const wxString message = ErrorWithoutDialog();
     EXPECT_NE(wxNOT_FOUND, message.Find(wxString::Format("%d x %d", size.x, size.y))) << message;
     EXPECT_NE(wxNOT_FOUND, message.Find("32767")) << message;
+}
+
+// A picture may be 32767 pixels wide: a chart as wide saves whole, one a
+// pixel wider is refused with its size and what a picture may hold.
+TEST_F(ChartExport, AChartAsWideAsAPictureMayBeSavesAndOneWiderIsRefused)
+{
+    FillPoints(400);
+    ASSERT_TRUE(ZoomToWidth(32767)) << CanvasSize().x;
+    const wxSize size = CanvasSize();
+    ASSERT_LE(static_cast<long long>(size.x) * size.y, 100000000LL) << "within the pixels a picture may hold";
+    const wxString path = wxFileName(m_dir, "wide.jpg").GetFullPath();
+    SaveDialogSeen seen;
+    ASSERT_TRUE(SaveAs(path, seen));
+    EXPECT_EQ(size, wxImage(path, wxBITMAP_TYPE_JPEG).GetSize());
+
+    ASSERT_TRUE(ZoomToWidth(32768)) << CanvasSize().x;
+    const wxSize wider = CanvasSize();
+    EXPECT_EQ(wxString::Format("The chart is %d x %d pixels, too large to be saved as an image: an image may be at "
+                               "most 32767 pixels wide and high and hold at most 100 million pixels.",
+                               wider.x, wider.y),
+              ErrorWithoutDialog());
 }
 
 TEST(SaveFileName, AddsTheExtensionOnlyWhereTheNameLacksIt)
