@@ -178,7 +178,8 @@ TEST_F(ValuesClipboardInputTest, AColumnPastedIntoAValueIsQuotedShortOnOneLine)
     const wxString arrow(wxUniChar(0x21B5));
     const wxString first = seen->message.BeforeFirst('\n');
     EXPECT_EQ(first, "\"1300" + arrow + "1362" + arrow + "1424" + arrow + "1486" + arrow + "1548" + arrow + "1610" +
-                         arrow + "1672" + arrow + "1734" + wxUniChar(0x2026) + "\" is not a number. Nothing was stored.");
+                         arrow + "1672" + arrow + "1734" + wxUniChar(0x2026) +
+                         "\" is not a number. Nothing was stored.");
     EXPECT_FALSE(seen->message.Contains("\r")) << seen->message;
     EXPECT_FALSE(seen->message.Contains(wxUniChar(0xFFFD))) << seen->message;
     EXPECT_LT(seen->message.length(), 300u) << seen->message;

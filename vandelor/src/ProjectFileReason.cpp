@@ -93,7 +93,8 @@ wxString NumberRule()
 
 wxString ProjectFileReason::NotFinite(int line, const wxString& text)
 {
-    return wxString::Format(_("Line %d holds a number that is not finite: \"%s\"; %s"), line, QuotedText::Brief(text), NumberRule());
+    return wxString::Format(_("Line %d holds a number that is not finite: \"%s\"; %s"), line, QuotedText::Brief(text),
+                            NumberRule());
 }
 
 wxString ProjectFileReason::BeyondBound(int line, const wxString& text)
@@ -103,12 +104,14 @@ wxString ProjectFileReason::BeyondBound(int line, const wxString& text)
 
 wxString ProjectFileReason::NoNumber(int line, const wxString& attribute, const wxString& text)
 {
-    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a number."), line, QuotedText::Brief(text), attribute);
+    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a number."), line, QuotedText::Brief(text),
+                            attribute);
 }
 
 wxString ProjectFileReason::NoWholeNumber(int line, const wxString& attribute, const wxString& text)
 {
-    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a whole number."), line, QuotedText::Brief(text), attribute);
+    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a whole number."), line,
+                            QuotedText::Brief(text), attribute);
 }
 
 wxString ProjectFileReason::TextAfterDate(int line, const wxString& attribute, const wxString& text)
@@ -128,7 +131,8 @@ wxString ProjectFileReason::YearNotNamed(int line, const wxString& attribute, co
 wxString ProjectFileReason::NoDate(int line, const wxString& attribute, const wxString& text)
 {
     return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a date between the years %d and %d."),
-                            line, QuotedText::Brief(text), attribute, ProjectFileFields::kFirstYear, ProjectFileFields::kLastYear);
+                            line, QuotedText::Brief(text), attribute, ProjectFileFields::kFirstYear,
+                            ProjectFileFields::kLastYear);
 }
 
 wxString ProjectFileReason::Missing(int line, const wxString& attribute)
