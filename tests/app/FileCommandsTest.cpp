@@ -298,6 +298,28 @@ TEST_F(FileCommands, FailedSaveKeepsNameFlagAndRecentList)
     EXPECT_EQ(m_frame->m_fileMenu->FindItemByPosition(7)->GetItemLabelText(), recentBefore[0]);
 }
 
+// A reason with a character the file cannot carry (ESC, as a coloured
+// terminal's text holds it) is refused with its reason; the file stays.
+TEST_F(FileCommands, SaveOfATextTheFileCannotCarryKeepsTheFileAndSaysWhy)
+{
+    const wxString path = OpenAndEdit();
+    const std::string before = testsupport::ReadFileBytes(path);
+    CEventLines event;
+    event.Start = wxDateTime(1, wxDateTime::Jan, 2024);
+    event.End = wxDateTime(1, wxDateTime::Feb, 2024);
+    event.Title = wxString("Coloured ") + wxUniChar(0x1B) + "[31mred" + wxUniChar(0x1B) + "[0m text";
+    m_frame->m_project->Events.Add(event);
+    const wxArrayString recentBefore = m_app.App().m_recentFiles;
+    wxString error;
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path), ExpectMessage(wxOK, &error));
+    EXPECT_EQ(error, "The project could not be saved as \"" + path + "\".\n"
+                     "The reason of event 1 holds the character U+001B, which a project file cannot hold.");
+    EXPECT_TRUE(before == testsupport::ReadFileBytes(path)) << "the file was replaced";
+    EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 4u);
+    EXPECT_TRUE(m_frame->m_modified);
+}
+
 // A grid's table that counts how often the grid was emptied to be filled anew.
 class FillCountingTable : public wxGridStringTable
 {

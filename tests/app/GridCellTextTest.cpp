@@ -235,8 +235,7 @@ TEST_F(GridNumberLanguage, DatesInTheLanguagesFormOnly)
 TEST(GridNumber, RefusedTextIsShownWithItsControlCharactersMarked)
 {
     const wxString shown = GridCellText::Shown(wxString("12\0" "50\n", 6));
-    EXPECT_EQ(shown.length(), 6u);
-    EXPECT_EQ(shown, wxString::FromUTF8("12\xEF\xBF\xBD" "50\xEF\xBF\xBD"));
+    EXPECT_EQ(shown, wxString("12[U+0000]50") + wxUniChar(0x21B5));
 }
 
 TEST(GridNumber, FormatsWithTheGivenDecimals)

@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"ValueTooLargeForADouble", ValueWith("Value=\"1e309\""),
                 "Line 4 holds a number that is not finite: \"1e309\"" + kBoundRule},
     RefusedCase{"LongDigitsTooLargeForADouble", ValueWith("Value=\"" + std::string(400, '9') + ".5\""),
-                "Line 4 holds a number that is not finite: \"" + std::string(400, '9') + ".5\"" + kBoundRule},
+                wxString("Line 4 holds a number that is not finite: \"") + std::string(39, '9') +
+                    wxUniChar(0x2026) + "\"" + kBoundRule},
     RefusedCase{"NanPercentage", EventWith("TrendBase=\"NaN\""),
                 "Line 4 holds a number that is not finite: \"NaN\"" + kBoundRule},
     RefusedCase{"ValueBeyondTheBound", ValueWith("Value=\"1000000000000000.5\""),

@@ -96,11 +96,12 @@ wxString AwkwardText()
                               "\xF0\x9F\x98\x80 &amp; &#x41;");
 }
 
-// Every character of the Basic Multilingual Plane that UTF-8 can hold, and a few beyond.
+// Every character of the Basic Multilingual Plane that a project file can
+// carry, and a few beyond.
 wxString EveryCharacter()
 {
-    wxString text;
-    for (wxUint32 code = 1; code <= 0xFFFD; ++code)
+    wxString text = "\t\n\r";
+    for (wxUint32 code = 0x20; code <= 0xFFFD; ++code)
     {
         if (code < 0xD800 || code > 0xDFFF)
             text += wxUniChar(code);

@@ -13,6 +13,7 @@
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "ProjectNumbers.h"
+#include "QuotedText.h"
 #include "TestSupport.h"
 #include "vandelorFrame.h"
 
@@ -180,7 +181,9 @@ TEST_P(NumberEntryClipboard, OnlyTheLanguagesFormIsStored)
     EXPECT_TRUE(message.Contains(Rule())) << message;
     if (Path() != PASTED)  // a paste counts its refused lines instead
     {
-        EXPECT_TRUE(message.Contains(Text().BeforeFirst('\0'))) << message;
+        // A long text is quoted by its start only.
+        EXPECT_TRUE(message.Contains(Text().BeforeFirst('\0').Left(QuotedText::kMaxLength - 1))) << message;
+        EXPECT_LT(message.length(), 300u) << message;
     }
     EXPECT_FALSE(message.Contains(wxString('\0'))) << "a NUL would cut the message short";
     EXPECT_EQ(m_project->Values.GetCount(), 1u) << "nothing stored";

@@ -272,7 +272,8 @@ TEST_F(ValuesCsvPageTest, ImportStopsAtAValueBeyondTheBoundAndNamesIt)
     const std::string huge = "1" + std::string(308, '0');
     const ExpectMessage::Seen told = Import(WriteFile(
         "huge.csv", "\"Date\";\"Value\";\n\"x\";\"1000000000000000\";\n\"y\";\"" + huge + "\";\n\"z\";\"3\";\n"));
-    EXPECT_EQ(told.message, "1 value imported.\nReading stopped at line 3: \"" + huge +
+    EXPECT_EQ(told.message, "1 value imported.\nReading stopped at line 3: \"" + huge.substr(0, 39) +
+                                wxUniChar(0x2026) +
                                 "\" is too large.\n\nNumbers must lie between -1000000000000000 and 1000000000000000.");
     EXPECT_EQ(ProjectValues(), (std::vector<double>{1e15}));
 }

@@ -3,6 +3,7 @@
 // a value. Runs alone (InputTest).
 #include "ValuesPageFixture.h"
 
+#include "GridEditMenu.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "TestSupport.h"
@@ -136,4 +137,52 @@ INSTANTIATE_TEST_SUITE_P(Keys, ValuesPageNumberInputTest,
                              return (info.param.language == std::string("88") ? "German" : "English") +
                                     std::to_string(info.index);
                          });
+}
+
+namespace
+{
+// A column copied from another program, pasted with Ctrl+V into a value
+// being edited: the refusal quotes the text briefly, its line breaks shown.
+class ValuesClipboardInputTest : public ValuesPageInputTest
+{
+};
+
+TEST_F(ValuesClipboardInputTest, AColumnPastedIntoAValueIsQuotedShortOnOneLine)
+{
+    Fill(STEP_DAILY, wxDateTime(1, wxDateTime::Jan, 2031), {1});
+    wxString column;
+    for (int i = 0; i < 24; ++i)
+        column += wxString::Format("%d\r\n", 1300 + 62 * i);
+    ASSERT_TRUE(GridEditMenu::PutClipboardText(column));
+    m_grid->SetFocus();
+    m_grid->GoToCell(0, 1);
+    testsupport::PumpEvents();
+    m_sim.Char(WXK_F2);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return m_grid->IsCellEditControlShown(); }));
+    m_sim.Char('a', wxMOD_CONTROL);
+    m_sim.Char('v', wxMOD_CONTROL);
+    wxGridCellEditor* editor = m_grid->GetCellEditor(0, 1);
+    auto* text = wxDynamicCast(editor->GetControl(), wxTextCtrl);
+    editor->DecRef();
+    ASSERT_TRUE(text);
+    // The toolkit hands the clipboard's text over after the key.
+    ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue().Contains("2726"); })) << text->GetValue();
+
+    auto seen = std::make_shared<ExpectMessage::Seen>();
+    wxTEST_DIALOG(
+        {
+            m_sim.Char(WXK_RETURN);
+            testsupport::WaitFor([&] { return !seen->message.empty(); });
+        },
+        ExpectMessage(wxID_OK, seen));
+    const wxString arrow(wxUniChar(0x21B5));
+    const wxString first = seen->message.BeforeFirst('\n');
+    EXPECT_EQ(first, "\"1300" + arrow + "1362" + arrow + "1424" + arrow + "1486" + arrow + "1548" + arrow + "1610" +
+                         arrow + "1672" + arrow + "1734" + wxUniChar(0x2026) +
+                         "\" is not a number. Nothing was stored.");
+    EXPECT_FALSE(seen->message.Contains("\r")) << seen->message;
+    EXPECT_FALSE(seen->message.Contains(wxUniChar(0xFFFD))) << seen->message;
+    EXPECT_LT(seen->message.length(), 300u) << seen->message;
+    EXPECT_EQ(ProjectValues(), std::vector<double>{1});
+}
 }

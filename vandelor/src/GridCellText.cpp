@@ -2,6 +2,7 @@
 
 #include "LanguageForm.h"
 #include "ProjectNumbers.h"
+#include "QuotedText.h"
 
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
@@ -182,10 +183,7 @@ wxString RuleFor(NumberFault fault)
 
 wxString Shown(const wxString& text)
 {
-    wxString shown;
-    for (const wxUniChar c : text)
-        shown += (c < 0x20 || c == 0x7F) ? wxUniChar(0xFFFD) : c;
-    return shown;
+    return QuotedText::Brief(text);
 }
 
 wxArrayString SplitLines(const wxString& text)

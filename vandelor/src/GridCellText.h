@@ -50,8 +50,8 @@ wxString NumberRule();
 wxString BoundRule();
 // The rule that goes with a fault: NumberRule or BoundRule.
 wxString RuleFor(NumberFault fault);
-// A refused text as a message quotes it: control characters, NUL included,
-// shown as a replacement mark instead of cutting the message short.
+// A refused text as a message quotes it (QuotedText::Brief): short, on one
+// line, control characters shown by what they are.
 wxString Shown(const wxString& text);
 
 // Lines of a text: split at newlines, carriage returns dropped, empty lines skipped.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -13,6 +14,7 @@
 #include <wx/xml/xml.h>
 
 #include "EventIndex.h"
+#include "FileCharacters.h"
 #include "FileReplacement.h"
 #include "ProjectFileReason.h"
 #include "ProjectHost.h"
@@ -294,11 +296,66 @@ wxString WriteProblem(const wxString& path, const CFileReplacement& file)
     return ProjectFileReason::TextNotWritable();
 }
 
+// The character of text the file cannot carry, when it holds one.
+bool FindUncarried(const wxString& text, wxUniChar& ch)
+{
+    const size_t at = FileCharacters::FirstRefused(text);
+    if (at == wxString::npos)
+        return false;
+    ch = text[at];
+    return true;
+}
+
+// Every text Save writes, checked before the file is touched: the file
+// would be written, but Load refuses it, and the project would be lost.
+bool CarriesEveryText(const CProject& project, wxString& why)
+{
+    wxUniChar ch;
+    if (FindUncarried(project.Title, ch))
+    {
+        why = ProjectFileReason::TitleNotCarried(ch);
+        return false;
+    }
+    if (FindUncarried(project.Unit, ch))
+    {
+        why = ProjectFileReason::UnitNotCarried(ch);
+        return false;
+    }
+    const std::pair<const char*, const wxString*> settings[] = {
+        {"TextFont", &project.TextFont},
+        {"TextColor", &project.TextColor},
+        {"ValueColor", &project.ValueColor},
+        {"ValueLineColor", &project.ValueLineColor},
+        {"CalculatedColor", &project.CalculatedColor},
+        {"CalculatedLineColor", &project.CalculatedLineColor},
+        {"VLineColor", &project.VLineColor},
+        {"AktionColor", &project.AktionColor}};
+    for (const auto& setting : settings)
+    {
+        if (FindUncarried(*setting.second, ch))
+        {
+            why = ProjectFileReason::SettingNotCarried(setting.first, ch);
+            return false;
+        }
+    }
+    for (size_t i = 0; i < project.Events.GetCount(); ++i)
+    {
+        if (FindUncarried(project.Events[i].Title, ch))
+        {
+            why = ProjectFileReason::ReasonNotCarried(i + 1, ch);
+            return false;
+        }
+    }
+    return true;
+}
+
 // Writes through a temporary file beside the target (the file a symbolic
 // link points to), renamed over it only when the whole file was written,
 // so a failed save keeps the old file.
 bool WriteFile(const CProject& project, const wxString& path, wxString& why)
 {
+    if (!CarriesEveryText(project, why))
+        return false;
     CFileReplacement file(path);
     XmlFileText text(file);
     const bool written = file.IsOk() && WriteDocument(project, text) && text.Write() && file.Commit();

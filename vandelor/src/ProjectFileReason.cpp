@@ -3,9 +3,11 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "FileCharacters.h"
 #include "ProjectFileFields.h"
 #include "ProjectLimits.h"
 #include "ProjectNumbers.h"
+#include "QuotedText.h"
 
 wxString ProjectFileReason::Refused(const CXmlBounds::Outcome& outcome, const CXmlBounds& bounds)
 {
@@ -91,42 +93,46 @@ wxString NumberRule()
 
 wxString ProjectFileReason::NotFinite(int line, const wxString& text)
 {
-    return wxString::Format(_("Line %d holds a number that is not finite: \"%s\"; %s"), line, text, NumberRule());
+    return wxString::Format(_("Line %d holds a number that is not finite: \"%s\"; %s"), line, QuotedText::Brief(text),
+                            NumberRule());
 }
 
 wxString ProjectFileReason::BeyondBound(int line, const wxString& text)
 {
-    return wxString::Format(_("Line %d holds the number %s; %s"), line, text, NumberRule());
+    return wxString::Format(_("Line %d holds the number %s; %s"), line, QuotedText::Brief(text), NumberRule());
 }
 
 wxString ProjectFileReason::NoNumber(int line, const wxString& attribute, const wxString& text)
 {
-    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a number."), line, text, attribute);
+    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a number."), line, QuotedText::Brief(text),
+                            attribute);
 }
 
 wxString ProjectFileReason::NoWholeNumber(int line, const wxString& attribute, const wxString& text)
 {
-    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a whole number."), line, text, attribute);
+    return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a whole number."), line,
+                            QuotedText::Brief(text), attribute);
 }
 
 wxString ProjectFileReason::TextAfterDate(int line, const wxString& attribute, const wxString& text)
 {
     return wxString::Format(_("Line %d holds \"%s\" as %s: a date with more text after it, where a project file "
                               "holds the date alone."),
-                            line, text, attribute);
+                            line, QuotedText::Brief(text), attribute);
 }
 
 wxString ProjectFileReason::YearNotNamed(int line, const wxString& attribute, const wxString& text)
 {
     return wxString::Format(_("Line %d holds \"%s\" as %s, which does not name its year in four digits: the day "
                               "it means would change with the day the file is opened."),
-                            line, text, attribute);
+                            line, QuotedText::Brief(text), attribute);
 }
 
 wxString ProjectFileReason::NoDate(int line, const wxString& attribute, const wxString& text)
 {
     return wxString::Format(_("Line %d holds \"%s\" as %s, which is not a date between the years %d and %d."),
-                            line, text, attribute, ProjectFileFields::kFirstYear, ProjectFileFields::kLastYear);
+                            line, QuotedText::Brief(text), attribute, ProjectFileFields::kFirstYear,
+                            ProjectFileFields::kLastYear);
 }
 
 wxString ProjectFileReason::Missing(int line, const wxString& attribute)
@@ -138,13 +144,13 @@ wxString ProjectFileReason::NoReactKind(int line, const wxString& text)
 {
     return wxString::Format(_("Line %d holds the React kind \"%s\"; an event reacts every day (0), week (1), "
                               "month (2) or year (3)."),
-                            line, text);
+                            line, QuotedText::Brief(text));
 }
 
 wxString ProjectFileReason::NoEverySlot(int line, const wxString& text, int lastSlot)
 {
     return wxString::Format(_("Line %d holds the Every slot \"%s\"; for its React kind the slots are 0 to %d."),
-                            line, text, lastSlot);
+                            line, QuotedText::Brief(text), lastSlot);
 }
 
 wxString ProjectFileReason::TooManyValues(size_t values)
@@ -169,6 +175,30 @@ wxString ProjectFileReason::ForecastTooLong(long long lines, int percent, size_t
 wxString ProjectFileReason::TextNotWritable()
 {
     return _("The project holds text that cannot be written as UTF-8.");
+}
+
+wxString ProjectFileReason::TitleNotCarried(wxUniChar ch)
+{
+    return wxString::Format(_("The title holds the character %s, which a project file cannot hold."),
+                            FileCharacters::Name(ch));
+}
+
+wxString ProjectFileReason::UnitNotCarried(wxUniChar ch)
+{
+    return wxString::Format(_("The unit holds the character %s, which a project file cannot hold."),
+                            FileCharacters::Name(ch));
+}
+
+wxString ProjectFileReason::ReasonNotCarried(size_t event, wxUniChar ch)
+{
+    return wxString::Format(_("The reason of event %zu holds the character %s, which a project file cannot hold."),
+                            event, FileCharacters::Name(ch));
+}
+
+wxString ProjectFileReason::SettingNotCarried(const wxString& attribute, wxUniChar ch)
+{
+    return wxString::Format(_("The chart setting %s holds the character %s, which a project file cannot hold."),
+                            attribute, FileCharacters::Name(ch));
 }
 
 wxString ProjectFileReason::MissingLinkTarget(const wxString& link, const wxString& target)

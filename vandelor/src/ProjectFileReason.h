@@ -32,6 +32,12 @@ public:
     static wxString TooManyEvents(size_t events);
     static wxString ForecastTooLong(long long lines, int percent, size_t values);
     static wxString TextNotWritable();
+    // A text Save would write holds a character the file cannot carry.
+    static wxString TitleNotCarried(wxUniChar ch);
+    static wxString UnitNotCarried(wxUniChar ch);
+    // event counts from 1, as the Events page's rows.
+    static wxString ReasonNotCarried(size_t event, wxUniChar ch);
+    static wxString SettingNotCarried(const wxString& attribute, wxUniChar ch);
     static wxString MissingLinkTarget(const wxString& link, const wxString& target);
     // What the system said about a failed call, by its error number.
     static wxString SystemError(int code);
