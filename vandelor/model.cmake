@@ -15,6 +15,7 @@ add_library(vandelor_model STATIC
   ${VANDELOR_SRC}/RegularFile.cpp
   ${VANDELOR_SRC}/Project.cpp
   ${VANDELOR_SRC}/ProjectNumbers.cpp
+  ${VANDELOR_SRC}/ReadOnlyFile.cpp
   ${VANDELOR_SRC}/XmlBounds.cpp
   ${VANDELOR_SRC}/XmlFileText.cpp
 )
