@@ -2,10 +2,12 @@
 
 #include "FileReplacement.h"
 #include "GridCellText.h"
+#include "ProjectLimits.h"
 
 #include <wx/convauto.h>
 #include <wx/filefn.h>
 #include <wx/file.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/textfile.h>
 #include <wx/tokenzr.h>
@@ -52,23 +54,23 @@ CValuesCsv::WriteResult CValuesCsv::Write(const wxString& path, const std::vecto
 
 std::vector<wxString> CValuesCsv::SplitFileLines(const wxString& text)
 {
+    // Line by line, not character by character: a file at the size bound
+    // is split in a fraction of a second.
     std::vector<wxString> lines;
-    wxString line;
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    const size_t length = text.length();
+    size_t start = 0;
+    while (start < length)
     {
-        const wxUniChar c = *it;
-        if (c != '\n' && c != '\r')
+        const size_t end = text.find_first_of("\r\n", start);
+        if (end == wxString::npos)
         {
-            line += c;
-            continue;
+            lines.push_back(text.substr(start));
+            break;
         }
-        if (c == '\r' && it + 1 != text.end() && *(it + 1) == '\n')
-            ++it;
-        lines.push_back(line);
-        line.clear();
+        lines.push_back(text.substr(start, end - start));
+        const bool crlf = text[end] == '\r' && end + 1 < length && text[end + 1] == '\n';
+        start = end + (crlf ? 2 : 1);
     }
-    if (!line.empty())
-        lines.push_back(line);
     return lines;
 }
 
@@ -113,8 +115,17 @@ CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
     return reading;
 }
 
-bool CValuesCsv::ReadText(const wxString& path, wxString* text, CRegularFile::Failure* failure)
+wxString CValuesCsv::TooLargeReason()
 {
+    return wxString::Format(_("The file is larger than %d MB, the most a data file of %d values takes."),
+                            static_cast<int>(kMaxFileBytes / (1024 * 1024)),
+                            static_cast<int>(ProjectLimits::kMaxValues));
+}
+
+bool CValuesCsv::ReadText(const wxString& path, wxString* text, CRegularFile::Failure* failure, bool* tooLarge)
+{
+    if (tooLarge)
+        *tooLarge = false;
     // A failure is told by the caller, once, with the system's reason.
     wxLogNull quiet;
     wxFile file;
@@ -134,6 +145,12 @@ bool CValuesCsv::ReadText(const wxString& path, wxString* text, CRegularFile::Fa
     const wxFileOffset length = file.Length();
     if (length < 0)
         return fail();
+    if (length > kMaxFileBytes)
+    {
+        if (tooLarge)
+            *tooLarge = true;
+        return false;
+    }
     wxCharBuffer bytes(static_cast<size_t>(length));
     if (file.Read(bytes.data(), static_cast<size_t>(length)) != length)
         return fail();
