@@ -52,45 +52,42 @@ CValuesCsv::WriteResult CValuesCsv::Write(const wxString& path, const std::vecto
     return result;
 }
 
-std::vector<wxString> CValuesCsv::SplitFileLines(const wxString& text)
+bool CValuesCsv::NextLine(const wxString& text, size_t& start, wxString& line)
 {
-    // Line by line, not character by character: a file at the size bound
-    // is split in a fraction of a second.
-    std::vector<wxString> lines;
     const size_t length = text.length();
-    size_t start = 0;
-    while (start < length)
+    if (start >= length)
+        return false;
+    const size_t end = text.find_first_of("\r\n", start);
+    if (end == wxString::npos)
     {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == wxString::npos)
-        {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        const bool crlf = text[end] == '\r' && end + 1 < length && text[end + 1] == '\n';
-        start = end + (crlf ? 2 : 1);
+        line = text.substr(start);
+        start = length;
+        return true;
     }
-    return lines;
+    line = text.substr(start, end - start);
+    const bool crlf = text[end] == '\r' && end + 1 < length && text[end + 1] == '\n';
+    start = end + (crlf ? 2 : 1);
+    return true;
 }
 
 CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
 {
+    // Line by line as reading goes: what follows a stop is never split.
     Reading reading;
-    const std::vector<wxString> lines = SplitFileLines(text);
-    for (size_t index = 0; index < lines.size(); ++index)
+    size_t start = 0;
+    size_t number = 0;
+    wxString line;
+    while (NextLine(text, start, line))
     {
-        const wxString& line = lines[index];
+        ++number;
         if (line.empty())
         {
             // Empty lines at the end only end the file.
-            for (size_t after = index + 1; after < lines.size(); ++after)
-                if (!lines[after].empty())
-                {
-                    reading.stop = STOP_EMPTY_LINE;
-                    reading.stopLine = index + 1;
-                    break;
-                }
+            if (text.find_first_not_of("\r\n", start) != wxString::npos)
+            {
+                reading.stop = STOP_EMPTY_LINE;
+                reading.stopLine = number;
+            }
             return reading;
         }
         if (line == HeaderLine())
@@ -106,7 +103,7 @@ CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
         if (fault != GridCellText::NUMBER_OK)
         {
             reading.stop = fault == GridCellText::NUMBER_TOO_LARGE ? STOP_TOO_LARGE : STOP_NOT_A_NUMBER;
-            reading.stopLine = index + 1;
+            reading.stopLine = number;
             reading.stopText = valueText;
             return reading;
         }

@@ -80,7 +80,9 @@ public:
                          bool* tooLarge = nullptr);
 
 private:
-    static std::vector<wxString> SplitFileLines(const wxString& text);
+    // The line from start up to its line end (LF, CR LF or CR), start moved
+    // past that; false at the end of the text.
+    static bool NextLine(const wxString& text, size_t& start, wxString& line);
 };
 
 #endif
