@@ -16,6 +16,7 @@ add_library(vandelor_model STATIC
   ${VANDELOR_SRC}/Project.cpp
   ${VANDELOR_SRC}/ProjectNumbers.cpp
   ${VANDELOR_SRC}/QuotedText.cpp
+  ${VANDELOR_SRC}/ReadOnlyFile.cpp
   ${VANDELOR_SRC}/XmlBounds.cpp
   ${VANDELOR_SRC}/XmlFileText.cpp
 )

@@ -27,6 +27,7 @@
 #include "MyChartPrintout.h"
 #include "MyChartWindow.h"
 #include "NumberText.h"
+#include "ReadOnlyFile.h"
 #include "SaveFileName.h"
 
 WX_DEFINE_USER_EXPORTED_OBJARRAY(ArrayOfCChartPoints);
@@ -309,7 +310,8 @@ wxString FileBehindLinks(const wxString& path)
 // Writes the picture as a JPEG file, through a temporary file beside it that
 // replaces the file only once it is complete, so a failed save keeps the
 // picture saved before. The picture is encoded first and written in one go,
-// so a failing write is the system's own and tells why. 0 when it is
+// so a failing write is the system's own and tells why. A read-only file is
+// kept. 0 when it is
 // written, else the system's error number, or -1 where it gave none.
 int WriteJpeg(const wxBitmap& picture, const wxString& path)
 {
@@ -320,8 +322,11 @@ int WriteJpeg(const wxBitmap& picture, const wxString& path)
         return -1;
     std::vector<char> bytes(encoded.GetLength());
     encoded.CopyTo(bytes.data(), bytes.size());
+    const wxString target = FileBehindLinks(path);
+    if (const int refusal = CReadOnlyFile::WriteRefusal(target))
+        return refusal;
     errno = 0;
-    wxTempFileOutputStream out(FileBehindLinks(path));
+    wxTempFileOutputStream out(target);
     if (out.IsOk() && out.WriteAll(bytes.data(), bytes.size()) && out.Commit())
         return 0;
     return errno > 0 ? errno : -1;  // the stream takes the temporary file away

@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 #include <functional>
 #include <string>
 
@@ -318,6 +319,27 @@ TEST_F(FileCommands, SaveOfATextTheFileCannotCarryKeepsTheFileAndSaysWhy)
     EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 4u);
     EXPECT_TRUE(m_frame->m_modified);
+}
+
+// A project file its owner made read-only is kept as it is, even for the
+// superuser, whom the system lets write it; the edits stay unsaved and the
+// message names the file and the reason, as a save into a read-only folder does.
+TEST_F(FileCommands, SaveOverAReadOnlyFileKeepsItAndSaysWhy)
+{
+    const wxString path = OpenAndEdit();
+    ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
+    const std::string before = testsupport::ReadFileBytes(path);
+    const wxArrayString recentBefore = m_app.App().m_recentFiles;
+    wxString error;
+    wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path), ExpectMessage(wxOK, &error));
+    EXPECT_EQ(error, "The project could not be saved as \"" + path + "\".\nThe system reports: " +
+                         wxSysErrorMsgStr(EACCES) + ".");
+    EXPECT_EQ(testsupport::ReadFileBytes(path), before);
+    struct stat info;
+    ASSERT_EQ(stat(path.fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    ExpectEditedProjectKept(path);
+    EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
 }
 
 // A grid's table that counts how often the grid was emptied to be filled anew.

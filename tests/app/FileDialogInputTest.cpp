@@ -12,11 +12,13 @@
 #include "MessageBoxKeys.h"
 #include "Project.h"
 #include "TestSupport.h"
+#include "ValuesCsv.h"
 #include "WatchedFifo.h"
 
 #include <cerrno>
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
 #include <vector>
 #include <wx/button.h>
 #include <wx/dir.h>
@@ -417,5 +419,60 @@ TEST_F(OpenFifoInputTest, IsRefusedAtOnceWithWhatItIs)
                                               "The file cannot be read. It is a named pipe (FIFO), not a regular file.");
     EXPECT_FALSE(fifo.WasOpened());
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
+}
+
+// File › Save onto a read-only project file typed into the toolkit's chooser:
+// after the toolkit's question the file stays as it was and the message names
+// it and the reason.
+class SaveReadOnlyInputTest : public MainFrame
+{
+};
+
+TEST_F(SaveReadOnlyInputTest, KeepsTheFileAndSaysWhy)
+{
+    const wxString path = WriteProject("kept.vdr", "kept", 3);
+    ASSERT_TRUE(m_frame->LoadProjectFile(path));
+    m_frame->m_project->Title = "changed";
+    m_frame->SetModified(true);
+    ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
+    const std::string before = testsupport::ReadFileBytes(path);
+
+    FileChooserTyping typing(path);
+    Command(wxID_SAVE);
+
+    ASSERT_TRUE(typing.Answered());
+    EXPECT_TRUE(typing.AskedToReplace());
+    EXPECT_EQ(wxJoin(typing.Messages(), '|'), "The project could not be saved as \"" + path +
+                                                  "\".\nThe system reports: " + wxSysErrorMsgStr(EACCES) + ".");
+    EXPECT_EQ(testsupport::ReadFileBytes(path), before);
+    EXPECT_TRUE(m_frame->m_modified);
+}
+
+// Values › Import Data of a file typed into the toolkit's chooser that is
+// larger than any data file of the most values: refused with the bound,
+// nothing imported.
+class ImportTooLargeInputTest : public MainFrame
+{
+};
+
+TEST_F(ImportTooLargeInputTest, IsRefusedWithTheBound)
+{
+    ASSERT_TRUE(m_frame->LoadProjectFile(WriteProject("plan.vdr", "plan", 3)));
+    const wxString path = m_app.Home() + "/large.csv";
+    testsupport::WriteFileBytes(path, "\"Date\";\"Value\";\n\"x\";\"1\";\n" +
+                                          std::string(static_cast<size_t>(CValuesCsv::kMaxFileBytes), '\n'));
+
+    FileChooserTyping typing(path);
+    wxButton* import = m_frame->m_basePanel->m_valuesPanel->m_importButton;
+    wxCommandEvent click(wxEVT_BUTTON, import->GetId());
+    click.SetEventObject(import);
+    import->ProcessWindowEvent(click);
+
+    ASSERT_TRUE(typing.Answered());
+    EXPECT_EQ(wxJoin(typing.Messages(), '|'),
+              "The data could not be read from \"" + path +
+                  "\".\nThe file is larger than 8 MB, the most a data file of 100000 values takes.");
+    EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
+    EXPECT_FALSE(m_frame->m_modified);
 }
 }

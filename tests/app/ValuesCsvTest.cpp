@@ -3,11 +3,19 @@
 // temporary file that leaves the old file intact on failure.
 #include "ValuesCsv.h"
 
+#include "GridCellText.h"
+#include "LanguageForm.h"
+#include "LanguageNumbers.h"
+#include "ProjectLimits.h"
+#include "ProjectNumbers.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -221,4 +229,143 @@ TEST_F(ValuesCsvFile, ReplacingAnExistingFileWritesTheNewText)
     ASSERT_EQ(CValuesCsv::Write(path, {}), CValuesCsv::WRITE_OK);
     EXPECT_EQ(testsupport::ReadFileBytes(path), std::string(kHeader.utf8_str()) + std::string(wxString(wxTextFile::GetEOL()).utf8_str()));
 }
+
+// A data file of the given size that imports one value: the date, which
+// reading does not use, takes up the rest.
+std::string CsvOfSize(wxFileOffset size)
+{
+    const std::string head = "\"Date\";\"Value\";\n\"";
+    const std::string tail = "\";\"1.50\";\n";
+    return head + std::string(static_cast<size_t>(size) - head.size() - tail.size(), '1') + tail;
+}
+
+class ValuesCsvFileSize : public ValuesCsvFile, public ::testing::WithParamInterface<wxFileOffset>
+{
+};
+
+TEST_P(ValuesCsvFileSize, IsReadUpToTheBoundAndRefusedUnreadBeyond)
+{
+    const wxFileOffset size = GetParam();
+    const wxString path = WriteBytes("sized.csv", CsvOfSize(size));
+    ASSERT_EQ(wxFileName::GetSize(path), wxULongLong(size));
+    wxString text = "untouched";
+    CRegularFile::Failure failure;
+    bool tooLarge = true;
+    const bool read = CValuesCsv::ReadText(path, &text, &failure, &tooLarge);
+    if (size <= CValuesCsv::kMaxFileBytes)
+    {
+        ASSERT_TRUE(read);
+        EXPECT_FALSE(tooLarge);
+        EXPECT_EQ(CValuesCsv::Parse(text).values, std::vector<double>{1.5});
+    }
+    else
+    {
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(tooLarge);
+        EXPECT_EQ(text, "untouched");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bound, ValuesCsvFileSize,
+                         ::testing::Values(CValuesCsv::kMaxFileBytes, CValuesCsv::kMaxFileBytes + 1),
+                         [](const ::testing::TestParamInfo<wxFileOffset>& info) {
+                             return info.param > CValuesCsv::kMaxFileBytes ? std::string("OneByteMore")
+                                                                           : std::string("AtTheBound");
+                         });
+
+TEST(ValuesCsvTooLarge, ReasonNamesTheBoundAndTheMostValues)
+{
+    EXPECT_EQ(CValuesCsv::TooLargeReason(),
+              "The file is larger than 8 MB, the most a data file of 100000 values takes.");
+}
+
+// Bytes this process read so far, as the system counts them.
+long long BytesReadByProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+TEST_F(ValuesCsvFile, SparseFileOfFiveGigabytesIsRefusedWithoutBeingRead)
+{
+    const wxString path = m_dir + "/sparse.csv";
+    const int fd = open(path.fn_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, 5LL * 1024 * 1024 * 1024), 0);
+    close(fd);
+    const long long before = BytesReadByProcess();
+    ASSERT_GE(before, 0);
+    wxString text;
+    bool tooLarge = false;
+    EXPECT_FALSE(CValuesCsv::ReadText(path, &text, nullptr, &tooLarge));
+    EXPECT_TRUE(tooLarge);
+    EXPECT_LT(BytesReadByProcess() - before, 1024 * 1024) << "the file was read";
+}
+
+// The texts a project's values take in the grid, the longest of each.
+std::vector<CValuesCsv::Row> LongestRows()
+{
+    const wxString longestValue = GridCellText::FormatNumber(-ProjectNumbers::kMaxMagnitude, 2);
+    wxString longestDate;
+    for (const wxDateTime& date : {wxDateTime(1, wxDateTime::Jan, 1000), wxDateTime(31, wxDateTime::Dec, 9999)})
+        if (GridCellText::FormatDate(date).length() > longestDate.length())
+            longestDate = GridCellText::FormatDate(date);
+    return std::vector<CValuesCsv::Row>(ProjectLimits::kMaxValues, {longestDate, longestValue});
+}
+
+std::string Utf16leWithMark(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.mb_str(wxMBConvUTF16LE());
+    return "\xFF\xFE" + std::string(bytes.data(), bytes.length());
+}
+
+class ValuesCsvLargestExport : public ValuesCsvFile, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        ValuesCsvFile::SetUp();
+        LanguageForm::Use(GetParam());
+    }
+    void TearDown() override
+    {
+        LanguageForm::Use(LanguageNumbers::kStoredEnglish);
+        ValuesCsvFile::TearDown();
+    }
+};
+
+// What Export writes for the most values with the longest texts, with CR LF
+// line ends and also as UTF-16, stays within the bound and imports whole.
+TEST_P(ValuesCsvLargestExport, StaysWithinTheBoundAndImportsWhole)
+{
+    wxString text = CValuesCsv::FileText(LongestRows());
+    text.Replace("\r\n", "\n");
+    text.Replace("\n", "\r\n");
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    const std::string files[] = {std::string(utf8.data(), utf8.length()), Utf16leWithMark(text)};
+    for (const std::string& bytes : files)
+    {
+        SCOPED_TRACE(bytes.size());
+        EXPECT_LE(static_cast<wxFileOffset>(bytes.size()), CValuesCsv::kMaxFileBytes);
+        const wxString path = WriteBytes("largest.csv", bytes);
+        wxString read;
+        ASSERT_TRUE(CValuesCsv::ReadText(path, &read));
+        const CValuesCsv::Reading reading = CValuesCsv::Parse(read);
+        EXPECT_EQ(reading.stop, CValuesCsv::STOP_END_OF_FILE);
+        ASSERT_EQ(reading.values.size(), ProjectLimits::kMaxValues);
+        EXPECT_EQ(reading.values.back(), -ProjectNumbers::kMaxMagnitude);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ValuesCsvLargestExport,
+                         ::testing::Values(LanguageNumbers::kStoredEnglish, LanguageNumbers::kStoredGerman),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return LanguageNumbers::IsGerman(info.param) ? std::string("German")
+                                                                          : std::string("English");
+                         });
 }

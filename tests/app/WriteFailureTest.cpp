@@ -1,5 +1,6 @@
 // The writers of user data under pressure: a full disk (a file-size limit
-// makes the write fail half-way) or a folder the user may not write. The old
+// makes the write fail half-way), a folder the user may not write, or a file
+// of another user in a folder everyone may write. The old
 // file stays as it was, nothing half-written is left, the failure is returned.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,7 +27,9 @@ namespace
 enum class Pressure
 {
     DiskFull,
-    ReadOnlyFolder
+    ReadOnlyFolder,
+    // The folder would let the file be renamed over; the file's mode does not.
+    OthersFile
 };
 
 constexpr int kSucceeded = 0;
@@ -45,7 +49,7 @@ int WriteUnder(Pressure pressure, const std::function<bool()>& write)
             const rlimit limit{200, 200};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        else if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        else if (pressure != Pressure::DiskFull && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(3);
         _exit(write() ? kSucceeded : kFailed);
     }
@@ -85,6 +89,22 @@ private:
     wxString m_folder;
     wxString m_file;
 };
+
+// Sets up the pressure on the folder and its file until it ends.
+std::unique_ptr<ReadOnly> Press(Pressure pressure, const wxString& folder, const wxString& file)
+{
+    if (pressure == Pressure::ReadOnlyFolder)
+        return std::make_unique<ReadOnly>(folder, file);
+    if (pressure != Pressure::OthersFile)
+        return nullptr;
+    // The superuser's file of mode 0644 for the user nobody; a user who runs
+    // the test can only be kept from a file of their own by its mode.
+    if (geteuid() == 0)
+        chmod(folder.utf8_str(), 0777);
+    else
+        chmod(file.utf8_str(), 0444);
+    return nullptr;
+}
 
 const char* const kOldSettings = "[settings]\nSizeWindow=800,600\nLanguage=57\n";
 
@@ -138,9 +158,7 @@ TEST_P(ProjectSave, FailedSaveKeepsTheOldFile)
     const wxString before = ReadAll(path);
     for (int i = 0; i < 500; ++i)
         project.AddLine("2021-01-01", i);
-    std::unique_ptr<ReadOnly> readOnly;
-    if (GetParam() == Pressure::ReadOnlyFolder)
-        readOnly.reset(new ReadOnly(m_folder, path));
+    std::unique_ptr<ReadOnly> readOnly = Press(GetParam(), m_folder, path);
 
     const int result = WriteUnder(GetParam(), [&] { return project.Save(path); });
     readOnly.reset();
@@ -159,11 +177,9 @@ TEST_P(ProjectSave, FailedSaveNamesTheCause)
     ASSERT_TRUE(project.Save(path));
     for (int i = 0; i < 500; ++i)
         project.AddLine("2021-01-01", i);
-    std::unique_ptr<ReadOnly> readOnly;
-    if (GetParam() == Pressure::ReadOnlyFolder)
-        readOnly.reset(new ReadOnly(m_folder, path));
+    std::unique_ptr<ReadOnly> readOnly = Press(GetParam(), m_folder, path);
     // Over a size limit the system refuses with "File too large", in a
-    // folder the user may not write with "Permission denied".
+    // folder or over a file the user may not write with "Permission denied".
     const int cause = GetParam() == Pressure::DiskFull ? EFBIG : EACCES;
 
     const int result = WriteUnder(GetParam(), [&] {
@@ -176,5 +192,5 @@ TEST_P(ProjectSave, FailedSaveNamesTheCause)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pressures, ProjectSave,
-                         ::testing::Values(Pressure::DiskFull, Pressure::ReadOnlyFolder));
+                         ::testing::Values(Pressure::DiskFull, Pressure::ReadOnlyFolder, Pressure::OthersFile));
 }

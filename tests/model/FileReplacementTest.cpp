@@ -1,15 +1,22 @@
 // A saved project file replaces the old one as a whole and keeps who may
-// read and write it, also where a symbolic link leads to it.
+// read and write it, also where a symbolic link leads to it; a file nobody
+// may write is not replaced.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "ModelTestSupport.h"
 #include "Project.h"
+
+#include <wx/log.h>
 
 namespace
 {
@@ -76,4 +83,79 @@ TEST_P(ReplacedFileMode, IsKeptWhereALinkLeads)
 
 INSTANTIATE_TEST_SUITE_P(Model, ReplacedFileMode, ::testing::Values(0600, 0640, 0660, 0664),
                          [](const ::testing::TestParamInfo<mode_t>& info) { return "Mode" + Octal(info.param); });
+
+std::string BytesOf(const wxString& path)
+{
+    std::ifstream in(std::string(path.fn_str()), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct ReadOnlyCase
+{
+    mode_t mode;
+    bool throughLink;
+};
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* out)
+{
+    *out << Octal(c.mode) << (c.throughLink ? " through a link" : "");
+}
+
+// Runs as the tests do in CI, as the superuser, whom the system lets write
+// any file: a file that grants nobody writing is still kept.
+class ReadOnlyTarget : public ::testing::TestWithParam<ReadOnlyCase>
+{
+protected:
+    TempFolder m_folder;
+};
+
+TEST_P(ReadOnlyTarget, IsKeptByteForByteAndTheSaveSaysWhy)
+{
+    const wxString target = m_folder.Path() + "/kept.vdr";
+    CProject old;
+    old.Title = "old";
+    old.AddLine("2020-01-01", 10);
+    ASSERT_TRUE(old.Save(target));
+    ASSERT_EQ(chmod(target.fn_str(), GetParam().mode), 0);
+    const std::string before = BytesOf(target);
+    const wxString path = GetParam().throughLink ? m_folder.Path() + "/link.vdr" : target;
+    if (GetParam().throughLink)
+        fs::create_symlink("kept.vdr", std::string(path.fn_str()));
+
+    CProject project;
+    project.Title = "new";
+    wxString why;
+    EXPECT_FALSE(project.Save(path, why));
+    EXPECT_EQ(why, wxString("The system reports: ") + wxSysErrorMsgStr(EACCES) + ".");
+    EXPECT_EQ(BytesOf(target), before);
+    EXPECT_EQ(ModeOf(target), Octal(GetParam().mode));
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(std::string(path.fn_str()))), GetParam().throughLink);
+    const auto entries = std::distance(fs::directory_iterator(std::string(m_folder.Path().fn_str())),
+                                       fs::directory_iterator());
+    EXPECT_EQ(entries, GetParam().throughLink ? 2 : 1) << "nothing is left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, ReadOnlyTarget,
+                         ::testing::Values(ReadOnlyCase{0444, false}, ReadOnlyCase{0444, true},
+                                           ReadOnlyCase{0400, false}, ReadOnlyCase{0555, true},
+                                           ReadOnlyCase{0000, false}),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& info) {
+                             return "Mode" + Octal(info.param.mode) + (info.param.throughLink ? "ThroughLink" : "");
+                         });
+
+// One write bit is enough for the superuser: the file is replaced as before.
+TEST(WritableTarget, WithOnlyTheGroupsWriteBitIsReplacedByTheSuperuser)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may write a file whose owner may not";
+    TempFolder folder;
+    const wxString path = folder.Path() + "/group.vdr";
+    ASSERT_TRUE(CProject().Save(path));
+    ASSERT_EQ(chmod(path.fn_str(), 0464), 0);
+    CProject project;
+    project.Title = "new";
+    wxString why;
+    EXPECT_TRUE(project.Save(path, why)) << why;
+    EXPECT_EQ(ModeOf(path), "0464");
+}
 }

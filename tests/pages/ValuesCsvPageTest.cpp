@@ -6,11 +6,14 @@
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "TestSupport.h"
+#include "ValuesCsv.h"
 #include "WatchedFifo.h"
 #include "vandelorFrame.h"
 
 #include <cerrno>
 #include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <wx/button.h>
@@ -283,5 +286,58 @@ TEST_F(ValuesCsvPageTest, ByteOrderMarkIsReadLikeAFileWithoutOne)
     Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {});
     ImportWhole(WriteFile("bom.csv", "\xEF\xBB\xBF\"Date\";\"Value\";\n\"x\";\"8.25\";\n"));
     EXPECT_EQ(ProjectValues(), (std::vector<double>{8.25}));
+}
+
+// A data file of the given size whose one value is 2.5; its date, which the
+// import does not use, takes up the rest.
+std::string CsvOfSize(wxFileOffset size)
+{
+    const std::string head = "\"Date\";\"Value\";\n\"";
+    const std::string tail = "\";\"2.5\";\n";
+    return head + std::string(static_cast<size_t>(size) - head.size() - tail.size(), '1') + tail;
+}
+
+// A file larger than the most values can take is refused with the bound
+// before it is read, whatever it holds; one at the bound is imported.
+TEST_F(ValuesCsvPageTest, FileBeyondTheSizeBoundIsRefusedUnreadAndOneAtItImports)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {4});
+    const wxString oneMore = WriteFile("more.csv", CsvOfSize(CValuesCsv::kMaxFileBytes + 1));
+    const wxString sparse = m_dir + "/sparse.csv";
+    const int fd = open(sparse.fn_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, 5LL * 1024 * 1024 * 1024), 0);
+    close(fd);
+    for (const wxString& path : {oneMore, sparse})
+    {
+        SCOPED_TRACE(path);
+        const ExpectMessage::Seen told = Import(path);
+        EXPECT_EQ(told.message, "The data could not be read from \"" + path +
+                                    "\".\nThe file is larger than 8 MB, the most a data file of 100000 values takes.");
+        EXPECT_EQ(told.caption, "Error");
+        EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
+        EXPECT_FALSE(Modified());
+    }
+
+    ImportWhole(WriteFile("bound.csv", CsvOfSize(CValuesCsv::kMaxFileBytes)));
+    EXPECT_EQ(ProjectValues(), (std::vector<double>{4, 2.5}));
+    EXPECT_TRUE(Modified());
+}
+
+// A file its owner made read-only stays as it is: the export names it and
+// the reason, even for the superuser, whom the system lets write it.
+TEST_F(ValuesCsvPageTest, ExportOverAReadOnlyFileKeepsItAndSaysWhy)
+{
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), {1});
+    const wxString path = WriteFile("kept.csv", "\"Date\";\"Value\";\n\"x\";\"9\";\n");
+    ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
+    const ExpectMessage::Seen told = Export(path);
+    EXPECT_EQ(told.message, "The data could not be saved as \"" + path + "\".\nThe system reports: " +
+                                wxSysErrorMsgStr(EACCES) + ".");
+    EXPECT_EQ(told.caption, "Error");
+    EXPECT_EQ(testsupport::ReadFileBytes(path), "\"Date\";\"Value\";\n\"x\";\"9\";\n");
+    struct stat info;
+    ASSERT_EQ(stat(path.fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
 }
 }

@@ -1,5 +1,7 @@
 #include "FileReplacement.h"
 
+#include "ReadOnlyFile.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -62,6 +64,11 @@ CFileReplacement::CFileReplacement(const wxString& path)
     {
         m_missingTarget = m_target;
         m_error = static_cast<int>(std::errc::no_such_file_or_directory);
+        return;
+    }
+    if (const int refusal = CReadOnlyFile::WriteRefusal(m_target))
+    {
+        Fail(refusal);
         return;
     }
     // A name of its own beside the target, so the rename stays on its file system.

@@ -9,6 +9,7 @@
 // beside it, which is renamed over it only once complete and flushed, so a
 // failed write keeps the old file and leaves nothing behind. A symbolic
 // link is followed: the file it points to is replaced and the link stays.
+// A file the user may not write, or nobody may, is kept and not replaced.
 class CFileReplacement : public wxOutputStream
 {
 public:

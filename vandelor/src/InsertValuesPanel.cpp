@@ -688,17 +688,18 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
     CValuesCsv::Reading reading;
     bool readable = false;
     CRegularFile::Failure failure;
+    bool tooLarge = false;
     {
         wxBusyCursor busy;
         wxString text;
-        readable = CValuesCsv::ReadText(path, &text, &failure);
+        readable = CValuesCsv::ReadText(path, &text, &failure, &tooLarge);
         if (readable)
             reading = CValuesCsv::Parse(text);
     }
     if (!readable)
     {
         wxMessageBox(wxString::Format(_("The data could not be read from \"%s\"."), path) + "\n" +
-                         ProjectFileReason::Unreadable(failure),
+                         (tooLarge ? CValuesCsv::TooLargeReason() : ProjectFileReason::Unreadable(failure)),
                      _("Error"), wxOK | wxICON_ERROR, this);
         return;
     }

@@ -2,10 +2,12 @@
 
 #include "FileReplacement.h"
 #include "GridCellText.h"
+#include "ProjectLimits.h"
 
 #include <wx/convauto.h>
 #include <wx/filefn.h>
 #include <wx/file.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/textfile.h>
 #include <wx/tokenzr.h>
@@ -50,45 +52,42 @@ CValuesCsv::WriteResult CValuesCsv::Write(const wxString& path, const std::vecto
     return result;
 }
 
-std::vector<wxString> CValuesCsv::SplitFileLines(const wxString& text)
+bool CValuesCsv::NextLine(const wxString& text, size_t& start, wxString& line)
 {
-    std::vector<wxString> lines;
-    wxString line;
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    const size_t length = text.length();
+    if (start >= length)
+        return false;
+    const size_t end = text.find_first_of("\r\n", start);
+    if (end == wxString::npos)
     {
-        const wxUniChar c = *it;
-        if (c != '\n' && c != '\r')
-        {
-            line += c;
-            continue;
-        }
-        if (c == '\r' && it + 1 != text.end() && *(it + 1) == '\n')
-            ++it;
-        lines.push_back(line);
-        line.clear();
+        line = text.substr(start);
+        start = length;
+        return true;
     }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
+    line = text.substr(start, end - start);
+    const bool crlf = text[end] == '\r' && end + 1 < length && text[end + 1] == '\n';
+    start = end + (crlf ? 2 : 1);
+    return true;
 }
 
 CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
 {
+    // Line by line as reading goes: what follows a stop is never split.
     Reading reading;
-    const std::vector<wxString> lines = SplitFileLines(text);
-    for (size_t index = 0; index < lines.size(); ++index)
+    size_t start = 0;
+    size_t number = 0;
+    wxString line;
+    while (NextLine(text, start, line))
     {
-        const wxString& line = lines[index];
+        ++number;
         if (line.empty())
         {
             // Empty lines at the end only end the file.
-            for (size_t after = index + 1; after < lines.size(); ++after)
-                if (!lines[after].empty())
-                {
-                    reading.stop = STOP_EMPTY_LINE;
-                    reading.stopLine = index + 1;
-                    break;
-                }
+            if (text.find_first_not_of("\r\n", start) != wxString::npos)
+            {
+                reading.stop = STOP_EMPTY_LINE;
+                reading.stopLine = number;
+            }
             return reading;
         }
         if (line == HeaderLine())
@@ -104,7 +103,7 @@ CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
         if (fault != GridCellText::NUMBER_OK)
         {
             reading.stop = fault == GridCellText::NUMBER_TOO_LARGE ? STOP_TOO_LARGE : STOP_NOT_A_NUMBER;
-            reading.stopLine = index + 1;
+            reading.stopLine = number;
             reading.stopText = valueText;
             return reading;
         }
@@ -113,8 +112,17 @@ CValuesCsv::Reading CValuesCsv::Parse(const wxString& text)
     return reading;
 }
 
-bool CValuesCsv::ReadText(const wxString& path, wxString* text, CRegularFile::Failure* failure)
+wxString CValuesCsv::TooLargeReason()
 {
+    return wxString::Format(_("The file is larger than %d MB, the most a data file of %d values takes."),
+                            static_cast<int>(kMaxFileBytes / (1024 * 1024)),
+                            static_cast<int>(ProjectLimits::kMaxValues));
+}
+
+bool CValuesCsv::ReadText(const wxString& path, wxString* text, CRegularFile::Failure* failure, bool* tooLarge)
+{
+    if (tooLarge)
+        *tooLarge = false;
     // A failure is told by the caller, once, with the system's reason.
     wxLogNull quiet;
     wxFile file;
@@ -134,6 +142,12 @@ bool CValuesCsv::ReadText(const wxString& path, wxString* text, CRegularFile::Fa
     const wxFileOffset length = file.Length();
     if (length < 0)
         return fail();
+    if (length > kMaxFileBytes)
+    {
+        if (tooLarge)
+            *tooLarge = true;
+        return false;
+    }
     wxCharBuffer bytes(static_cast<size_t>(length));
     if (file.Read(bytes.data(), static_cast<size_t>(length)) != length)
         return fail();

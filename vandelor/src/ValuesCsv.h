@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <wx/filefn.h>
 #include <wx/string.h>
 
 #include "RegularFile.h"
@@ -61,13 +62,27 @@ public:
     // in the current locale's form, or one beyond the bound a project holds,
     // ends the reading there.
     static Reading Parse(const wxString& text);
+    // The most bytes a file read may have. The longest line written is 38
+    // bytes: a date of ten characters and "-1000000000000000.00", quoted, each
+    // followed by ";", and CR LF. The most values a project holds take less
+    // than 3.9 MB so, and less than 7.7 MB as UTF-16; the rest is room for
+    // blanks and longer texts of other programs. A larger file never holds
+    // values a project can take and is not read.
+    static constexpr wxFileOffset kMaxFileBytes = 8 * 1024 * 1024;
+    // Why a file larger than that is not read, with the bound.
+    static wxString TooLargeReason();
+
     // The file's text, decoded by its byte-order mark, else as UTF-8, else as
     // Latin-1; false, with what the path names or the system's error number,
-    // when it is no regular file or cannot be read.
-    static bool ReadText(const wxString& path, wxString* text, CRegularFile::Failure* failure = nullptr);
+    // when it is no regular file or cannot be read, and with tooLarge set,
+    // unread, when it is larger than kMaxFileBytes.
+    static bool ReadText(const wxString& path, wxString* text, CRegularFile::Failure* failure = nullptr,
+                         bool* tooLarge = nullptr);
 
 private:
-    static std::vector<wxString> SplitFileLines(const wxString& text);
+    // The line from start up to its line end (LF, CR LF or CR), start moved
+    // past that; false at the end of the text.
+    static bool NextLine(const wxString& text, size_t& start, wxString& line);
 };
 
 #endif

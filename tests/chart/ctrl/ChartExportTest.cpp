@@ -3,6 +3,7 @@
 #include "ExpectFileDialog.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <wx/dcclient.h>
@@ -229,6 +230,38 @@ TEST_F(ChartExport, AFailedWriteKeepsTheImageSavedBefore)
     wxArrayString files;
     wxDir::GetAllFiles(m_dir, &files);
     EXPECT_EQ(files.GetCount(), 1u) << "a temporary file was left behind";
+}
+
+// A picture its owner made read-only stays as it is, also behind a link,
+// even for the superuser, whom the system lets write it: the message names
+// the file and the reason.
+TEST_F(ChartExport, AReadOnlyImageIsKeptAndTheReasonGiven)
+{
+    FillPoints(3);
+    const wxString real = wxFileName(m_dir, "kept.jpg").GetFullPath();
+    const wxString link = wxFileName(m_dir, "link.jpg").GetFullPath();
+    testsupport::WriteFileBytes(real, "the picture before");
+    ASSERT_EQ(0, chmod(real.fn_str(), 0444));
+    ASSERT_EQ(0, symlink("kept.jpg", link.fn_str()));
+    for (const wxString& path : {real, link})
+    {
+        SCOPED_TRACE(path);
+        SaveDialogSeen seen;
+        wxString message;
+        bool saved = true;
+        wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectSaveDialog(path, wxID_OK, seen), ExpectMessage(message));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ("The image could not be saved as \"" + path + "\".\nThe system reports: " +
+                      wxSysErrorMsgStr(EACCES) + ".",
+                  message);
+        EXPECT_EQ("the picture before", testsupport::ReadFileBytes(real));
+        struct stat info;
+        ASSERT_EQ(0, stat(real.fn_str(), &info));
+        EXPECT_EQ(0444u, info.st_mode & 07777);
+    }
+    wxArrayString files;
+    wxDir::GetAllFiles(m_dir, &files);
+    EXPECT_EQ(files.GetCount(), 2u) << "a temporary file was left behind";
 }
 
 // A symbolic link stays a link: the picture goes into the file behind it.
