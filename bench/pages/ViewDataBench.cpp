@@ -2,8 +2,8 @@
 // command until its window is on the display and has painted, then closed.
 // Beside it a bare dialog with an HTML window showing a table of 2,000 rows
 // of the same shape, built with plain appends. Each run also reports the
-// resident memory before the command and the peak while it ran. Needs a
-// display:
+// resident memory before its first and its last command and the peak while
+// the commands ran. Needs a display:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/view_data_bench
 #include <benchmark/benchmark.h>
 
@@ -76,12 +76,15 @@ void TimeModal(benchmark::State& state, const std::function<void()>& show)
 {
     CloseWhenShown hook;
     hook.Register();
+    double first = -1;
     double before = 0;
     double peak = 0;
     for (auto _ : state)
     {
         wxTheApp->Yield(true);
         before = StatusMegabytes("VmRSS:");
+        if (first < 0)
+            first = before;
         ResetPeak();
         const auto start = Clock::now();
         show();
@@ -89,6 +92,7 @@ void TimeModal(benchmark::State& state, const std::function<void()>& show)
         peak = std::max(peak, StatusMegabytes("VmHWM:"));
     }
     hook.Unregister();
+    state.counters["rss_first_mb"] = first;
     state.counters["rss_before_mb"] = before;
     state.counters["peak_mb"] = peak;
 }
