@@ -9,6 +9,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -53,6 +54,11 @@ void CHelpDialog::SetHelpFolder(const wxString& folder)
     wxFileName name = wxFileName::DirName(folder);
     name.MakeAbsolute();
     m_helpFolder = name.GetPath();
+}
+
+void CHelpDialog::SetMemoryPages(const MemoryPages& pages)
+{
+    m_memoryPages = pages;
 }
 
 bool CHelpDialog::LoadFile(const wxString& path)
@@ -114,6 +120,19 @@ void CHelpDialog::OnLinkClicked(wxHtmlLinkEvent& event)
 {
     // Not skipped: the view never follows a link on its own.
     const wxString href = event.GetLinkInfo().GetHref();
+    if (m_memoryPages)
+    {
+        wxBusyCursor busy;
+        wxString text;
+        if (m_memoryPages(href, text))
+        {
+            m_text = text;
+            ShowText();
+            // A new page is read from its top, wherever its link was.
+            m_htmlWindow->Scroll(0, 0);
+            return;
+        }
+    }
     wxString path;
     wxString anchor;
     const bool resolved = CHelpFiles::ResolveLink(m_helpFolder, m_currentFile, href, path, anchor);

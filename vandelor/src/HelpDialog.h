@@ -3,13 +3,15 @@
 
 #include "GUIFrame.h"
 
+#include <functional>
 #include <memory>
 
 class wxHtmlEasyPrinting;
 
 // The help window: shows a help page from disk or a page built in memory
 // (the data table) with larger and smaller text and printing. Links only
-// lead to other pages of the help folder.
+// lead to other pages of the help folder, or to the other pages built in
+// memory that the page links to.
 class CHelpDialog : public HelpDialog
 {
 public:
@@ -23,6 +25,10 @@ public:
 
     // The folder whose pages links may open; none for a page built in memory.
     void SetHelpFolder(const wxString& folder);
+    // For pages built in memory that link to each other: gives the text of
+    // the page a link leads to, or false for a link that is none of them.
+    using MemoryPages = std::function<bool(const wxString& href, wxString& text)>;
+    void SetMemoryPages(const MemoryPages& pages);
     // Replaces the page with the file's text; false (and the page unchanged)
     // when the file cannot be read.
     bool LoadFile(const wxString& path);
@@ -32,6 +38,7 @@ public:
     std::unique_ptr<wxHtmlEasyPrinting> m_printer;
     wxString m_helpFolder;
     wxString m_currentFile;  // absolute path of the page on show, empty for a page from memory
+    MemoryPages m_memoryPages;
 
 protected:
     void OnZoomIn(wxCommandEvent& event) override;

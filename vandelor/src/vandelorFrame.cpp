@@ -28,6 +28,8 @@
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
+#include <memory>
+
 #include "images/frame/edit_project.xpm"
 #include "images/frame/help.xpm"
 #include "images/frame/insert_events.xpm"
@@ -943,8 +945,16 @@ void vandelorFrame::OnEditToolsDropDown(wxAuiToolBarEvent& event) { event.Skip()
 
 void vandelorFrame::OnViewData(wxCommandEvent&)
 {
-    CHelpDialog table(this, CDataTable::Build(*m_project));
-    table.ShowModal();
+    const CProject& project = *m_project;
+    std::unique_ptr<CHelpDialog> table;
+    {
+        wxBusyCursor busy;
+        table = std::make_unique<CHelpDialog>(this, CDataTable::Build(project));
+    }
+    table->SetMemoryPages([&project](const wxString& href, wxString& text) {
+        return CDataTable::LinkedPage(project, href, text);
+    });
+    table->ShowModal();
 }
 
 void vandelorFrame::OnHelp(wxCommandEvent&)
