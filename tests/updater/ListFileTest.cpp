@@ -115,14 +115,14 @@ std::string Siblings(int count)
 
 bool HasListShape(const std::string& bytes)
 {
-    return CListFile::HasListShape(bytes.data(), bytes.size());
+    return CListShape::Check(bytes.data(), bytes.size()).refusal == CListShape::Admitted;
 }
 
 TEST(ListFileShape, OnlyWhatAnUpdateListCanBeIsParsed)
 {
     const std::string list = "<?xml version=\"1.0\"?>\n<!-- <a><b><c> -->\n<Update>\n"
                           "  <File source=\"a>b\" target='c<!--' date=\"20240101\"/>\n"
-                          "  <Note><![CDATA[<x><y><z>]]></Note>\n</Update>\n";
+                          "  <Note><!-- <![CDATA[<x><y><z>]]> --></Note>\n</Update>\n";
     struct Case
     {
         const char* name;
@@ -144,10 +144,10 @@ TEST(ListFileShape, OnlyWhatAnUpdateListCanBeIsParsed)
         EXPECT_EQ(c.shaped, HasListShape(c.text)) << c.name;
 
     std::string many = "<Update>";
-    for (size_t i = 0; i < CListFile::kMaxElements; ++i)
+    for (size_t i = 0; i < CListShape::kMaxNodes; ++i)
         many += "<F/>";
     EXPECT_FALSE(HasListShape(many + "</Update>"));
-    EXPECT_FALSE(CListFile::HasListShape(many.c_str(), CListFile::kMaxBytes + 1));
+    EXPECT_EQ(CListShape::TooLarge, CListShape::Check(many.c_str(), CListFile::kMaxBytes + 1).refusal);
 }
 
 TEST_F(ListDir, ADeepListIsRefusedBeforeItIsParsed)

@@ -118,12 +118,14 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
     for (const wxString& name : MatchingNames(m_appDir, pattern))
     {
         std::vector<CListe> entries;
-        const CListFile::Result result = fileMode ? ReadUpdateList(name, entries)
+        wxString why;
+        const CListFile::Result result = fileMode ? ReadUpdateList(name, entries, why)
                                                   : CListFile::ReadEntries(m_appDir + name, "XML", entries,
-                                                                           [this] { YieldNowAndThen(1); });
+                                                                           [this] { YieldNowAndThen(1); }, &why);
         if (result == CListFile::NotLoaded)
         {
             Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("xml-file `%s` not found")), name));
+            LogRefusal(name, why);
             return;
         }
         Log("loading " + name);
@@ -172,11 +174,11 @@ void CUpdateDlg::ClearUpdateFiles()
 }
 
 // A list just downloaded was parsed then: its entries are taken once instead of parsing the file again.
-CListFile::Result CUpdateDlg::ReadUpdateList(const wxString& name, std::vector<CListe>& entries)
+CListFile::Result CUpdateDlg::ReadUpdateList(const wxString& name, std::vector<CListe>& entries, wxString& why)
 {
     const auto parsed = m_parsedLists.find(m_appDir + name);
     if (parsed == m_parsedLists.end())
-        return CListFile::ReadEntries(m_appDir + name, "File", entries, [this] { YieldNowAndThen(1); });
+        return CListFile::ReadEntries(m_appDir + name, "File", entries, [this] { YieldNowAndThen(1); }, &why);
     const CListFile::Result result = parsed->second.result;
     entries.swap(parsed->second.entries);
     m_parsedLists.erase(parsed);
@@ -193,8 +195,17 @@ bool CUpdateDlg::FetchList(const CListe& list, std::string& name, wxMemoryBuffer
     LogFetchProblem(list.m_source, fetched);
     if (fetched != CUpdateServer::Fetched)
         return false;
-    parsed.result = CListFile::ParseEntries(content, "File", parsed.entries, [this] { YieldNowAndThen(1); });
+    wxString why;
+    parsed.result =
+        CListFile::ParseEntries(content, "File", parsed.entries, [this] { YieldNowAndThen(1); }, &why);
+    LogRefusal(list.m_source, why);
     return parsed.result != CListFile::NotLoaded;
+}
+
+void CUpdateDlg::LogRefusal(const wxString& name, const wxString& why)
+{
+    if (!why.empty())
+        Log(name + ": " + why);
 }
 
 void CUpdateDlg::LogFetchProblem(const wxString& source, CUpdateServer::Result result)
