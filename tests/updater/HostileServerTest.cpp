@@ -338,6 +338,44 @@ TEST_F(HostileServer, TwentyThousandEntriesAreReadOnceEach)
     EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
 }
 
+// Quit while "update complete" reads a long list again ends the read at once:
+// no entry is taken after it.
+TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
+{
+    const size_t kEntries = 50000;
+    std::string list = "<?xml version=\"1.0\"?>\n<Update>\n";
+    for (size_t i = 0; i < kEntries; ++i)
+        list += "<File source=\"f/" + std::to_string(i) + "\" target=\"t" + std::to_string(i) +
+                "\" date=\"20240301\"/>\n";
+    list += "</Update>\n";
+    ServeRaw("lists/a.xml", list, "");
+    WriteLocalList({"a"});
+    OpenDialog();
+    ASSERT_EQ(kEntries, m_dialog->m_updateFiles.GetCount());
+    WatchDestruction();
+    size_t entriesWhenDestroyed = kEntries;
+    m_dialog->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == m_dialog)
+            entriesWhenDestroyed = m_dialog->m_updateFiles.GetCount();
+        event.Skip();
+    });
+    int presses = 0;
+    wxTimer quit;
+    quit.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (m_dialog && !m_dialog->m_closing && m_dialog->m_quitButton->IsEnabled())
+        {
+            ++presses;
+            Press(m_dialog->m_quitButton);
+        }
+    });
+    quit.Start(20);
+    Toggle(m_dialog->m_updateAllCheck);  // the list is read again inside
+    quit.Stop();
+    EXPECT_EQ(1, presses);
+    WaitUntilDestroyed();
+    EXPECT_EQ(0u, entriesWhenDestroyed);
+}
+
 // Between connection tries the window stays responsive, and Quit ends the tries.
 TEST_F(HostileServer, QuitEndsTheConnectionRetries)
 {

@@ -242,3 +242,29 @@ TEST(ListeAvailability, CheckedAndOutdatedOrUpdateAll)
         EXPECT_EQ(c.available, entry.IsAvailable(c.updateAll)) << c.state << " " << c.updateAll;
     }
 }
+
+// The idle function runs while the bytes are parsed and while the entries are
+// taken; at whichever call it asks to stop, the read ends there.
+TEST(ListFileIdle, AStopAskedAtAnyCallEndsTheRead)
+{
+    wxString list = "<?xml version=\"1.0\"?>\n<Update>\n";
+    for (int i = 0; i < 3; ++i)
+        list << "<File source=\"s" << i << "\" target=\"t" << i << "\" date=\"20240301\"/>\n";
+    const wxMemoryBuffer bytes = Bytes(list + "</Update>\n");
+    int calls = 0;
+    std::vector<CListe> entries;
+    ASSERT_EQ(CListFile::Read, CListFile::ParseEntries(bytes, "File", entries, [&] { return ++calls > 0; }));
+    ASSERT_EQ(3u, entries.size());
+    const int allCalls = calls;
+    ASSERT_GT(allCalls, 1);
+    for (int stopAt : {1, allCalls})
+    {
+        calls = 0;
+        entries.clear();
+        EXPECT_EQ(CListFile::Stopped,
+                  CListFile::ParseEntries(bytes, "File", entries, [&] { return ++calls < stopAt; }))
+            << stopAt;
+        EXPECT_LT(entries.size(), 3u) << stopAt;
+        EXPECT_EQ(stopAt, calls);
+    }
+}

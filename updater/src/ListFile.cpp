@@ -9,7 +9,8 @@
 
 namespace
 {
-// The list's bytes for the parser, with the idle function run before each piece it takes.
+// The list's bytes for the parser, with the idle function run before each
+// piece it takes; when it asks to stop, the bytes end there.
 class IdleMemoryStream : public wxMemoryInputStream
 {
 public:
@@ -18,16 +19,21 @@ public:
     {
     }
 
+    bool Stopped() const { return m_stopped; }
+
 protected:
     size_t OnSysRead(void* buffer, size_t size) override
     {
-        if (m_idle)
-            m_idle();
-        return wxMemoryInputStream::OnSysRead(buffer, size);
+        m_stopped = m_stopped || (m_idle && !m_idle());
+        if (!m_stopped)
+            return wxMemoryInputStream::OnSysRead(buffer, size);
+        m_lasterror = wxSTREAM_EOF;
+        return 0;
     }
 
 private:
     const CListFile::Idle& m_idle;
+    bool m_stopped = false;
 };
 
 // False when the file cannot be read, or is larger than a list may be (tooLarge).
@@ -79,14 +85,14 @@ CListFile::Result CListFile::ParseEntries(const wxMemoryBuffer& bytes, const wxS
         wxLogNull quiet;  // the caller reports a file that is not a list
         IdleMemoryStream in(bytes, idle);
         if (!doc.Load(in, "UTF-8"))
-            return NotLoaded;
+            return in.Stopped() ? Stopped : NotLoaded;
     }
     if (doc.GetRoot()->GetName() != "Update")
         return WrongRoot;
     for (wxXmlNode* node = doc.GetRoot()->GetChildren(); node; node = node->GetNext())
     {
-        if (idle)
-            idle();
+        if (idle && !idle())
+            return Stopped;
         if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != elementName)
             continue;
         // A fresh record per element: an unparsed date must not inherit another entry's.

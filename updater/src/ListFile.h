@@ -20,13 +20,15 @@ public:
     {
         Read,
         NotLoaded,  // missing, not XML, or not shaped like a list (the reason in why, where there is one)
-        WrongRoot
+        WrongRoot,
+        Stopped     // the idle function asked to stop; the entries taken until then stay
     };
 
     static constexpr size_t kMaxBytes = CListShape::kMaxBytes;
 
-    // Runs while a long list is read, so that the caller can serve its window.
-    using Idle = std::function<void()>;
+    // Runs while a long list is read, so that the caller can serve its window;
+    // false stops the read.
+    using Idle = std::function<bool()>;
 
     static Result ReadEntries(const wxString& path, const wxString& elementName, std::vector<CListe>& entries,
                               const Idle& idle = Idle(), wxString* why = nullptr);

@@ -102,6 +102,14 @@ void CUpdateDlg::YieldToEvents()
     m_sinceYield.Start();
 }
 
+CListFile::Idle CUpdateDlg::ReadIdle()
+{
+    return [this] {
+        YieldNowAndThen(1);
+        return !m_closing;
+    };
+}
+
 void CUpdateDlg::YieldNowAndThen(size_t step)
 {
     const long kYieldEveryMs = 15;
@@ -121,7 +129,9 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
         wxString why;
         const CListFile::Result result = fileMode ? ReadUpdateList(name, entries, why)
                                                   : CListFile::ReadEntries(m_appDir + name, "XML", entries,
-                                                                           [this] { YieldNowAndThen(1); }, &why);
+                                                                           ReadIdle(), &why);
+        if (result == CListFile::Stopped)
+            return;
         if (result == CListFile::NotLoaded)
         {
             Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("xml-file `%s` not found")), name));
@@ -134,6 +144,8 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
         for (size_t i = 0; i < entries.size(); ++i)
         {
             YieldNowAndThen(i);
+            if (m_closing)
+                return;
             if (!fileMode)
                 m_fileLists.Add(entries[i]);
             else if (!IsInList(entries[i].m_source))
@@ -178,7 +190,7 @@ CListFile::Result CUpdateDlg::ReadUpdateList(const wxString& name, std::vector<C
 {
     const auto parsed = m_parsedLists.find(m_appDir + name);
     if (parsed == m_parsedLists.end())
-        return CListFile::ReadEntries(m_appDir + name, "File", entries, [this] { YieldNowAndThen(1); }, &why);
+        return CListFile::ReadEntries(m_appDir + name, "File", entries, ReadIdle(), &why);
     const CListFile::Result result = parsed->second.result;
     entries.swap(parsed->second.entries);
     m_parsedLists.erase(parsed);
@@ -197,9 +209,9 @@ bool CUpdateDlg::FetchList(const CListe& list, std::string& name, wxMemoryBuffer
         return false;
     wxString why;
     parsed.result =
-        CListFile::ParseEntries(content, "File", parsed.entries, [this] { YieldNowAndThen(1); }, &why);
+        CListFile::ParseEntries(content, "File", parsed.entries, ReadIdle(), &why);
     LogRefusal(list.m_source, why);
-    return parsed.result != CListFile::NotLoaded;
+    return parsed.result != CListFile::NotLoaded && parsed.result != CListFile::Stopped;
 }
 
 void CUpdateDlg::LogRefusal(const wxString& name, const wxString& why)

@@ -120,6 +120,8 @@ private:
     // Serves the window at a long loop's first step and then every few
     // milliseconds: a yield per entry would cost a long list more than its work.
     void YieldNowAndThen(size_t step);
+    // Serves the window while a list is read; a Quit meanwhile stops the read.
+    CListFile::Idle ReadIdle();
 
     CUpdateServer m_server;
     CSignatureCheck m_signatureCheck;
