@@ -15,11 +15,11 @@ cmake --build "$build" -j"${FUZZ_BUILD_JOBS:-$(nproc)}" --target fuzz_targets
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# Seconds one input may take before it counts as a finding. A project file
-# that takes longer to read would hold the program at start-up.
+# Seconds one input may take before it counts as a finding. A project file,
+# update list or manifest that takes longer to read would hold its program.
 timeout_of() {
   case $1 in
-    project_file) echo 1 ;;
+    project_file|update_list|update_manifest) echo 1 ;;
     *) echo 10 ;;
   esac
 }

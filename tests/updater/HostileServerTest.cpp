@@ -137,6 +137,68 @@ TEST_F(HostileServer, AListThatIsNoUpdateListIsNotKept)
     EXPECT_EQ(0, m_dialog->m_localList->GetItemCount());
 }
 
+// Lists whose shape no update list has, each with one valid entry, whose
+// parse took minutes: refused on their bytes with the reason in the log and
+// never kept, while a good list beside them is shown.
+TEST_F(HostileServer, AListOfAnotherShapeIsRefusedWithItsReason)
+{
+    const std::string head = "<?xml version=\"1.0\"?>\n<Update>\n<File source=\"files/x\" target=\"x\" date=\"20240301\"/>\n";
+    struct Shape
+    {
+        const char* name;
+        std::string body;
+        const char* reason;
+    } const shapes[] = {
+        {"text", std::string(200, '\n') + "a line of text\n",
+         "Line 204 holds text between the tags, which an update list never has."},
+        {"attributes", "<Other a='' b='' c='' d='' e='' f='' g='' h='' i='' j='' k='' l='' m='' n='' o='' p='' q=''/>",
+         "Line 4 holds a tag with more than 16 attributes, the most an update list may hold in one tag."},
+        {"comment", "<!--" + std::string(70000, 'c') + "-->",
+         "Line 4 holds a tag longer than 65536 bytes, the longest an update list may hold."},
+    };
+    std::vector<wxString> names;
+    for (const Shape& shape : shapes)
+    {
+        wxMemoryBuffer bytes;
+        const std::string list = head + shape.body + "\n</Update>\n";
+        bytes.AppendData(list.data(), list.size());
+        WriteBytes(m_serverRoot + "/Updates/lists/" + shape.name + ".xml", bytes);
+        names.push_back(shape.name);
+    }
+    ServeList("good", {{"files/good", "good.txt", "20240301"}});
+    names.push_back("good");
+    WriteLocalList(names);
+    OpenDialog();
+    for (const Shape& shape : shapes)
+    {
+        const wxString source = wxString("lists/") + shape.name + ".xml";
+        EXPECT_EQ(1, LogLinesEndingWith(source + ": " + shape.reason)) << LogText();
+        EXPECT_EQ(1, LogLinesEndingWith("Error loading file " + source)) << shape.name;
+        EXPECT_FALSE(wxFileExists(m_programDir + "Tavrosel_" + shape.name + ".xml")) << shape.name;
+    }
+    ASSERT_EQ(1, m_dialog->m_localList->GetItemCount());
+    EXPECT_EQ("good.txt", Cell(m_dialog->m_localList, 0, 0));
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+}
+
+// A list left in the program folder by an earlier run is held to the same shape at the next start.
+TEST_F(HostileServer, AListLeftBehindIsRefusedWithItsReason)
+{
+    WriteFile(m_programDir + "Tavrosel_a.xml",
+              "<?xml version=\"1.0\"?>\n<Update>\n<File source=\"files/x\" target=\"x\" date=\"20240301\"/>\n"
+              "left-behind text\n</Update>\n");
+    WriteLocalList({"a"});
+    OpenDialog();
+    EXPECT_EQ(1, LogLinesEndingWith("Error loading file lists/a.xml"));
+    // Its name matches the local lists' pattern too, so it is read as one of them first.
+    EXPECT_EQ(2, LogLinesEndingWith("xml-file `Tavrosel_a.xml` not found")) << LogText();
+    EXPECT_EQ(2, LogLinesEndingWith(
+                     "Tavrosel_a.xml: Line 4 holds text between the tags, which an update list never has."))
+        << LogText();
+    EXPECT_EQ(0, m_dialog->m_localList->GetItemCount());
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+}
+
 // Bodies are streamed into the temporary file and refused beyond the limit or without a length.
 TEST_F(HostileServer, EndlessAndOversizedBodiesAreRefused)
 {
@@ -274,6 +336,44 @@ TEST_F(HostileServer, TwentyThousandEntriesAreReadOnceEach)
     EXPECT_EQ(wxString::Format("t%d", kSources - 1), m_dialog->m_updateFiles.Last().m_target);
     EXPECT_EQ(kSources, m_dialog->m_localList->GetItemCount());
     EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
+}
+
+// Quit while "update complete" reads a long list again ends the read at once:
+// no entry is taken after it.
+TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
+{
+    const size_t kEntries = 50000;
+    std::string list = "<?xml version=\"1.0\"?>\n<Update>\n";
+    for (size_t i = 0; i < kEntries; ++i)
+        list += "<File source=\"f/" + std::to_string(i) + "\" target=\"t" + std::to_string(i) +
+                "\" date=\"20240301\"/>\n";
+    list += "</Update>\n";
+    ServeRaw("lists/a.xml", list, "");
+    WriteLocalList({"a"});
+    OpenDialog();
+    ASSERT_EQ(kEntries, m_dialog->m_updateFiles.GetCount());
+    WatchDestruction();
+    size_t entriesWhenDestroyed = kEntries;
+    m_dialog->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == m_dialog)
+            entriesWhenDestroyed = m_dialog->m_updateFiles.GetCount();
+        event.Skip();
+    });
+    int presses = 0;
+    wxTimer quit;
+    quit.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (m_dialog && !m_dialog->m_closing && m_dialog->m_quitButton->IsEnabled())
+        {
+            ++presses;
+            Press(m_dialog->m_quitButton);
+        }
+    });
+    quit.Start(20);
+    Toggle(m_dialog->m_updateAllCheck);  // the list is read again inside
+    quit.Stop();
+    EXPECT_EQ(1, presses);
+    WaitUntilDestroyed();
+    EXPECT_EQ(0u, entriesWhenDestroyed);
 }
 
 // Between connection tries the window stays responsive, and Quit ends the tries.

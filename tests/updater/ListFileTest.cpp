@@ -115,14 +115,14 @@ std::string Siblings(int count)
 
 bool HasListShape(const std::string& bytes)
 {
-    return CListFile::HasListShape(bytes.data(), bytes.size());
+    return CListShape::Check(bytes.data(), bytes.size()).refusal == CListShape::Admitted;
 }
 
 TEST(ListFileShape, OnlyWhatAnUpdateListCanBeIsParsed)
 {
     const std::string list = "<?xml version=\"1.0\"?>\n<!-- <a><b><c> -->\n<Update>\n"
                           "  <File source=\"a>b\" target='c<!--' date=\"20240101\"/>\n"
-                          "  <Note><![CDATA[<x><y><z>]]></Note>\n</Update>\n";
+                          "  <Note><!-- <![CDATA[<x><y><z>]]> --></Note>\n</Update>\n";
     struct Case
     {
         const char* name;
@@ -144,10 +144,10 @@ TEST(ListFileShape, OnlyWhatAnUpdateListCanBeIsParsed)
         EXPECT_EQ(c.shaped, HasListShape(c.text)) << c.name;
 
     std::string many = "<Update>";
-    for (size_t i = 0; i < CListFile::kMaxElements; ++i)
+    for (size_t i = 0; i < CListShape::kMaxNodes; ++i)
         many += "<F/>";
     EXPECT_FALSE(HasListShape(many + "</Update>"));
-    EXPECT_FALSE(CListFile::HasListShape(many.c_str(), CListFile::kMaxBytes + 1));
+    EXPECT_EQ(CListShape::TooLarge, CListShape::Check(many.c_str(), CListFile::kMaxBytes + 1).refusal);
 }
 
 TEST_F(ListDir, ADeepListIsRefusedBeforeItIsParsed)
@@ -240,5 +240,31 @@ TEST(ListeAvailability, CheckedAndOutdatedOrUpdateAll)
         CListe entry;
         entry.m_state = c.state;
         EXPECT_EQ(c.available, entry.IsAvailable(c.updateAll)) << c.state << " " << c.updateAll;
+    }
+}
+
+// The idle function runs while the bytes are parsed and while the entries are
+// taken; at whichever call it asks to stop, the read ends there.
+TEST(ListFileIdle, AStopAskedAtAnyCallEndsTheRead)
+{
+    wxString list = "<?xml version=\"1.0\"?>\n<Update>\n";
+    for (int i = 0; i < 3; ++i)
+        list << "<File source=\"s" << i << "\" target=\"t" << i << "\" date=\"20240301\"/>\n";
+    const wxMemoryBuffer bytes = Bytes(list + "</Update>\n");
+    int calls = 0;
+    std::vector<CListe> entries;
+    ASSERT_EQ(CListFile::Read, CListFile::ParseEntries(bytes, "File", entries, [&] { return ++calls > 0; }));
+    ASSERT_EQ(3u, entries.size());
+    const int allCalls = calls;
+    ASSERT_GT(allCalls, 1);
+    for (int stopAt : {1, allCalls})
+    {
+        calls = 0;
+        entries.clear();
+        EXPECT_EQ(CListFile::Stopped,
+                  CListFile::ParseEntries(bytes, "File", entries, [&] { return ++calls < stopAt; }))
+            << stopAt;
+        EXPECT_LT(entries.size(), 3u) << stopAt;
+        EXPECT_EQ(stopAt, calls);
     }
 }

@@ -102,6 +102,14 @@ void CUpdateDlg::YieldToEvents()
     m_sinceYield.Start();
 }
 
+CListFile::Idle CUpdateDlg::ReadIdle()
+{
+    return [this] {
+        YieldNowAndThen(1);
+        return !m_closing;
+    };
+}
+
 void CUpdateDlg::YieldNowAndThen(size_t step)
 {
     const long kYieldEveryMs = 15;
@@ -118,12 +126,16 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
     for (const wxString& name : MatchingNames(m_appDir, pattern))
     {
         std::vector<CListe> entries;
-        const CListFile::Result result = fileMode ? ReadUpdateList(name, entries)
+        wxString why;
+        const CListFile::Result result = fileMode ? ReadUpdateList(name, entries, why)
                                                   : CListFile::ReadEntries(m_appDir + name, "XML", entries,
-                                                                           [this] { YieldNowAndThen(1); });
+                                                                           ReadIdle(), &why);
+        if (result == CListFile::Stopped)
+            return;
         if (result == CListFile::NotLoaded)
         {
             Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("xml-file `%s` not found")), name));
+            LogRefusal(name, why);
             return;
         }
         Log("loading " + name);
@@ -132,6 +144,8 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
         for (size_t i = 0; i < entries.size(); ++i)
         {
             YieldNowAndThen(i);
+            if (m_closing)
+                return;
             if (!fileMode)
                 m_fileLists.Add(entries[i]);
             else if (!IsInList(entries[i].m_source))
@@ -172,11 +186,11 @@ void CUpdateDlg::ClearUpdateFiles()
 }
 
 // A list just downloaded was parsed then: its entries are taken once instead of parsing the file again.
-CListFile::Result CUpdateDlg::ReadUpdateList(const wxString& name, std::vector<CListe>& entries)
+CListFile::Result CUpdateDlg::ReadUpdateList(const wxString& name, std::vector<CListe>& entries, wxString& why)
 {
     const auto parsed = m_parsedLists.find(m_appDir + name);
     if (parsed == m_parsedLists.end())
-        return CListFile::ReadEntries(m_appDir + name, "File", entries, [this] { YieldNowAndThen(1); });
+        return CListFile::ReadEntries(m_appDir + name, "File", entries, ReadIdle(), &why);
     const CListFile::Result result = parsed->second.result;
     entries.swap(parsed->second.entries);
     m_parsedLists.erase(parsed);
@@ -193,8 +207,17 @@ bool CUpdateDlg::FetchList(const CListe& list, std::string& name, wxMemoryBuffer
     LogFetchProblem(list.m_source, fetched);
     if (fetched != CUpdateServer::Fetched)
         return false;
-    parsed.result = CListFile::ParseEntries(content, "File", parsed.entries, [this] { YieldNowAndThen(1); });
-    return parsed.result != CListFile::NotLoaded;
+    wxString why;
+    parsed.result =
+        CListFile::ParseEntries(content, "File", parsed.entries, ReadIdle(), &why);
+    LogRefusal(list.m_source, why);
+    return parsed.result != CListFile::NotLoaded && parsed.result != CListFile::Stopped;
+}
+
+void CUpdateDlg::LogRefusal(const wxString& name, const wxString& why)
+{
+    if (!why.empty())
+        Log(name + ": " + why);
 }
 
 void CUpdateDlg::LogFetchProblem(const wxString& source, CUpdateServer::Result result)

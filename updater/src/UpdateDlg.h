@@ -97,7 +97,9 @@ private:
     };
 
     bool FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content, ParsedList& parsed);
-    CListFile::Result ReadUpdateList(const wxString& name, std::vector<CListe>& entries);
+    CListFile::Result ReadUpdateList(const wxString& name, std::vector<CListe>& entries, wxString& why);
+    // Why a list was refused before its parse, where the byte check said so.
+    void LogRefusal(const wxString& name, const wxString& why);
     // A program file only replaces an older installed one, and only with a valid signature.
     bool MayReplaceInstalled(const CListe& entry);
     // The signature names the entry's target as the list's parse gave it.
@@ -118,6 +120,8 @@ private:
     // Serves the window at a long loop's first step and then every few
     // milliseconds: a yield per entry would cost a long list more than its work.
     void YieldNowAndThen(size_t step);
+    // Serves the window while a list is read; a Quit meanwhile stops the read.
+    CListFile::Idle ReadIdle();
 
     CUpdateServer m_server;
     CSignatureCheck m_signatureCheck;

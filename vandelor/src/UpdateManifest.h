@@ -29,8 +29,12 @@ public:
     };
 
     // A manifest lists the program's files, a few dozen entries of some 60
-    // bytes one level below the root; the bounds leave room for thousands.
-    static constexpr CXmlBounds kBounds{1024 * 1024, 8};
+    // bytes one level below the root, markup only; the bounds leave room for
+    // thousands. Two paths of 4,096 characters, each written as a six-byte
+    // entity, fit in one tag; tags up to that length cost the parse of the
+    // whole megabyte well under a second, so none counts as a long one.
+    static constexpr CXmlBounds::Markup kMarkup = {64 * 1024, 64 * 1024, 1024 * 1024, 16, 100000, 100000};
+    static constexpr CXmlBounds kBounds = CXmlBounds(1024 * 1024, 8).MarkupOnly(kMarkup);
 
     static Verdict Check(const void* data, size_t length, const wxString& programDir);
     // A name from the manifest as a path in the program folder, whatever it
