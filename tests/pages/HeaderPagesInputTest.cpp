@@ -628,4 +628,46 @@ TEST_F(ProjectFieldsClipboardInputTest, AFilesLongTitleAndUnitAreShownAsTheyAre)
     EXPECT_EQ(Project().Unit, unit);
     EXPECT_EQ(ProjectTab()->m_unitText->GetValue(), unit);
 }
+
+// The same characters typed by their code (Ctrl+Shift+U, the code, a blank,
+// as the toolkit takes any character) into either field; DEL, which a
+// project file carries, is taken.
+TEST_F(ProjectFieldsClipboardInputTest, CharactersAFileCannotCarryTypedByCodeNeverReachTheFields)
+{
+    const struct
+    {
+        const char* code;
+        const char* name;
+    } typed[] = {{"1", "U+0001"}, {"1b", "U+001B"}, {"c", "U+000C"}, {"fffe", "U+FFFE"}, {"ffff", "U+FFFF"}};
+    for (const bool isTitle : {true, false})
+    {
+        wxTextCtrl* field = isTitle ? ProjectTab()->m_titleText : ProjectTab()->m_unitText;
+        const wxString old = field->GetValue();
+        for (const auto& t : typed)
+        {
+            SCOPED_TRACE(wxString(isTitle ? "title " : "unit ") + t.name);
+            Focus(field);
+            field->SetInsertionPointEnd();
+            MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+            m_sim.Char('u', wxMOD_CONTROL | wxMOD_SHIFT);
+            m_sim.Text(t.code);
+            m_sim.Char(' ');
+            ASSERT_TRUE(testsupport::WaitFor([&] { return answer.Answered(); })) << "no word said";
+            EXPECT_EQ(answer.Message(), wxString::Format("The text was not changed: a project file cannot carry the "
+                                                         "character %s in \"%s\".",
+                                                         t.name, isTitle ? "Title of Project" : "Unit"));
+            EXPECT_EQ(field->GetValue(), old);
+        }
+        Focus(field);
+        field->SetInsertionPointEnd();
+        m_sim.Char('u', wxMOD_CONTROL | wxMOD_SHIFT);
+        m_sim.Text("7f");
+        m_sim.Char(' ');
+        ASSERT_TRUE(testsupport::WaitFor([&] { return field->GetValue() == old + wxString("\x7f"); }));
+    }
+    LeaveAndReturn();
+    EXPECT_EQ(Project().Title, wxString("Garden centre sales\x7f"));
+    EXPECT_EQ(Project().Unit, wxString("kEUR\x7f"));
+    ExpectSavedAndReopened();
+}
 }
