@@ -269,27 +269,30 @@ protected:
     }
 };
 
-// F2, End and Return change nothing, however long the reason a file gave.
+// F2, End and Return change nothing, however long the reason a file gave,
+// in one cell after the other (the grid gives each the same editor).
 TEST_F(EventsReasonFieldClipboardInputTest, OpeningAReasonChangesNothingWhateverItsLength)
 {
-    for (const int length : {ProjectLimits::kMaxReasonLength, ProjectLimits::kMaxReasonLength + 1, 5000})
+    const int lengths[] = {ProjectLimits::kMaxReasonLength, ProjectLimits::kMaxReasonLength + 1, 5000};
+    for (int row = 0; row < 3; ++row)
+        Project().Events[row].Title = wxString('r', static_cast<size_t>(lengths[row] - 1)) + "!";
+    Reload();
+    testsupport::PumpEvents();
+    m_frame->SetModified(false);
+    for (int row : {3, 0, 1, 2, 1})
     {
-        SCOPED_TRACE(length);
-        const wxString reason = wxString('r', static_cast<size_t>(length - 1)) + "!";
-        Project().Events[1].Title = reason;
-        Reload();
-        testsupport::PumpEvents();
-        m_frame->SetModified(false);
-        wxTextCtrl* text = OpenReason(1);
+        SCOPED_TRACE(row);
+        const wxString reason = Project().Events[row].Title;
+        wxTextCtrl* text = OpenReason(row);
         ASSERT_TRUE(text);
         EXPECT_EQ(text->GetValue(), reason) << "the editor shows the reason as it is";
         m_mouse.Char(WXK_END);
         testsupport::PumpEvents();
         CloseEditor();
-        EXPECT_EQ(m_grid->GetCellValue(1, COL_REASON), reason);
-        EXPECT_EQ(Project().Events[1].Title, reason);
-        EXPECT_FALSE(Modified());
+        EXPECT_EQ(m_grid->GetCellValue(row, COL_REASON), reason);
+        EXPECT_EQ(Project().Events[row].Title, reason);
     }
+    EXPECT_FALSE(Modified());
 }
 
 // A paste that would pass the bound keeps the old reason and says why,

@@ -50,6 +50,7 @@ void CTextFieldGuard::SetWindow(wxWindow* window)
     Bind(wxEVT_MIDDLE_DOWN, &CTextFieldGuard::OnBeforeChange, this);
     Bind(wxEVT_LEFT_DOWN, &CTextFieldGuard::OnBeforeChange, this);
     Bind(wxEVT_KILL_FOCUS, &CTextFieldGuard::OnFocusLost, this);
+    Bind(wxEVT_SHOW, &CTextFieldGuard::OnShown, this);
     Bind(wxEVT_TEXT, &CTextFieldGuard::OnText, this);
     Remember();
 }
@@ -89,6 +90,14 @@ void CTextFieldGuard::OnBeforeChange(wxEvent& event)
 }
 
 void CTextFieldGuard::OnFocusLost(wxFocusEvent& event)
+{
+    event.Skip();
+    m_userChanging = false;
+}
+
+// A grid shows its editor and then sets its text: whatever the user did
+// before was in another cell.
+void CTextFieldGuard::OnShown(wxShowEvent& event)
 {
     event.Skip();
     m_userChanging = false;

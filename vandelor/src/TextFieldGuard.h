@@ -39,6 +39,7 @@ private:
     void OnPaste(wxClipboardTextEvent& event);
     void OnKey(wxKeyEvent& event);
     void OnFocusLost(wxFocusEvent& event);
+    void OnShown(wxShowEvent& event);
     void OnText(wxCommandEvent& event);
     void Refuse(const wxString& why);
 
