@@ -319,6 +319,52 @@ TEST_F(EventsClipboard, PastedReasonsStayWithinTheLengthThePageTakes)
     EXPECT_EQ(Project().Events[4].Title, longest);
 }
 
+// A reason with a character a project file cannot carry is refused with
+// the character named, on both sides of each range the file refuses; a lone
+// surrogate, which no clipboard hands over, included. The others go in and
+// the project saved then opens again.
+TEST_F(EventsClipboard, ReasonsWithCharactersAFileCannotCarryAreRefusedByName)
+{
+    const struct
+    {
+        wxUint32 code;
+        bool carried;
+    } cases[] = {{0x01, false},   {0x0C, false},   {0x1B, false},   {0x1F, false}, {0x20, true},
+                 {0x7F, true},    {0x85, true},    {0xD7FF, true},  {0xD800, false}, {0xDFFF, false},
+                 {0xE000, true},  {0xFFFD, true},  {0xFFFE, false}, {0xFFFF, false}, {0x10000, true}};
+    const wxString dates = Us(1, wxDateTime::Jan, 2034) + "\t \t" + Us(31, wxDateTime::Dec, 2034) + "\t \t";
+    size_t events = EventCount();
+    for (const auto& c : cases)
+    {
+        const wxString name = wxString::Format("U+%04X", static_cast<unsigned>(c.code));
+        SCOPED_TRACE(name);
+        wxString reason = "reason ";
+        reason += wxUniChar(c.code);
+        std::vector<wxString> shown;
+        // Each carried reason in a slot of its own, so none is a duplicate.
+        const wxString row = dates + wxString::Format("every Week\tWeek %zu\t5\t", events) + reason;
+        if (c.carried)
+        {
+            m_page->InsertText(row);  // a message would fail the test
+            ASSERT_EQ(EventCount(), ++events);
+            EXPECT_EQ(Project().Events.Last().Title, reason);
+        }
+        else
+        {
+            wxTEST_DIALOG(m_page->InsertText(row), MessageAnswer(wxID_OK, &shown));
+            EXPECT_EQ(shown, (std::vector<wxString>{"Info|1 pasted line was not inserted:\n- 1 line has a reason "
+                                                    "with a character that a project file cannot carry: " +
+                                                    name + "."}));
+            EXPECT_EQ(EventCount(), events);
+        }
+    }
+    const wxString path = m_app.Home() + "/carried.vdr";
+    ASSERT_TRUE(Project().Save(path));
+    CProject reopened;
+    ASSERT_TRUE(reopened.Load(path)) << "the saved project does not open";
+    EXPECT_EQ(reopened.Events.GetCount(), events);
+}
+
 TEST_F(EventsClipboard, CutKeepsTheRowsWhenTheClipboardRefusesThem)
 {
     ClickRowLabel(1);

@@ -9,6 +9,8 @@
 #include "TestSupport.h"
 #include "vandelorFrame.h"
 
+#include <vector>
+
 #include <wx/arrstr.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -202,5 +204,216 @@ TEST_F(EventsReasonClipboardInputTest, ATypedReasonStopsAtTheLengthThePageTakes)
     ASSERT_TRUE(testsupport::WaitFor([&] { return !m_grid->IsCellEditControlShown(); }));
     EXPECT_EQ(m_grid->GetCellValue(0, COL_REASON), longest);
     EXPECT_EQ(Project().Events[0].Title, longest);
+}
+
+// The keys that paste the clipboard's text into a text field.
+struct PasteKey
+{
+    const char* name;
+    int key;
+    int modifiers;
+};
+const PasteKey kPasteKeys[] = {{"Ctrl+V", 'v', wxMOD_CONTROL}, {"Shift+Insert", WXK_INSERT, wxMOD_SHIFT}};
+
+// Texts a project file cannot carry, each within an otherwise plain text; the
+// terminal's colours as a coloured terminal copies them.
+const wxString kUncarried[] = {wxString("Coloured \x1b[31mred\x1b[0m text"), wxString("start\x01"),
+                               wxString("page\fbreak"), wxString(L"odd \xFFFE"), wxString(L"odd \xFFFF")};
+
+// Reasons opened, pasted over and refused with the real keys and clipboard:
+// a reason is never emptied nor given a text the project file cannot carry.
+class EventsReasonFieldClipboardInputTest : public EventsPageInputTest
+{
+protected:
+    // The reason cell of a row opened with F2; its editor's text control.
+    wxTextCtrl* OpenReason(int row)
+    {
+        m_grid->SetFocus();
+        m_grid->GoToCell(row, COL_REASON);
+        testsupport::PumpEvents();
+        m_mouse.Char(WXK_F2);
+        EXPECT_TRUE(testsupport::WaitFor([&] { return m_grid->IsCellEditControlShown(); }));
+        wxGridCellEditor* editor = m_grid->GetCellEditor(row, COL_REASON);
+        auto* text = wxDynamicCast(editor->GetControl(), wxTextCtrl);
+        editor->DecRef();
+        return text;
+    }
+
+    // Closes the editor with Return, if the message box has not closed it.
+    void CloseEditor()
+    {
+        if (m_grid->IsCellEditControlShown())
+            m_mouse.Char(WXK_RETURN);
+        ASSERT_TRUE(testsupport::WaitFor([&] { return !m_grid->IsCellEditControlShown(); }));
+    }
+
+    // Pastes with a key and answers the message that must come.
+    wxString PasteRefused(const PasteKey& paste)
+    {
+        MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+        m_mouse.Char(paste.key, paste.modifiers);
+        EXPECT_TRUE(testsupport::WaitFor([&] { return answer.Answered(); })) << "no word said";
+        return answer.Message();
+    }
+
+    // The project saved and opened again holds the reasons the page shows.
+    void ExpectSavedAndReopened()
+    {
+        const wxString path = m_app.Home() + "/reasons.vdr";
+        ASSERT_TRUE(Project().Save(path));
+        CProject reopened;
+        ASSERT_TRUE(reopened.Load(path)) << "the saved project does not open";
+        ASSERT_EQ(reopened.Events.GetCount(), Project().Events.GetCount());
+        for (size_t i = 0; i < reopened.Events.GetCount(); ++i)
+            EXPECT_EQ(reopened.Events[i].Title, m_grid->GetCellValue(static_cast<int>(i), COL_REASON));
+    }
+};
+
+// F2, End and Return change nothing, however long the reason a file gave,
+// in one cell after the other (the grid gives each the same editor).
+TEST_F(EventsReasonFieldClipboardInputTest, OpeningAReasonChangesNothingWhateverItsLength)
+{
+    const int lengths[] = {ProjectLimits::kMaxReasonLength, ProjectLimits::kMaxReasonLength + 1, 5000};
+    for (int row = 0; row < 3; ++row)
+        Project().Events[row].Title = wxString('r', static_cast<size_t>(lengths[row] - 1)) + "!";
+    Reload();
+    testsupport::PumpEvents();
+    m_frame->SetModified(false);
+    for (int row : {3, 0, 1, 2, 1})
+    {
+        SCOPED_TRACE(row);
+        const wxString reason = Project().Events[row].Title;
+        wxTextCtrl* text = OpenReason(row);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->GetValue(), reason) << "the editor shows the reason as it is";
+        m_mouse.Char(WXK_END);
+        testsupport::PumpEvents();
+        CloseEditor();
+        EXPECT_EQ(m_grid->GetCellValue(row, COL_REASON), reason);
+        EXPECT_EQ(Project().Events[row].Title, reason);
+    }
+    EXPECT_FALSE(Modified());
+}
+
+// A paste that would pass the bound keeps the old reason and says why,
+// with either paste key; the project saved then still holds the old reason.
+TEST_F(EventsReasonFieldClipboardInputTest, APasteBeyondTheBoundKeepsTheReasonAndSaysWhy)
+{
+    for (const PasteKey& paste : kPasteKeys)
+        for (const size_t length : {static_cast<size_t>(ProjectLimits::kMaxReasonLength) + 1, size_t(1200)})
+        {
+            SCOPED_TRACE(wxString::Format("%s of %zu characters", paste.name, length));
+            SetClipboardText(wxString('p', length));
+            wxTextCtrl* text = OpenReason(0);
+            ASSERT_TRUE(text);
+            m_mouse.Char('a', wxMOD_CONTROL);
+            testsupport::PumpEvents();
+            EXPECT_EQ(PasteRefused(paste),
+                      wxString::Format("The text was not changed: \"Event reason\" takes at most 1000 characters, "
+                                       "and the change would make it %zu characters long.",
+                                       length));
+            EXPECT_EQ(text->GetValue(), "event 0");
+            CloseEditor();
+            EXPECT_EQ(m_grid->GetCellValue(0, COL_REASON), "event 0");
+            EXPECT_EQ(Project().Events[0].Title, "event 0");
+        }
+    ExpectSavedAndReopened();
+}
+
+// Text copied from a terminal, or holding another character a project file
+// cannot carry, never reaches a reason; DEL, which it carries, does.
+TEST_F(EventsReasonFieldClipboardInputTest, CharactersAFileCannotCarryNeverReachTheReason)
+{
+    const wxString names[] = {"U+001B", "U+0001", "U+000C", "U+FFFE", "U+FFFF"};
+    for (size_t i = 0; i < WXSIZEOF(kUncarried); ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        SetClipboardText(kUncarried[i]);
+        wxTextCtrl* text = OpenReason(2);
+        ASSERT_TRUE(text);
+        m_mouse.Char(WXK_END);
+        testsupport::PumpEvents();
+        EXPECT_EQ(PasteRefused(kPasteKeys[i % 2]),
+                  "The text was not changed: a project file cannot carry the character " + names[i] +
+                      " in \"Event reason\".");
+        EXPECT_EQ(text->GetValue(), "event 2");
+        CloseEditor();
+        EXPECT_EQ(Project().Events[2].Title, "event 2");
+    }
+    EXPECT_FALSE(Modified());
+
+    SetClipboardText(wxString(" \x7f"));
+    wxTextCtrl* text = OpenReason(2);
+    ASSERT_TRUE(text);
+    m_mouse.Char(WXK_END);
+    m_mouse.Char('v', wxMOD_CONTROL);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue() == wxString("event 2 \x7f"); }))
+        << text->GetValue();
+    CloseEditor();
+    EXPECT_EQ(Project().Events[2].Title, wxString("event 2 \x7f"));
+    ExpectSavedAndReopened();
+}
+
+// Edit › Paste of event rows refused for their reason:
+// one such row is offered and refused with the reason, as two are; rows the
+// project takes go in beside it, and the project saved then opens again.
+class EventsRowsClipboardInputTest : public EventsPageInputTest
+{
+protected:
+    static wxString Row(const wxString& every, const wxString& reason)
+    {
+        return Us(1, wxDateTime::Jan, 2033) + "\t \t" + Us(31, wxDateTime::Dec, 2033) + "\t \tevery Month\t" + every +
+               "\t5.0\t" + reason;
+    }
+
+    // The rows on the clipboard; Edit › Paste once the menu offers it (the
+    // menu item has no key: Ctrl+V is Insert Values).
+    wxString PasteRows(const wxString& rows)
+    {
+        SetClipboardText(rows);
+        EXPECT_TRUE(testsupport::WaitFor([&] {
+            m_frame->GetMenuBar()->UpdateMenus();
+            return !m_page->m_clipboardText.Waiting() && m_frame->GetMenuBar()->FindItem(wxID_PASTE)->IsEnabled();
+        })) << "Paste is not offered";
+        MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+        wxCommandEvent paste(wxEVT_MENU, wxID_PASTE);
+        m_frame->ProcessWindowEvent(paste);
+        EXPECT_TRUE(testsupport::WaitFor([&] { return answer.Answered(); })) << "no word said";
+        return answer.Message();
+    }
+};
+
+TEST_F(EventsRowsClipboardInputTest, ARowRefusedForItsReasonIsOfferedAndSaysWhyAloneOrWithOthers)
+{
+    const struct
+    {
+        wxString reason;
+        wxString why;
+    } cases[] = {
+        {wxString('x', ProjectLimits::kMaxReasonLength + 1), "a reason longer than 1000 characters."},
+        {kUncarried[0], "a reason with a character that a project file cannot carry: U+001B."},
+        {kUncarried[1], "a reason with a character that a project file cannot carry: U+0001."},
+        {kUncarried[2], "a reason with a character that a project file cannot carry: U+000C."},
+    };
+    const wxString taken[] = {"June", "July", "August", "September"};
+    size_t events = Project().Events.GetCount();
+    for (size_t i = 0; i < WXSIZEOF(cases); ++i)
+    {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(PasteRows(Row("May", c.reason)), "1 pasted line was not inserted:\n- 1 line has " + c.why);
+        EXPECT_EQ(Project().Events.GetCount(), events) << "alone";
+        EXPECT_EQ(PasteRows(Row("May", c.reason) + "\n" + Row(taken[i], wxString::Format("fair %zu", events))),
+                  "1 pasted line was not inserted:\n- 1 line has " + c.why);
+        ASSERT_EQ(Project().Events.GetCount(), ++events) << "with a row the project takes";
+        EXPECT_EQ(Project().Events.Last().Title, wxString::Format("fair %zu", events - 1));
+        Reload();
+        testsupport::PumpEvents();
+    }
+    const wxString path = m_app.Home() + "/rows.vdr";
+    ASSERT_TRUE(Project().Save(path));
+    CProject reopened;
+    ASSERT_TRUE(reopened.Load(path)) << "the saved project does not open";
+    EXPECT_EQ(reopened.Events.GetCount(), events);
 }
 }

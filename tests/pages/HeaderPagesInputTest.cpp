@@ -13,11 +13,14 @@
 #include "TestSupport.h"
 #include "WheelInput.h"
 #include "vandelorFrame.h"
+#include "MessageBoxKeys.h"
+#include "ProjectLimits.h"
 
 #include <dlfcn.h>
 #include <string>
 #include <vector>
 #include <wx/calctrl.h>
+#include <wx/clipbrd.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/msgdlg.h>
@@ -468,5 +471,203 @@ TEST_F(ProjectTabOrderInputTest, TextTypedAfterTabFromTheTitleGoesIntoTheUnit)
     m_sim.Text("s");
     EXPECT_TRUE(testsupport::WaitFor([&] { return unit->GetValue() == before + "s"; }))
         << "the unit reads \"" << unit->GetValue() << "\"";
+}
+
+// The title and unit fields of the Project tab with the real keyboard and
+// clipboard: a file's texts are shown as they are, a paste beyond a field's
+// bound or with a character a project file cannot carry keeps the old text
+// and says why, and the project keeps what the fields show.
+class ProjectFieldsClipboardInputTest : public HeaderPagesInputTest
+{
+protected:
+    void SetUp() override
+    {
+        HeaderPagesInputTest::SetUp();
+        Notebook()->SelectPage("CNewProjectPanel");
+        testsupport::PumpEvents();
+    }
+
+    static void PutOnClipboard(const wxString& text)
+    {
+        wxClipboardLocker lock;
+        ASSERT_TRUE(!!lock);
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+    }
+
+    void Focus(wxTextCtrl* field)
+    {
+        field->SetFocus();
+        ASSERT_TRUE(testsupport::WaitFor([field] { return wxWindow::FindFocus() == field; }));
+    }
+
+    // Pastes with the key given and answers the message that must come.
+    wxString PasteRefused(int key, int modifiers)
+    {
+        MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+        m_sim.Char(key, modifiers);
+        EXPECT_TRUE(testsupport::WaitFor([&] { return answer.Answered(); })) << "no word said";
+        return answer.Message();
+    }
+
+    // Leaves the page, so that the tab stores what its fields show, and comes back.
+    void LeaveAndReturn()
+    {
+        Notebook()->SelectPage("CResultPanel");
+        testsupport::PumpEvents();
+        Notebook()->SelectPage("CNewProjectPanel");
+        testsupport::PumpEvents();
+    }
+
+    void ExpectSavedAndReopened()
+    {
+        const wxString path = m_app.Home() + "/fields.vdr";
+        ASSERT_TRUE(Project().Save(path));
+        CProject reopened;
+        ASSERT_TRUE(reopened.Load(path)) << "the saved project does not open";
+        EXPECT_EQ(reopened.Title, Project().Title);
+        EXPECT_EQ(reopened.Unit, Project().Unit);
+    }
+};
+
+TEST_F(ProjectFieldsClipboardInputTest, APasteBeyondAFieldsBoundKeepsItsTextAndSaysWhy)
+{
+    const struct
+    {
+        bool title;
+        wxString pasted;
+        bool taken;
+    } cases[] = {
+        {true, wxString('t', 256), false},
+        {true, wxString('t', 300), false},
+        {true, wxString('T', ProjectLimits::kTitleFieldLength), true},
+        {false, "Euro je Kilowattstunde", false},
+        {false, wxString('u', 21), false},
+        {false, wxString('U', ProjectLimits::kUnitFieldLength), true},
+    };
+    int pasteKey = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%s of %zu characters", c.title ? "title" : "unit", c.pasted.length()));
+        wxTextCtrl* field = c.title ? ProjectTab()->m_titleText : ProjectTab()->m_unitText;
+        const wxString old = field->GetValue();
+        Focus(field);
+        m_sim.Char('a', wxMOD_CONTROL);
+        testsupport::PumpEvents();
+        PutOnClipboard(c.pasted);
+        // Ctrl+V and Shift+Insert in turn.
+        const int key = pasteKey % 2 ? static_cast<int>(WXK_INSERT) : 'v';
+        const int modifiers = pasteKey++ % 2 ? wxMOD_SHIFT : wxMOD_CONTROL;
+        if (c.taken)
+        {
+            m_sim.Char(key, modifiers);
+            ASSERT_TRUE(testsupport::WaitFor([&] { return field->GetValue() == c.pasted; })) << field->GetValue();
+        }
+        else
+        {
+            EXPECT_EQ(PasteRefused(key, modifiers),
+                      wxString::Format("The text was not changed: \"%s\" takes at most %d characters, and the "
+                                       "change would make it %zu characters long.",
+                                       c.title ? "Title of Project" : "Unit",
+                                       c.title ? ProjectLimits::kTitleFieldLength : ProjectLimits::kUnitFieldLength,
+                                       c.pasted.length()));
+            EXPECT_EQ(field->GetValue(), old);
+        }
+        LeaveAndReturn();
+        EXPECT_EQ(c.title ? Project().Title : Project().Unit, c.taken ? c.pasted : old);
+    }
+    ExpectSavedAndReopened();
+}
+
+TEST_F(ProjectFieldsClipboardInputTest, CharactersAFileCannotCarryNeverReachTheTitle)
+{
+    const wxString pasted[] = {wxString("Coloured \x1b[31mred\x1b[0m text"), wxString("start\x01"),
+                               wxString("page\fbreak"), wxString(L"odd \xFFFE"), wxString(L"odd \xFFFF")};
+    const wxString names[] = {"U+001B", "U+0001", "U+000C", "U+FFFE", "U+FFFF"};
+    wxTextCtrl* title = ProjectTab()->m_titleText;
+    for (size_t i = 0; i < WXSIZEOF(pasted); ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        Focus(title);
+        title->SetInsertionPointEnd();
+        PutOnClipboard(pasted[i]);
+        EXPECT_EQ(i % 2 ? PasteRefused(WXK_INSERT, wxMOD_SHIFT) : PasteRefused('v', wxMOD_CONTROL),
+                  "The text was not changed: a project file cannot carry the character " + names[i] +
+                      " in \"Title of Project\".");
+        EXPECT_EQ(title->GetValue(), "Garden centre sales");
+    }
+    LeaveAndReturn();
+    EXPECT_EQ(Project().Title, "Garden centre sales");
+    ExpectSavedAndReopened();
+}
+
+// A file's title over 255 characters and a unit over 20 are shown and kept
+// as they are; typed into, they may shrink but not grow.
+TEST_F(ProjectFieldsClipboardInputTest, AFilesLongTitleAndUnitAreShownAsTheyAre)
+{
+    const wxString title = wxString('L', 299) + "!";
+    const wxString unit = "Euro je Kilowattstunde";
+    Project().Title = title;
+    Project().Unit = unit;
+    const wxString path = m_app.Home() + "/long.vdr";
+    ASSERT_TRUE(Project().Save(path));
+    ASSERT_TRUE(m_frame->LoadProjectFile(path));
+    testsupport::PumpEvents();
+    wxTextCtrl* titleField = ProjectTab()->m_titleText;
+    EXPECT_EQ(titleField->GetValue(), title);
+    EXPECT_EQ(ProjectTab()->m_unitText->GetValue(), unit);
+
+    Focus(titleField);
+    m_sim.Char(WXK_END);
+    m_sim.Char('x');
+    testsupport::PumpEvents();
+    EXPECT_EQ(titleField->GetValue(), title) << "a key at the bound adds nothing";
+    m_sim.Char(WXK_BACK);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return titleField->GetValue() == title.Left(299); }));
+    LeaveAndReturn();
+    EXPECT_EQ(Project().Title, title.Left(299));
+    EXPECT_EQ(Project().Unit, unit);
+    EXPECT_EQ(ProjectTab()->m_unitText->GetValue(), unit);
+}
+
+// The same characters typed by their code (Ctrl+Shift+U, the code, a blank,
+// as the toolkit takes any character) into either field; DEL, which a
+// project file carries, is taken.
+TEST_F(ProjectFieldsClipboardInputTest, CharactersAFileCannotCarryTypedByCodeNeverReachTheFields)
+{
+    const struct
+    {
+        const char* code;
+        const char* name;
+    } typed[] = {{"1", "U+0001"}, {"1b", "U+001B"}, {"c", "U+000C"}, {"fffe", "U+FFFE"}, {"ffff", "U+FFFF"}};
+    for (const bool isTitle : {true, false})
+    {
+        wxTextCtrl* field = isTitle ? ProjectTab()->m_titleText : ProjectTab()->m_unitText;
+        const wxString old = field->GetValue();
+        for (const auto& t : typed)
+        {
+            SCOPED_TRACE(wxString(isTitle ? "title " : "unit ") + t.name);
+            Focus(field);
+            field->SetInsertionPointEnd();
+            MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+            m_sim.Char('u', wxMOD_CONTROL | wxMOD_SHIFT);
+            m_sim.Text(t.code);
+            m_sim.Char(' ');
+            ASSERT_TRUE(testsupport::WaitFor([&] { return answer.Answered(); })) << "no word said";
+            EXPECT_EQ(answer.Message(), wxString::Format("The text was not changed: a project file cannot carry the "
+                                                         "character %s in \"%s\".",
+                                                         t.name, isTitle ? "Title of Project" : "Unit"));
+            EXPECT_EQ(field->GetValue(), old);
+        }
+        Focus(field);
+        field->SetInsertionPointEnd();
+        m_sim.Char('u', wxMOD_CONTROL | wxMOD_SHIFT);
+        m_sim.Text("7f");
+        m_sim.Char(' ');
+        ASSERT_TRUE(testsupport::WaitFor([&] { return field->GetValue() == old + wxString("\x7f"); }));
+    }
+    LeaveAndReturn();
+    EXPECT_EQ(Project().Title, wxString("Garden centre sales\x7f"));
+    EXPECT_EQ(Project().Unit, wxString("kEUR\x7f"));
+    ExpectSavedAndReopened();
 }
 }

@@ -7,6 +7,7 @@
 #include "ProjectLimits.h"
 #include "Project.h"
 #include "ProjectNumbers.h"
+#include "TextFieldGuard.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
 
@@ -103,7 +104,9 @@ void CEventPanel::SetupColumns()
     percent->SetEditor(new wxGridCellTextEditor);
     m_eventsGrid->SetColAttr(COL_PERCENT, percent);
     auto* reason = new wxGridCellAttr;
-    reason->SetEditor(new wxGridCellTextEditor(ProjectLimits::kMaxReasonLength));
+    auto* reasonEditor = new wxGridCellTextEditor;
+    reasonEditor->SetValidator(CTextFieldGuard(ProjectLimits::kMaxReasonLength, _("Event reason")));
+    reason->SetEditor(reasonEditor);
     m_eventsGrid->SetColAttr(COL_REASON, reason);
     auto* react = new wxGridCellAttr;
     react->SetEditor(new wxGridCellChoiceEditor(m_reactChoices, false));

@@ -7,6 +7,8 @@
 #include "InsertValuesPanel.h"
 #include "Project.h"
 #include "ProjectEdits.h"
+#include "ProjectLimits.h"
+#include "TextFieldGuard.h"
 #include "WindowFont.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
@@ -30,6 +32,8 @@ CNewProjectPanel1::CNewProjectPanel1(wxWindow* parent)
     // release; the changed event comes after every kind of move.
     for (wxSlider* slider : {m_trendRangeSlider, m_forecastLengthSlider})
         slider->Bind(wxEVT_SCROLL_CHANGED, &CNewProjectPanel1::OnSliderChanged, this);
+    m_titleText->SetValidator(CTextFieldGuard(ProjectLimits::kTitleFieldLength, _("Title of Project")));
+    m_unitText->SetValidator(CTextFieldGuard(ProjectLimits::kUnitFieldLength, _("Unit")));
     if (!m_project)
         return;
     m_startEntry = std::make_unique<CDateEntryWatch>(m_startDatePicker, [this] { TakeStartDate(); });

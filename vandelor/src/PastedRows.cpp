@@ -1,5 +1,6 @@
 #include "PastedRows.h"
 
+#include "FileCharacters.h"
 #include "GridCellText.h"
 #include "Project.h"
 #include "ProjectLimits.h"
@@ -107,6 +108,8 @@ EventRowFault ReadEventRow(const CProject& project, const wxArrayString& cells, 
     read.TrendBase = ProjectNumbers::RoundedPercent(read.TrendBase);
     if (cells[COL_REASON].length() > static_cast<size_t>(ProjectLimits::kMaxReasonLength))
         return EVENT_REASON_TOO_LONG;
+    if (FileCharacters::FirstRefused(cells[COL_REASON]) != wxString::npos)
+        return EVENT_REASON_CHARACTER;
     project.SetEventFromTexts(&read, cells[COL_REACT], cells[COL_EVERY]);
     read.Title = cells[COL_REASON];
     *event = read;
@@ -116,8 +119,11 @@ EventRowFault ReadEventRow(const CProject& project, const wxArrayString& cells, 
 bool OffersEvents(const CProject& project, const wxString& text)
 {
     const std::vector<wxArrayString> rows = GridCellText::SplitRows(text);
+    if (rows.empty())
+        return false;
     CEventLines event;
-    return !rows.empty() && ReadEventRow(project, rows[0], &event) == EVENT_ROW_OK;
+    const EventRowFault fault = ReadEventRow(project, rows[0], &event);
+    return fault == EVENT_ROW_OK || fault == EVENT_REASON_TOO_LONG || fault == EVENT_REASON_CHARACTER;
 }
 
 wxString EventKey(const CEventLines& event)
@@ -151,6 +157,11 @@ EventPaste SortEventRows(const CProject& project, const wxString& text)
         {
             fault = EVENT_DUPLICATE;
             paste.duplicates.Add(event.Title);
+        }
+        if (fault == EVENT_REASON_CHARACTER && paste.refusedCharacter.empty())
+        {
+            const wxString& reason = cells[COL_REASON];
+            paste.refusedCharacter = FileCharacters::Name(reason[FileCharacters::FirstRefused(reason)]);
         }
         if (fault == EVENT_ROW_OK)
             paste.accepted.push_back(event);
@@ -215,6 +226,13 @@ wxString FaultText(int fault, int count, const EventPaste& paste)
         return wxString::Format(wxPLURAL("%d line has a reason longer than %d characters.",
                                          "%d lines have a reason longer than %d characters.", count),
                                 count, ProjectLimits::kMaxReasonLength);
+    case EVENT_REASON_CHARACTER:
+        return wxString::Format(wxPLURAL("%d line has a reason with a character that a project file cannot "
+                                         "carry: %s.",
+                                         "%d lines have a reason with a character that a project file cannot "
+                                         "carry, such as %s.",
+                                         count),
+                                count, paste.refusedCharacter);
     case EVENT_DUPLICATE:
         return wxString::Format(wxPLURAL("%d event is already present: %s",
                                          "%d events are already present: %s", count),

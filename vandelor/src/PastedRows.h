@@ -36,6 +36,7 @@ enum EventRowFault
     EVENT_PERCENT_FAULT,
     EVENT_PERCENT_TOO_LARGE,
     EVENT_REASON_TOO_LONG,
+    EVENT_REASON_CHARACTER,  // a character a project file cannot carry
     EVENT_DUPLICATE,    // same dates and slot as an event present or pasted before
     EVENT_FAULT_COUNT
 };
@@ -66,7 +67,8 @@ wxArrayString EventCells(const CProject& project, const CEventLines& event);
 // slot, a number within the bound as percentage, kept with one decimal as
 // the project file keeps it. The event is set only when the row is one.
 EventRowFault ReadEventRow(const CProject& project, const wxArrayString& cells, CEventLines* event);
-// Whether a text offers events: its first row is an event row.
+// Whether a text offers events: its first row is an event row, or one
+// refused only for its reason, so that the paste can say why.
 bool OffersEvents(const CProject& project, const wxString& text);
 // Identifies an event for the duplicate check: its dates and recurrence slot.
 wxString EventKey(const CEventLines& event);
@@ -78,6 +80,8 @@ struct EventPaste
     int refused[EVENT_FAULT_COUNT] = {};
     // Titles of the refused duplicates, in text order.
     wxArrayString duplicates;
+    // The first character a file cannot carry in a refused reason, named.
+    wxString refusedCharacter;
 
     int RefusedCount() const;
 };

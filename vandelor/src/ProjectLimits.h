@@ -20,6 +20,10 @@ constexpr long long kMaxForecastLines = 100000;
 // a short tag, so a project at the most events reopens within the file's
 // bounds on long tags.
 constexpr int kMaxReasonLength = 1000;
+// Characters the Project page's title and unit fields take from the user. A
+// file may hold longer ones: they are shown and kept as they are.
+constexpr int kTitleFieldLength = 255;
+constexpr int kUnitFieldLength = 20;
 
 // What the user reads when a paste, an import or an entry is cut short.
 wxString ValuesLeftOut(size_t leftOut, bool byDate);

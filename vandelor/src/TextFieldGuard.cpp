@@ -1,0 +1,163 @@
+#include "TextFieldGuard.h"
+
+#include "FileCharacters.h"
+
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+namespace
+{
+size_t RefusedCharacters(const wxString& text)
+{
+    size_t count = 0;
+    for (const wxUniChar ch : text)
+        if (!FileCharacters::Carries(ch))
+            ++count;
+    return count;
+}
+
+// The character to name: the first refused one of after that before does not hold.
+wxUniChar NewRefusedCharacter(const wxString& before, const wxString& after)
+{
+    for (const wxUniChar ch : after)
+        if (!FileCharacters::Carries(ch) && before.find(ch) == wxString::npos)
+            return ch;
+    return after[FileCharacters::FirstRefused(after)];
+}
+}
+
+CTextFieldGuard::CTextFieldGuard(int maxLength, const wxString& field)
+    : m_maxLength(maxLength), m_field(field)
+{
+}
+
+CTextFieldGuard::CTextFieldGuard(const CTextFieldGuard& other)
+    : wxValidator(), m_maxLength(other.m_maxLength), m_field(other.m_field)
+{
+}
+
+void CTextFieldGuard::SetWindow(wxWindow* window)
+{
+    wxValidator::SetWindow(window);
+    wxTextCtrl* text = Text();
+    if (!text)
+        return;
+    text->SetMaxLength(0);
+    Bind(wxEVT_KEY_DOWN, &CTextFieldGuard::OnKey, this);
+    Bind(wxEVT_TEXT_PASTE, &CTextFieldGuard::OnPaste, this);
+    Bind(wxEVT_MIDDLE_DOWN, &CTextFieldGuard::OnBeforeChange, this);
+    Bind(wxEVT_LEFT_DOWN, &CTextFieldGuard::OnBeforeChange, this);
+    Bind(wxEVT_KILL_FOCUS, &CTextFieldGuard::OnFocusLost, this);
+    Bind(wxEVT_SHOW, &CTextFieldGuard::OnShown, this);
+    Bind(wxEVT_TEXT, &CTextFieldGuard::OnText, this);
+    Remember();
+}
+
+wxTextCtrl* CTextFieldGuard::Text() const
+{
+    return wxDynamicCast(GetWindow(), wxTextCtrl);
+}
+
+wxString CTextFieldGuard::Refusal(const wxString& before, const wxString& after, int maxLength,
+                                  const wxString& field)
+{
+    if (RefusedCharacters(after) > RefusedCharacters(before))
+        return wxString::Format(_("The text was not changed: a project file cannot carry the character %s "
+                                  "in \"%s\"."),
+                                FileCharacters::Name(NewRefusedCharacter(before, after)), field);
+    if (after.length() > static_cast<size_t>(maxLength) && after.length() > before.length())
+        return wxString::Format(_("The text was not changed: \"%s\" takes at most %d characters, and the "
+                                  "change would make it %zu characters long."),
+                                field, maxLength, after.length());
+    return wxString();
+}
+
+void CTextFieldGuard::Remember()
+{
+    wxTextCtrl* text = Text();
+    m_accepted = text->GetValue();
+    text->GetSelection(&m_from, &m_to);
+    m_acceptedModified = text->IsModified();
+}
+
+void CTextFieldGuard::OnBeforeChange(wxEvent& event)
+{
+    event.Skip();
+    Remember();
+    m_userChanging = true;
+}
+
+void CTextFieldGuard::OnFocusLost(wxFocusEvent& event)
+{
+    event.Skip();
+    m_userChanging = false;
+}
+
+// A grid shows its editor and then sets its text: whatever the user did
+// before was in another cell.
+void CTextFieldGuard::OnShown(wxShowEvent& event)
+{
+    event.Skip();
+    m_userChanging = false;
+}
+
+void CTextFieldGuard::OnKey(wxKeyEvent& event)
+{
+    event.Skip();
+    m_pasting = false;
+    Remember();
+    m_userChanging = true;
+}
+
+void CTextFieldGuard::OnPaste(wxClipboardTextEvent& event)
+{
+    event.Skip();
+    Remember();
+    m_pasting = true;
+    m_userChanging = true;
+}
+
+void CTextFieldGuard::OnText(wxCommandEvent& event)
+{
+    const wxString now = Text()->GetValue();
+    if (!m_userChanging)
+    {
+        // Set by the program, as a grid sets its editor's text: taken as it is.
+        event.Skip();
+        Remember();
+        return;
+    }
+    const wxString why = Refusal(m_accepted, now, m_maxLength, m_field);
+    const bool typedKey = !m_pasting && now.length() == m_accepted.length() + 1;
+    m_pasting = false;
+    if (why.empty())
+    {
+        event.Skip();
+        Remember();
+        return;
+    }
+    // A key typed at the bound is refused as a full field refuses it.
+    const bool tell = !typedKey || RefusedCharacters(now) > RefusedCharacters(m_accepted);
+    Refuse(tell ? why : wxString());
+}
+
+// The text comes back at once; the selection once the toolkit has finished
+// its change, which may move the cursor after this event.
+void CTextFieldGuard::Refuse(const wxString& why)
+{
+    wxTextCtrl* text = Text();
+    text->ChangeValue(m_accepted);
+    if (m_acceptedModified)
+        text->MarkDirty();
+    const long from = m_from;
+    const long to = m_to;
+    CallAfter([this, from, to, why] {
+        Text()->SetSelection(from, to);
+        if (why.empty())
+            wxBell();
+        else
+            wxMessageBox(why, _("Error"), wxOK | wxICON_ERROR, wxGetTopLevelParent(GetWindow()));
+    });
+}

@@ -1,0 +1,58 @@
+#ifndef VANDELOR_TEXTFIELDGUARD_H
+#define VANDELOR_TEXTFIELDGUARD_H
+
+#include <wx/validate.h>
+
+class wxTextCtrl;
+
+// Holds a text field to what a project can keep: a change that would make
+// the text longer than the field takes, or bring in a character a project
+// file cannot carry, is undone, the old text and its selection come back,
+// and the user is told why (a key typed at the bound only rings the bell).
+// A text longer than the bound that the field was given is shown and kept
+// as it is; it only cannot grow. Only changes the user makes are held: a
+// text the program sets is taken as it is. The toolkit's own maximum length is lifted:
+// it empties a field given a longer text and drops a paste after deleting
+// the selection the paste replaces.
+class CTextFieldGuard : public wxValidator
+{
+public:
+    // field names the field in messages, as its label does.
+    CTextFieldGuard(int maxLength, const wxString& field);
+    CTextFieldGuard(const CTextFieldGuard& other);
+
+    wxObject* Clone() const override { return new CTextFieldGuard(*this); }
+    void SetWindow(wxWindow* window) override;
+    bool Validate(wxWindow*) override { return true; }
+    bool TransferToWindow() override { return true; }
+    bool TransferFromWindow() override { return true; }
+
+    // The message for a text refused; empty when the field takes it.
+    static wxString Refusal(const wxString& before, const wxString& after, int maxLength,
+                            const wxString& field);
+
+private:
+    wxTextCtrl* Text() const;
+    // The text and selection as they are before the user changes them.
+    void Remember();
+    void OnBeforeChange(wxEvent& event);
+    void OnPaste(wxClipboardTextEvent& event);
+    void OnKey(wxKeyEvent& event);
+    void OnFocusLost(wxFocusEvent& event);
+    void OnShown(wxShowEvent& event);
+    void OnText(wxCommandEvent& event);
+    void Refuse(const wxString& why);
+
+    int m_maxLength;
+    wxString m_field;
+    wxString m_accepted;
+    long m_from = 0;
+    long m_to = 0;
+    bool m_acceptedModified = false;
+    bool m_pasting = false;
+    // A key, a paste or a click in the field came since it last lost the
+    // focus: a change now is the user's.
+    bool m_userChanging = false;
+};
+
+#endif
