@@ -7,6 +7,7 @@
 #include <vector>
 
 class wxMenu;
+class CUnitColumnTable;
 
 // The Values page: the base values in a grid of date, value and unit, ending
 // with an entry row for the next value. Every edit goes straight into the
@@ -44,6 +45,8 @@ public:
     static int RowHeight(int pointSize);
 
     bool m_valuesChanged;
+    // The grid's table; it holds the unit once for every row.
+    CUnitColumnTable* m_unitTable = nullptr;
 
 protected:
     void OnKeyDown(wxKeyEvent& event) override;
@@ -63,6 +66,7 @@ protected:
 private:
     void SetCaption();
     void SetFonts();
+    void UseUnitColumnTable();
     void SetupColumns();
     wxDateTime EntryDate() const;
     int EntryRow() const { return m_valuesGrid->GetNumberRows() - 1; }
