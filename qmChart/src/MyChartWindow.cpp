@@ -112,10 +112,11 @@ int ShownWidth(wxDC& dc, bool printing)
 }
 
 // Draws title centred at the top, over the plot's left edge, cut to what
-// can show.
+// can show from there to the right edge of the screen or page.
 void DrawTitle(wxDC& dc, const wxString& fullTitle, int left, const VisibleSpan& span, bool printing)
 {
-    const wxString title = FittedText::Cut(dc, fullTitle, dc.DeviceToLogicalXRel(ShownWidth(dc, printing)));
+    const int room = dc.DeviceToLogicalXRel(ShownWidth(dc, printing)) - left;
+    const wxString title = FittedText::Cut(dc, fullTitle, room);
     const int titleWidth = dc.GetTextExtent(title).x;
     const int heightOfXX = dc.GetTextExtent("XX").y;
     DrawLabelBox(dc, LabelBox{title, TitleRect(left, titleWidth, heightOfXX), wxALIGN_CENTRE}, span);
