@@ -23,7 +23,8 @@ public:
     // What shows of text in room: the text itself when its first line is all
     // of it and fits; else the longest start of its first line that fits
     // with an ellipsis after it; empty when not even the ellipsis fits. Only
-    // the first mostChars characters are looked at: no more can show.
+    // the first mostChars characters are looked at, since no more can show,
+    // and of those no more than twice what fits.
     static wxString Cut(const wxString& text, int room, size_t mostChars, const PrefixWidths& widths,
                         int ellipsisWidth);
 
@@ -32,6 +33,9 @@ public:
     static wxString Cut(wxDC& dc, const wxString& text, int room);
 
     static wxString Ellipsis();
+
+    // Characters measured first; each further step measures twice as many.
+    static const size_t kFirstStep = 64;
 };
 
 #endif

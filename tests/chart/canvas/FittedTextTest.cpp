@@ -69,13 +69,32 @@ TEST(FittedText, CutsToTheRoomWithAnEllipsis)
     }
 }
 
+// Measured in growing steps of 64, 128, 256 ... characters, never beyond
+// mostChars, until a step is wider than the room.
 TEST(FittedText, MeasuresNoMoreThanCanShow)
 {
+    struct Case
+    {
+        int room;
+        size_t mostChars;
+        size_t longest;
+        size_t shown;   // characters before the ellipsis
+    };
+    const Case cases[] = {
+        {300, 301, 64, 28},       // the first step is wider than the room
+        {640, 1000, 128, 62},     // 64 characters are exactly as wide: one more step
+        {639, 1000, 64, 62},
+        {3000, 301, 301, 298},    // steps end at what can show
+        {3000, 100000, 512, 298},
+    };
     const wxString unit(wxUniChar('k'), 399000);
-    size_t longest = 0;
-    const wxString shown = FittedText::Cut(unit, 300, 301, PrefixStub{&longest}, kEllipsisWidth);
-    EXPECT_EQ(301u, longest);
-    EXPECT_EQ(wxString(wxUniChar('k'), 28) + FittedText::Ellipsis(), shown);
+    for (const Case& c : cases)
+    {
+        size_t longest = 0;
+        const wxString shown = FittedText::Cut(unit, c.room, c.mostChars, PrefixStub{&longest}, kEllipsisWidth);
+        EXPECT_EQ(c.longest, longest) << c.room << ", " << c.mostChars;
+        EXPECT_EQ(wxString(wxUniChar('k'), c.shown) + FittedText::Ellipsis(), shown) << c.room << ", " << c.mostChars;
+    }
 }
 
 // On a real device context: whatever the font, what shows fits the room.
