@@ -149,7 +149,21 @@ void CInsertValuesPanel::UseUnitColumnTable()
     m_valuesGrid->SetTable(table, true, m_valuesGrid->GetSelectionMode());
     for (int col = 0; col < static_cast<int>(widths.size()); ++col)
         m_valuesGrid->SetColSize(col, widths[col]);
-    m_unitTable = table;
+}
+
+CUnitColumnTable* CInsertValuesPanel::UnitTable() const
+{
+    return dynamic_cast<CUnitColumnTable*>(m_valuesGrid->GetTable());
+}
+
+// Rows from firstRow on show the unit: through the unit table at once, or,
+// in a grid given another table, written into each of them.
+void CInsertValuesPanel::ShowUnitFrom(int firstRow)
+{
+    if (UnitTable())
+        return;
+    for (int row = std::max(0, firstRow); row < m_valuesGrid->GetNumberRows(); ++row)
+        m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
 }
 
 // Attributes and heights go by column and by default, once, rather than per
@@ -187,7 +201,8 @@ void CInsertValuesPanel::FillGrid()
         return;
     SetCaption();
     SetFonts();
-    ShowUnit();
+    if (CUnitColumnTable* table = UnitTable())
+        table->SetUnit(m_project->Unit);
     wxGridUpdateLocker batch(m_valuesGrid);
     m_valuesGrid->ClearSelection();
     if (m_valuesGrid->GetNumberRows() > 0)
@@ -202,6 +217,7 @@ void CInsertValuesPanel::FillGrid()
         m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(line.Date, dateFormat));
         m_valuesGrid->SetCellValue(row, kValueCol, ValueText(line.Value));
     }
+    ShowUnitFrom(0);
     AppendEntryRow();
     m_valuesChanged = true;
     m_hasSelection = false;
@@ -209,9 +225,12 @@ void CInsertValuesPanel::FillGrid()
 
 void CInsertValuesPanel::ShowUnit()
 {
-    if (!m_project || !m_unitTable)
+    if (!m_project)
         return;
-    m_unitTable->SetUnit(m_project->Unit);
+    if (CUnitColumnTable* table = UnitTable())
+        table->SetUnit(m_project->Unit);
+    wxGridUpdateLocker batch(m_valuesGrid);
+    ShowUnitFrom(0);
     if (m_valuesGrid->GetNumberRows() > 0)
         m_valuesGrid->RefreshBlock(0, kTypeCol, m_valuesGrid->GetNumberRows() - 1, kTypeCol);
 }
@@ -230,6 +249,7 @@ bool CInsertValuesPanel::AppendEntryRow()
     if (!m_project)
         return false;
     m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(EntryDate()));
+    ShowUnitFrom(row);
     m_valuesGrid->SetGridCursor(row, kValueCol);
     if (m_valuesGrid->GetGridCursorRow() == row)
         m_valuesGrid->MakeCellVisible(row, kValueCol);
@@ -280,6 +300,7 @@ void CInsertValuesPanel::AppendRowsOf(const std::vector<double>& values, size_t 
         m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(m_project->Values.Last().Date, dateFormat));
         m_valuesGrid->SetCellValue(row, kValueCol, ValueText(stored));
     }
+    ShowUnitFrom(first);
     AppendEntryRow();
 }
 

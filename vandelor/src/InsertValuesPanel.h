@@ -45,8 +45,6 @@ public:
     static int RowHeight(int pointSize);
 
     bool m_valuesChanged;
-    // The grid's table; it holds the unit once for every row.
-    CUnitColumnTable* m_unitTable = nullptr;
 
 protected:
     void OnKeyDown(wxKeyEvent& event) override;
@@ -67,6 +65,9 @@ private:
     void SetCaption();
     void SetFonts();
     void UseUnitColumnTable();
+    // The grid's table when it holds the unit once for every row.
+    CUnitColumnTable* UnitTable() const;
+    void ShowUnitFrom(int firstRow);
     void SetupColumns();
     wxDateTime EntryDate() const;
     int EntryRow() const { return m_valuesGrid->GetNumberRows() - 1; }
