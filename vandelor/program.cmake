@@ -13,6 +13,8 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/DateEntryWatch.cpp
   ${VANDELOR_APP_SRC}/NewProjectPanel2.cpp
   ${VANDELOR_APP_SRC}/InsertValuesPanel.cpp
+  ${VANDELOR_APP_SRC}/UnitColumnTable.cpp
+  ${VANDELOR_APP_SRC}/FittedTextRenderer.cpp
   ${VANDELOR_APP_SRC}/EventPanel.cpp
   ${VANDELOR_APP_SRC}/GridButton.cpp
   ${VANDELOR_APP_SRC}/GetDateDlg.cpp

@@ -1,18 +1,22 @@
 // A start of the main program with a very large project as its last one,
 // from process start until it answers: every window it shows is asked to
 // close as soon as it is on the display (a refusal message included), and
-// the time runs until the process has ended. Beside it the same for a bare
-// framework program that shows an empty frame. Run it under a display
+// the time runs until the process has ended; its peak memory is counted.
+// Beside it the same for a bare framework program that shows an empty frame,
+// and each long-text project beside the same project with a short text.
+// Every start is held to 8 GB of address space. Run it under a display
 // without a window manager:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/large_project_start_bench
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,10 +54,16 @@ void AskToClose(Display* display, Window window)
     XFlush(display);
 }
 
+// Address space a start may take: far above what any project needs, below
+// what would crowd out everything else on the machine.
+const unsigned long long kMemoryCap = 8ULL << 30;
+
 struct Times
 {
     double toWindow = -1;   // seconds to the first window on the display
     double toAnswer = -1;   // seconds until every window was closed on request and the process ended
+    double peakMb = 0;      // the process's maximum resident set size
+    bool exitedCleanly = false;
 };
 
 // Launches the program and closes each top-level window as it appears.
@@ -64,7 +74,7 @@ Times Run(Display* display, const char* program, const std::string& home)
     const auto seconds = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    const pid_t pid = Launch(program, home);
+    const pid_t pid = Launch(program, home, kMemoryCap);
     Times times;
     for (;;)
     {
@@ -80,9 +90,12 @@ Times Run(Display* display, const char* program, const std::string& home)
             AskToClose(display, event.xmap.window);
         }
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
+        rusage usage = {};
+        if (wait4(pid, &status, WNOHANG, &usage) == pid)
         {
             times.toAnswer = times.toWindow < 0 ? -1 : seconds();
+            times.peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
+            times.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
             return times;
         }
         if (seconds() > 1800)
@@ -105,19 +118,25 @@ void TimeStart(benchmark::State& state, const char* program, const std::string& 
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     double toWindow = 0;
+    double peakMb = 0;
     for (auto _ : state)
     {
         const Times times = Run(display, program, home);
-        if (times.toAnswer < 0)
+        if (times.toAnswer < 0 || !times.exitedCleanly)
         {
-            state.SkipWithError("the program showed no window or did not end");
+            state.SkipWithError(times.toAnswer < 0 ? "the program showed no window or did not end"
+                                                   : "the program ended with a failure");
             break;
         }
         toWindow += times.toWindow;
+        peakMb = std::max(peakMb, times.peakMb);
         state.SetIterationTime(times.toAnswer);
     }
     if (state.iterations() > 0)
+    {
         state.counters["to_window_ms"] = 1000 * toWindow / static_cast<double>(state.iterations());
+        state.counters["peak_mb"] = peakMb;
+    }
     XCloseDisplay(display);
 }
 
@@ -157,6 +176,14 @@ int main(int argc, char** argv)
 {
     char pattern[] = "/tmp/vandelor-large-XXXXXX";
     g_home = mkdtemp(pattern) ? pattern : "/tmp";
+    // Long texts, each after the same project with a short one.
+    for (const LargeProject* project : {&kSampleShortUnit, &kSampleLongUnit, &kThousandLongUnit, &kReasonsShort, &kLongReasons,
+                                        &kValuesShortUnit, &kValuesUnit4000, &kValuesUnit16000, &kValuesUnit399000})
+        benchmark::RegisterBenchmark((std::string("BM_VandelorWith/") + project->name).c_str(),
+                                     [project](benchmark::State& state) { BM_VandelorWith(state, *project); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,11 +7,17 @@
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/large_project_open_bench
 // The counter forecast_hash identifies the calculated series, so runs of
 // two versions of the program show whether their forecasts are the same.
+// With a project open: a repaint of the chart, and a switch to the Values or
+// Events page and back to the chart, each for a long text beside a short one.
 #include <benchmark/benchmark.h>
 
+#include "BasePanel.h"
 #include "InProcessProgram.h"
 #include "LargeProjectFiles.h"
+#include "MyChartCtrl.h"
+#include "MyChartWindow.h"
 #include "Project.h"
+#include "ResultPanel.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
 
@@ -87,6 +93,57 @@ void BM_Open(benchmark::State& state, const LargeProject& project)
     Empty();
 }
 
+bool OpenForWork(const LargeProject& project)
+{
+    Empty();
+    wxString why;
+    const bool opened = g_frame->LoadProjectFile(FileOf(project), &why);
+    if (opened)
+        g_frame->ShowMainScreen();
+    g_frame->m_basePanel->SelectPage("CResultPanel");
+    wxTheApp->Yield(true);
+    return opened;
+}
+
+template <class Work>
+void TimeWork(benchmark::State& state, const LargeProject& project, Work work)
+{
+    if (!OpenForWork(project))
+    {
+        state.SkipWithError("the project was refused");
+        return;
+    }
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    Empty();
+}
+
+void BM_ChartRepaint(benchmark::State& state, const LargeProject& project)
+{
+    TimeWork(state, project, [] {
+        wxWindow* canvas = g_frame->GetResultPanel()->m_chart->m_chartWindow;
+        canvas->Refresh();
+        canvas->Update();
+    });
+}
+
+// The page shown and painted, then the chart again.
+void BM_PageAndBack(benchmark::State& state, const LargeProject& project, const char* page)
+{
+    TimeWork(state, project, [page] {
+        g_frame->m_basePanel->SelectPage(page);
+        g_frame->Update();
+        wxTheApp->Yield(true);
+        g_frame->m_basePanel->SelectPage("CResultPanel");
+        g_frame->Update();
+        wxTheApp->Yield(true);
+    });
+}
+
 void BM_BareXmlLoad(benchmark::State& state, const LargeProject& project)
 {
     const wxString path = FileOf(project);
@@ -105,6 +162,19 @@ BENCHMARK_CAPTURE(BM_BareXmlLoad, stalling, kStallingProject)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Open, largest, kLargestProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_BareXmlLoad, largest, kLargestProject)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_CAPTURE(BM_ChartRepaint, sample_unit_4, kSampleShortUnit)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_ChartRepaint, sample_unit_399000, kSampleLongUnit)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_PageAndBack, values_sample_unit_4, kSampleShortUnit, "CInsertValuesPanel")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_PageAndBack, values_sample_unit_399000, kSampleLongUnit, "CInsertValuesPanel")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_PageAndBack, events_1000_reason_4, kReasonsShort, "CEventPanel")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_PageAndBack, events_1000_reason_16000, kLongReasons, "CEventPanel")
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)

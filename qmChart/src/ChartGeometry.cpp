@@ -185,6 +185,22 @@ wxRect AxisPlotRect(const AxisLayoutInput& input)
     return plot;
 }
 
+int MaxTitleWidth(int surfaceWidth, int ppiX)
+{
+    const int unit = ResolutionScale(ppiX, 0.035);
+    const int room = surfaceWidth / 2 - 50;
+    if (room <= 0 || unit <= 0)
+        return std::max(0, room);
+    // As AxisPlotRect computes the left edge, less its 50.
+    const auto margin = [unit](int width) { return Trunc(1.3 * width * unit); };
+    int width = static_cast<int>(room / (1.3 * unit));
+    while (margin(width + 1) <= room)
+        ++width;
+    while (width > 0 && margin(width) > room)
+        --width;
+    return width;
+}
+
 int ScreenPlotHeight(int height, int minHeight)
 {
     const int screenHeight = Trunc(1.5 * height);

@@ -151,6 +151,10 @@ struct AxisLayoutInput
 };
 wxRect AxisPlotRect(const AxisLayoutInput& input);
 
+// The widest value-axis title AxisPlotRect may be given so that the plot
+// starts within the first half of a surface surfaceWidth wide; 0 when none fits.
+int MaxTitleWidth(int surfaceWidth, int ppiX);
+
 // The screen plot: one and a half times as tall, but at least minHeight.
 int ScreenPlotHeight(int height, int minHeight);
 

@@ -14,6 +14,7 @@
 #include "BarChartGeometry.h"
 #include "ChartScale.h"
 #include "ChartGeometry.h"
+#include "FittedText.h"
 #include "LineChartGeometry.h"
 #include "MyChartCtrl.h"
 #include "NumberText.h"
@@ -101,9 +102,21 @@ void DrawTextAt(wxDC& dc, const wxString& text, const wxPoint& pos, const Visibl
         dc.DrawText(text, Shifted(pos, span));
 }
 
-// Draws title centred at the top, over the plot's left edge.
-void DrawTitle(wxDC& dc, const wxString& title, int left, const VisibleSpan& span)
+// The width, in dc's device units, of what can show of a chart at once: the
+// page when printing, else the screen.
+int ShownWidth(wxDC& dc, bool printing)
 {
+    if (printing)
+        return dc.GetSize().x;
+    return wxGetDisplaySize().x;
+}
+
+// Draws title centred at the top, over the plot's left edge, cut to what
+// can show from there to the right edge of the screen or page.
+void DrawTitle(wxDC& dc, const wxString& fullTitle, int left, const VisibleSpan& span, bool printing)
+{
+    const int room = dc.DeviceToLogicalXRel(ShownWidth(dc, printing)) - left;
+    const wxString title = FittedText::Cut(dc, fullTitle, room);
     const int titleWidth = dc.GetTextExtent(title).x;
     const int heightOfXX = dc.GetTextExtent("XX").y;
     DrawLabelBox(dc, LabelBox{title, TitleRect(left, titleWidth, heightOfXX), wxALIGN_CENTRE}, span);
@@ -265,16 +278,19 @@ void CMyChartWindow::LayoutPie(wxDC& dc)
 void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
 {
     AxisLayoutInput input;
-    for (const wxString& title : m_owner->m_yTitles)
+    input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
+    // A title too wide for the room is cut before it is measured whole.
+    const int titleRoom = MaxTitleWidth(dc.DeviceToLogicalXRel(ShownWidth(dc, !screen)), input.ppiX);
+    for (int k = 0; k < 12; ++k)
     {
-        const wxSize extent = dc.GetTextExtent(title);
+        m_shownTitles[k] = FittedText::Cut(dc, m_owner->m_yTitles[k], titleRoom);
+        const wxSize extent = dc.GetTextExtent(m_shownTitles[k]);
         input.titleExtent.x = std::max(input.titleExtent.x, extent.x);
         input.titleExtent.y = std::max(input.titleExtent.y, extent.y);
     }
     input.pointCount = m_owner->GetMaxX();
     m_layoutLabels.Use(m_owner->m_series, input.pointCount, TextMeasureKey::Of(dc));
     input.labelWidth = m_layoutLabels.Widest(MeasureOn(dc));
-    input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
     m_plotRect = AxisPlotRect(input);
 
     if (screen)
@@ -388,7 +404,7 @@ bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned t
                          [this, &measure](unsigned index) { return m_axesLabels.Extent(index, measure); },
                          m_axesLabels.Widest(measure)};
     const VisibleSpan span = VisibleSpanOf(*dc);
-    const AxesShapes axes = ComputeAxes(m_plotRect, IndexRange{from, to}, UserScaleX(*dc), m_owner->m_yTitles,
+    const AxesShapes axes = ComputeAxes(m_plotRect, IndexRange{from, to}, UserScaleX(*dc), m_shownTitles,
                                         labels, measure, span);
 
     const wxColour& grid = m_owner->m_gridColour;
@@ -413,7 +429,7 @@ bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned t
     DrawLegend(dc);
 
     dc->SetFont(ScaledFont(m_owner->m_titleFont, textScale));
-    DrawTitle(*dc, m_owner->m_title, m_plotRect.x, span);
+    DrawTitle(*dc, m_owner->m_title, m_plotRect.x, span, printing);
     return true;
 }
 
@@ -544,6 +560,6 @@ bool CMyChartWindow::DrawPieChart(wxDC* dc, bool printing)
 
     dc->SetFont(ScaledFont(m_owner->m_titleFont, fontScale));
     dc->SetTextForeground(m_owner->m_fontColour);
-    DrawTitle(*dc, m_owner->m_title, m_plotRect.x, VisibleSpan());
+    DrawTitle(*dc, m_owner->m_title, m_plotRect.x, VisibleSpan(), printing);
     return true;
 }

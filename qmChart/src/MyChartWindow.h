@@ -42,6 +42,8 @@ public:
     wxSize GetSurfaceSize() const;
 
     const wxRect& GetPlotRect() const { return m_plotRect; }
+    // The value-axis titles as the last layout cut them to fit.
+    const wxString& ShownTitle(int k) const { return m_shownTitles[k]; }
     // The decimal sign of the numbers the chart writes; its owner's choice.
     wxUniChar GetDecimalSign() const { return m_decimalSign; }
     void SetDecimalSign(wxUniChar sign) { m_decimalSign = sign; }
@@ -58,6 +60,7 @@ private:
     CLabelExtentCache m_layoutLabels;
     CLabelExtentCache m_axesLabels;
     wxUniChar m_decimalSign;
+    wxString m_shownTitles[12];
 
 public:
     double m_zoom;

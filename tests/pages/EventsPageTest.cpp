@@ -4,6 +4,7 @@
 
 #include "BasePanel.h"
 #include "GridButton.h"
+#include "PastedRows.h"
 #include "TestSupport.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
@@ -527,5 +528,23 @@ TEST_F(EventsPage, ColumnWidthsFollowThePageWidth)
     wxSizeEvent narrow(wxSize(100, 400));
     m_page->ProcessWindowEvent(narrow);
     EXPECT_EQ(m_grid->GetColSize(5), before) << "too narrow: the text columns stay";
+}
+
+// A reason as long as a file may hold is kept whole in its cell, while the
+// page sizes it as far as the screen can show it.
+TEST_F(EventsPage, LongReasonIsKeptAndSizedAsFarAsItCanShow)
+{
+    const wxString reason = "Summer sale " + wxString('x', 16000);
+    AddEvent(Day(1, wxDateTime::Jan, 2031), Day(31, wxDateTime::Dec, 2031), 1, 0, 10, reason);
+    AddEvent(Day(1, wxDateTime::Jan, 2031), Day(31, wxDateTime::Dec, 2031), 1, 0, 10, "Short");
+    Reload();
+    const int col = COL_REASON;
+    EXPECT_TRUE(m_grid->GetCellValue(0, col) == reason);
+    EXPECT_EQ(m_grid->GetRowSize(0), m_grid->GetRowSize(1));
+    wxClientDC dc(m_grid->GetGridWindow());
+    const wxGridCellAttrPtr attr = m_grid->GetOrCreateCellAttrPtr(0, col);
+    const wxGridCellRendererPtr renderer(m_grid->GetCellRenderer(0, col));
+    EXPECT_LE(renderer->GetBestSize(*m_grid, *attr, dc, 0, col).x, wxGetDisplaySize().x);
+    EXPECT_LT(renderer->GetBestSize(*m_grid, *attr, dc, 1, col).x, wxGetDisplaySize().x / 4);
 }
 }

@@ -3,6 +3,7 @@
 #include "ValuesPageFixture.h"
 
 #include "BasePanel.h"
+#include "FittedTextRenderer.h"
 #include "GridCellText.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -365,5 +367,56 @@ TEST_F(ValuesPageTest, OnlyTheValueColumnTakesInput)
         EXPECT_FALSE(m_grid->IsReadOnly(row, 1));
         EXPECT_TRUE(m_grid->IsReadOnly(row, 2));
     }
+}
+
+// What the renderer of a cell would make of it on the grid's window.
+wxSize BestSizeOf(wxGrid* grid, int row, int col)
+{
+    wxClientDC dc(grid->GetGridWindow());
+    const wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(row, col);
+    const wxGridCellRendererPtr renderer(grid->GetCellRenderer(row, col));
+    return renderer->GetBestSize(*grid, *attr, dc, row, col);
+}
+
+// A unit of any length is on every row, held once by the grid's table, and
+// drawn and sized as far as a cell or the screen can show it.
+TEST_F(ValuesPageTest, LongUnitIsShownOnEveryRowAndHeldOnce)
+{
+    const wxString unit = wxString('k', 100000) + " per household";
+    m_project->Unit = unit;
+    Fill(STEP_DAILY, wxDateTime(1, Jan, 2031), std::vector<double>(40, 1.5));
+    ASSERT_EQ(m_grid->GetNumberRows(), 41);
+    auto* table = dynamic_cast<wxGridStringTable*>(m_grid->GetTable());
+    ASSERT_NE(table, nullptr);
+    for (int row = 0; row < 41; ++row)
+    {
+        EXPECT_TRUE(m_grid->GetCellValue(row, 2) == unit) << row;
+        EXPECT_TRUE(table->wxGridStringTable::GetValue(row, 2).empty()) << "a copy of the unit in row " << row;
+    }
+    EXPECT_LE(BestSizeOf(m_grid, 0, 2).x, wxGetDisplaySize().x);
+    auto* renderer = m_grid->GetCellRenderer(0, 2);
+    EXPECT_NE(dynamic_cast<CFittedTextRenderer*>(renderer), nullptr);
+    renderer->DecRef();
+
+    // A new unit from the Project page reaches every row.
+    m_project->Unit = "Stk";
+    m_page->ShowUnit();
+    for (int row = 0; row < 41; ++row)
+        EXPECT_EQ("Stk", m_grid->GetCellValue(row, 2)) << row;
+    EXPECT_EQ(BestSizeOf(m_grid, 0, 2), BestSizeOf(m_grid, 40, 2));
+}
+
+TEST_F(ValuesPageTest, UnitShownInACellFitsItsWidth)
+{
+    wxClientDC dc(m_grid->GetGridWindow());
+    dc.SetFont(m_grid->GetDefaultCellFont());
+    const wxString unit = wxString('W', 5000);
+    for (int width : {5, 60, 200})
+    {
+        const wxString shown = CFittedTextRenderer::Shown(dc, unit, width);
+        EXPECT_LE(dc.GetTextExtent(shown).x, width) << width;
+        EXPECT_TRUE(unit.StartsWith(shown.Left(shown.length() - 1))) << width;
+    }
+    EXPECT_EQ("Euro", CFittedTextRenderer::Shown(dc, "Euro", dc.GetTextExtent("Euro").x));
 }
 }

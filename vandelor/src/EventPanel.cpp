@@ -1,5 +1,6 @@
 #include "EventPanel.h"
 
+#include "FittedTextRenderer.h"
 #include "GetDateDlg.h"
 #include "GridButton.h"
 #include "PastedRows.h"
@@ -104,6 +105,8 @@ void CEventPanel::SetupColumns()
     percent->SetEditor(new wxGridCellTextEditor);
     m_eventsGrid->SetColAttr(COL_PERCENT, percent);
     auto* reason = new wxGridCellAttr;
+    // A reason read from a file may be of any length: drawn and sized cut to what shows.
+    reason->SetRenderer(new CFittedTextRenderer);
     auto* reasonEditor = new wxGridCellTextEditor;
     reasonEditor->SetValidator(CTextFieldGuard(ProjectLimits::kMaxReasonLength, _("Event reason")));
     reason->SetEditor(reasonEditor);

@@ -1,11 +1,13 @@
 #include "InsertValuesPanel.h"
 
+#include "FittedTextRenderer.h"
 #include "PastedRows.h"
 #include "ProjectEdits.h"
 #include "SaveFileName.h"
 #include "Project.h"
 #include "ProjectFileReason.h"
 #include "ProjectNumbers.h"
+#include "UnitColumnTable.h"
 #include "ValuesCsv.h"
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
@@ -75,6 +77,7 @@ CInsertValuesPanel::CInsertValuesPanel(wxWindow* parent)
         return;
     SetCaption();
     SetFonts();
+    UseUnitColumnTable();
     SetupColumns();
     FillGrid();
     SetFontOfChildren(this, wxGetApp().GetWindowFont(), 2);
@@ -132,6 +135,37 @@ int CInsertValuesPanel::RowHeight(int pointSize)
     return static_cast<int>(2.2 * pointSize);
 }
 
+// The unit is held once for all rows, with the column labels and widths the
+// layout gave the grid.
+void CInsertValuesPanel::UseUnitColumnTable()
+{
+    auto* table = new CUnitColumnTable(m_valuesGrid->GetNumberCols(), kTypeCol);
+    std::vector<int> widths;
+    for (int col = 0; col < m_valuesGrid->GetNumberCols(); ++col)
+    {
+        table->SetColLabelValue(col, m_valuesGrid->GetColLabelValue(col));
+        widths.push_back(m_valuesGrid->GetColSize(col));
+    }
+    m_valuesGrid->SetTable(table, true, m_valuesGrid->GetSelectionMode());
+    for (int col = 0; col < static_cast<int>(widths.size()); ++col)
+        m_valuesGrid->SetColSize(col, widths[col]);
+}
+
+CUnitColumnTable* CInsertValuesPanel::UnitTable() const
+{
+    return dynamic_cast<CUnitColumnTable*>(m_valuesGrid->GetTable());
+}
+
+// Rows from firstRow on show the unit: through the unit table at once, or,
+// in a grid given another table, written into each of them.
+void CInsertValuesPanel::ShowUnitFrom(int firstRow)
+{
+    if (UnitTable())
+        return;
+    for (int row = std::max(0, firstRow); row < m_valuesGrid->GetNumberRows(); ++row)
+        m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
+}
+
 // Attributes and heights go by column and by default, once, rather than per
 // row: set per row they make filling a long grid quadratic.
 void CInsertValuesPanel::SetupColumns()
@@ -140,9 +174,11 @@ void CInsertValuesPanel::SetupColumns()
     fixed->SetBackgroundColour(m_valuesGrid->GetLabelBackgroundColour());
     fixed->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
     fixed->SetReadOnly(true);
-    fixed->IncRef();
+    auto* unit = fixed->Clone();
     m_valuesGrid->SetColAttr(kDateCol, fixed);
-    m_valuesGrid->SetColAttr(kTypeCol, fixed);
+    // A unit read from a file may be of any length: it is drawn cut to the cell.
+    unit->SetRenderer(new CFittedTextRenderer);
+    m_valuesGrid->SetColAttr(kTypeCol, unit);
 
     auto* value = new wxGridCellAttr;
     value->SetRenderer(new wxGridCellFloatRenderer(1, 2, wxGRID_FLOAT_FORMAT_FIXED));
@@ -165,6 +201,8 @@ void CInsertValuesPanel::FillGrid()
         return;
     SetCaption();
     SetFonts();
+    if (CUnitColumnTable* table = UnitTable())
+        table->SetUnit(m_project->Unit);
     wxGridUpdateLocker batch(m_valuesGrid);
     m_valuesGrid->ClearSelection();
     if (m_valuesGrid->GetNumberRows() > 0)
@@ -178,8 +216,8 @@ void CInsertValuesPanel::FillGrid()
         const CProjectLines& line = m_project->Values[row];
         m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(line.Date, dateFormat));
         m_valuesGrid->SetCellValue(row, kValueCol, ValueText(line.Value));
-        m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
     }
+    ShowUnitFrom(0);
     AppendEntryRow();
     m_valuesChanged = true;
     m_hasSelection = false;
@@ -189,9 +227,12 @@ void CInsertValuesPanel::ShowUnit()
 {
     if (!m_project)
         return;
+    if (CUnitColumnTable* table = UnitTable())
+        table->SetUnit(m_project->Unit);
     wxGridUpdateLocker batch(m_valuesGrid);
-    for (int row = 0; row < m_valuesGrid->GetNumberRows(); ++row)
-        m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
+    ShowUnitFrom(0);
+    if (m_valuesGrid->GetNumberRows() > 0)
+        m_valuesGrid->RefreshBlock(0, kTypeCol, m_valuesGrid->GetNumberRows() - 1, kTypeCol);
 }
 
 wxDateTime CInsertValuesPanel::EntryDate() const
@@ -208,7 +249,7 @@ bool CInsertValuesPanel::AppendEntryRow()
     if (!m_project)
         return false;
     m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(EntryDate()));
-    m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
+    ShowUnitFrom(row);
     m_valuesGrid->SetGridCursor(row, kValueCol);
     if (m_valuesGrid->GetGridCursorRow() == row)
         m_valuesGrid->MakeCellVisible(row, kValueCol);
@@ -258,8 +299,8 @@ void CInsertValuesPanel::AppendRowsOf(const std::vector<double>& values, size_t 
         const int row = first + static_cast<int>(i);
         m_valuesGrid->SetCellValue(row, kDateCol, GridCellText::FormatDate(m_project->Values.Last().Date, dateFormat));
         m_valuesGrid->SetCellValue(row, kValueCol, ValueText(stored));
-        m_valuesGrid->SetCellValue(row, kTypeCol, m_project->Unit);
     }
+    ShowUnitFrom(first);
     AppendEntryRow();
 }
 

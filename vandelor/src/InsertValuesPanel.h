@@ -7,6 +7,7 @@
 #include <vector>
 
 class wxMenu;
+class CUnitColumnTable;
 
 // The Values page: the base values in a grid of date, value and unit, ending
 // with an entry row for the next value. Every edit goes straight into the
@@ -63,6 +64,10 @@ protected:
 private:
     void SetCaption();
     void SetFonts();
+    void UseUnitColumnTable();
+    // The grid's table when it holds the unit once for every row.
+    CUnitColumnTable* UnitTable() const;
+    void ShowUnitFrom(int firstRow);
     void SetupColumns();
     wxDateTime EntryDate() const;
     int EntryRow() const { return m_valuesGrid->GetNumberRows() - 1; }

@@ -112,6 +112,33 @@ TEST_F(CanvasWindow, WiderLabelsWidenThePlot)
     EXPECT_EQ(0, Canvas()->GetPlotRect().width % 5);   // one cell per point
 }
 
+// A unit of any length: the value-axis titles are cut so the plot starts
+// within the first half of the screen; a short unit stays whole.
+TEST_F(CanvasWindow, LongUnitIsCutSoThePlotStartsWithinHalfTheScreen)
+{
+    Fill(CHART_LINE, kValues);
+    wxClientDC dc(Canvas());
+    dc.SetMapMode(wxMM_LOMETRIC);
+    const int halfScreen = dc.DeviceToLogicalXRel(wxGetDisplaySize().x) / 2;
+    const wxString unit = wxString(wxUniChar('k'), 399000);
+    m_chart->m_unit = unit;
+    m_chart->RecalcChart();
+    EXPECT_LE(Canvas()->GetPlotRect().x, halfScreen);
+    EXPECT_LE(Canvas()->GetChartSize().x, 2 * wxGetDisplaySize().x);
+    for (int k = 0; k < 12; ++k)
+    {
+        const wxString& shown = Canvas()->ShownTitle(k);
+        EXPECT_TRUE(m_chart->m_yTitles[k].StartsWith(shown.Left(shown.length() - 1))) << k;
+        EXPECT_TRUE(shown.EndsWith(wxString(wxUniChar(0x2026)))) << k;
+        EXPECT_LT(shown.length(), 2000u) << k;
+    }
+
+    m_chart->m_unit = "Euro";
+    m_chart->RecalcChart();
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(m_chart->m_yTitles[k], Canvas()->ShownTitle(k)) << k;
+}
+
 TEST_F(CanvasWindow, MinimumSizeGrowsWithTheZoom)
 {
     Fill(CHART_LINE, std::vector<double>(40, 3.0));

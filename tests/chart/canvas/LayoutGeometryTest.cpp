@@ -2,6 +2,7 @@
 // for the zoom, pie plot, user scale, index ranges and the plot-width step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -22,6 +23,29 @@ TEST(LayoutGeometry, WorkedLayoutOnA96DpiScreen)
     const wxRect plot = AxisPlotRect(input);
     EXPECT_EQ(wxRect(1220, 312, 15600, 2184), plot);
     EXPECT_EQ(3276, ScreenPlotHeight(plot.height, 1000));
+}
+
+// The widest title that keeps the plot's left edge within half the surface,
+// and one unit wider, which does not.
+TEST(LayoutGeometry, TitlesKeepThePlotWithinHalfTheSurface)
+{
+    struct Case
+    {
+        int surface;
+        int ppi;
+        int widest;
+    };
+    const Case cases[] = {{2000, 96, 243}, {4000, 96, 500}, {2000, 600, 34}, {100, 96, 0}, {99, 96, 0}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.widest, MaxTitleWidth(c.surface, c.ppi)) << c.surface << " at " << c.ppi;
+        AxisLayoutInput input;
+        input.ppiX = c.ppi;
+        input.titleExtent = wxSize(c.widest, 40);
+        EXPECT_LE(AxisPlotRect(input).x, std::max(50, c.surface / 2)) << c.surface;
+        input.titleExtent.x = c.widest + 1;
+        EXPECT_GT(AxisPlotRect(input).x, c.surface / 2) << c.surface;
+    }
 }
 
 TEST(LayoutGeometry, ScreenPlotIsAtLeastTheMinimumHeight)
