@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <benchmark/benchmark.h>
 #include <wx/init.h>
 
 #include "vandelorApp.h"
@@ -42,6 +43,22 @@ inline void EndProgram(vandelorFrame* frame)
     wxTheApp->ProcessPendingEvents();
     wxTheApp->OnExit();
     wxEntryCleanup();
+}
+
+// Runs the benchmarks chosen on the command line inside the started
+// program, with frame and home set while they run; the home is removed after.
+inline int RunBenchmarksInProgram(int argc, char** argv, vandelorFrame*& frame, std::string& home)
+{
+    benchmark::Initialize(&argc, argv);
+    frame = StartProgram(argc, argv, home);
+    if (!frame)
+        return 2;
+
+    benchmark::RunSpecifiedBenchmarks();
+
+    EndProgram(frame);
+    const std::string cleanup = "rm -rf '" + home + "'";
+    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
 }
 
 #endif

@@ -179,14 +179,5 @@ BENCHMARK_CAPTURE(BM_PageAndBack, events_1000_reason_16000, kLongReasons, "CEven
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    g_frame = StartProgram(argc, argv, g_folder);
-    if (!g_frame)
-        return 2;
-
-    benchmark::RunSpecifiedBenchmarks();
-
-    EndProgram(g_frame);
-    const std::string cleanup = "rm -rf '" + g_folder + "'";
-    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+    return RunBenchmarksInProgram(argc, argv, g_frame, g_folder);
 }

@@ -153,14 +153,5 @@ BENCHMARK_CAPTURE(BM_ViewData, largest, kLargestProject)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    g_frame = StartProgram(argc, argv, g_folder);
-    if (!g_frame)
-        return 2;
-
-    benchmark::RunSpecifiedBenchmarks();
-
-    EndProgram(g_frame);
-    const std::string cleanup = "rm -rf '" + g_folder + "'";
-    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+    return RunBenchmarksInProgram(argc, argv, g_frame, g_folder);
 }
