@@ -35,7 +35,7 @@ public:
     static wxString Ellipsis();
 
     // Characters measured first; each further step measures twice as many.
-    static const size_t kFirstStep = 64;
+    static constexpr size_t kFirstStep = 64;
 };
 
 #endif
