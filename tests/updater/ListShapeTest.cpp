@@ -55,6 +55,12 @@ std::string LineBreaks(size_t breaks, const char* last)
     return std::string(breaks - 5, '\n') + last;
 }
 
+// The line breaks after the root's end, so that the last one ends the list.
+std::string EndingIn(size_t breaks, const char* last)
+{
+    return kHead + kEntry + kTail + LineBreaks(breaks, last);
+}
+
 // The lists are made when a case runs: the largest take megabytes.
 using Make = std::function<std::string()>;
 
@@ -132,6 +138,15 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListShapeBound, ::testing::Values(
               "may hold."},
     ShapeCase{"Lines", [] { return WithOneEntry(LineBreaks(2000000, "\r")); },
               [] { return WithOneEntry(LineBreaks(2000000, "\r\r")); },
+              "The list has more than 2000000 lines, the most an update list may have."},
+    ShapeCase{"LinesEndingInACarriageReturn", [] { return EndingIn(2000000, "\r"); },
+              [] { return EndingIn(2000001, "\r"); },
+              "The list has more than 2000000 lines, the most an update list may have."},
+    ShapeCase{"LinesEndingInALineFeed", [] { return EndingIn(2000000, "\n"); },
+              [] { return EndingIn(2000001, "\n"); },
+              "The list has more than 2000000 lines, the most an update list may have."},
+    ShapeCase{"LinesEndingInCarriageReturnAndLineFeed", [] { return EndingIn(2000000, "\r\n"); },
+              [] { return EndingIn(2000001, "\r\n"); },
               "The list has more than 2000000 lines, the most an update list may have."}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
