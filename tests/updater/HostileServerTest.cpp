@@ -181,6 +181,30 @@ TEST_F(HostileServer, AListOfAnotherShapeIsRefusedWithItsReason)
     EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
 }
 
+// An update list may be as large as the most bytes a list may have, downloaded
+// and read again from the folder; one byte more is not downloaded.
+TEST_F(HostileServer, AListOfTheMostBytesIsReadOneByteMoreIsRefused)
+{
+    const std::string largest = ListOfSize(CListFile::kMaxBytes, {"files/a", "a.txt", "20240301"});
+    const std::string beyond = ListOfSize(CListFile::kMaxBytes + 1, {"files/b", "b.txt", "20240301"});
+    wxFileName::Mkdir(m_serverRoot + "/Updates/lists");
+    testsupport::WriteFileBytes(m_serverRoot + "/Updates/lists/a.xml", largest);
+    testsupport::WriteFileBytes(m_serverRoot + "/Updates/lists/b.xml", beyond);
+    WriteLocalList({"a", "b"});
+    OpenDialog();
+    EXPECT_EQ(0, LogLinesContaining("lists/a.xml")) << LogText();
+    EXPECT_EQ(1, LogLinesEndingWith("lists/b.xml is larger than the download limit"));
+    EXPECT_EQ(1, LogLinesEndingWith("Error loading file lists/b.xml"));
+    EXPECT_EQ(largest.size(), ReadBytes(m_programDir + "Tavrosel_a.xml").GetDataLen());
+    EXPECT_FALSE(wxFileExists(m_programDir + "Tavrosel_b.xml"));
+    ASSERT_EQ(1, m_dialog->m_updateList->GetItemCount());
+    EXPECT_EQ("files/a", Cell(m_dialog->m_updateList, 0, 0));
+    Toggle(m_dialog->m_updateAllCheck);  // the list is read again from the folder
+    ASSERT_EQ(1, m_dialog->m_updateList->GetItemCount());
+    EXPECT_EQ("files/a", Cell(m_dialog->m_updateList, 0, 0));
+    EXPECT_EQ(0, LogLinesContaining("larger than 33554432")) << LogText();
+}
+
 // A list left in the program folder by an earlier run is held to the same shape at the next start.
 TEST_F(HostileServer, AListLeftBehindIsRefusedWithItsReason)
 {
