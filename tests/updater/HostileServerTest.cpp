@@ -363,7 +363,7 @@ TEST_F(HostileServer, TwentyThousandEntriesAreReadOnceEach)
 }
 
 // Quit while "update complete" reads a long list again ends the read at once:
-// no entry is taken after it.
+// the parse stops, and no entry is taken after it.
 TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
 {
     const size_t kEntries = 50000;
@@ -376,28 +376,30 @@ TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
     WriteLocalList({"a"});
     OpenDialog();
     ASSERT_EQ(kEntries, m_dialog->m_updateFiles.GetCount());
+    ASSERT_EQ(1, LogLinesEndingWith("loading Tavrosel_a.xml"));
     WatchDestruction();
     size_t entriesWhenDestroyed = kEntries;
+    wxString logWhenDestroyed;
     m_dialog->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == m_dialog)
+        {
             entriesWhenDestroyed = m_dialog->m_updateFiles.GetCount();
+            logWhenDestroyed = LogText();
+        }
         event.Skip();
     });
+    // Quit comes at the first moment the reread serves the window: inside the parse.
     int presses = 0;
-    wxTimer quit;
-    quit.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (m_dialog && !m_dialog->m_closing && m_dialog->m_quitButton->IsEnabled())
-        {
-            ++presses;
-            Press(m_dialog->m_quitButton);
-        }
+    wxTheApp->CallAfter([&] {
+        ++presses;
+        Press(m_dialog->m_quitButton);
     });
-    quit.Start(20);
     Toggle(m_dialog->m_updateAllCheck);  // the list is read again inside
-    quit.Stop();
     EXPECT_EQ(1, presses);
     WaitUntilDestroyed();
     EXPECT_EQ(0u, entriesWhenDestroyed);
+    // A parse that ran on to the end would have taken the list as read.
+    EXPECT_EQ(1, LinesEndingWith(logWhenDestroyed, "loading Tavrosel_a.xml")) << logWhenDestroyed;
 }
 
 // Between connection tries the window stays responsive, and Quit ends the tries.
