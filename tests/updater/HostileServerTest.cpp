@@ -2,6 +2,8 @@
 // that must not be kept, written or trusted, and a server that cannot be reached.
 #include "DialogFixture.h"
 
+#include <functional>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -215,13 +217,55 @@ TEST_F(HostileServer, AListLeftBehindIsRefusedWithItsReason)
     OpenDialog();
     EXPECT_EQ(1, LogLinesEndingWith("Error loading file lists/a.xml"));
     // Its name matches the local lists' pattern too, so it is read as one of them first.
-    EXPECT_EQ(2, LogLinesEndingWith("xml-file `Tavrosel_a.xml` not found")) << LogText();
     EXPECT_EQ(2, LogLinesEndingWith(
                      "Tavrosel_a.xml: Line 4 holds text between the tags, which an update list never has."))
         << LogText();
+    EXPECT_EQ(0, LogLinesContaining("not found")) << LogText();
     EXPECT_EQ(0, m_dialog->m_localList->GetItemCount());
     EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
 }
+
+// What is left in the folder under a list's name and not read is logged once:
+// with the reason it was refused, or as not found where no file is there.
+struct LeftBehindCase
+{
+    const char* name;
+    std::function<void(const wxString& path)> leave;
+    const char* logged;
+};
+
+void PrintTo(const LeftBehindCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ListLeftBehind : public HostileServer, public ::testing::WithParamInterface<LeftBehindCase>
+{
+};
+
+TEST_P(ListLeftBehind, IsLoggedOnceWithWhatBecameOfIt)
+{
+    WriteList(m_programDir + "Tavrosel.xml", "XML", {{"lists/a.xml", "a.xml", "20240101"}});
+    GetParam().leave(m_programDir + "a.xml");
+    OpenDialog();
+    EXPECT_EQ(1, LogLinesEndingWith("Error loading file lists/a.xml"));
+    EXPECT_EQ(1, LogLinesEndingWith(GetParam().logged)) << LogText();
+    EXPECT_EQ(1, LogLinesContaining("a.xml") - LogLinesContaining("lists/a.xml")) << LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folder, ListLeftBehind, ::testing::Values(
+    LeftBehindCase{"RefusedByItsShape",
+                   [](const wxString& path) {
+                       WriteFile(path, "<?xml version=\"1.0\"?>\n<Update>\n<File source=\"f\" target=\"f\"/>\n"
+                                       "text\n</Update>\n");
+                   },
+                   "a.xml: Line 4 holds text between the tags, which an update list never has."},
+    LeftBehindCase{"NotXml", [](const wxString& path) { WriteFile(path, "broken"); },
+                   "a.xml: The list is not well-formed XML."},
+    LeftBehindCase{"LinkLeadingNowhere",
+                   [](const wxString& path) { ASSERT_EQ(0, symlink("gone.xml", path.fn_str())); },
+                   "xml-file `a.xml` not found"}),
+    [](const ::testing::TestParamInfo<LeftBehindCase>& info) { return std::string(info.param.name); });
 
 // Bodies are streamed into the temporary file and refused beyond the limit or without a length.
 TEST_F(HostileServer, EndlessAndOversizedBodiesAreRefused)
