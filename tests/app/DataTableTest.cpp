@@ -223,6 +223,21 @@ size_t RowsIn(wxString text)
     return text.Replace("<tr><td align=center>", "", true);
 }
 
+// The page numbers the page's links name, in order.
+std::vector<unsigned long> LinkedPages(const wxString& text)
+{
+    const wxString link = "<a href='page:";
+    std::vector<unsigned long> pages;
+    for (size_t at = text.find(link); at != wxString::npos; at = text.find(link, at + 1))
+    {
+        unsigned long page = 0;
+        const wxString rest = text.Mid(at + link.length());
+        rest.BeforeFirst('\'').ToULong(&page);
+        pages.push_back(page);
+    }
+    return pages;
+}
+
 wxString Amount(double value)
 {
     return wxString::Format("%.2f", value);
@@ -276,9 +291,21 @@ TEST_P(DataTablePages, EveryRowOnExactlyOnePageInOrderWithTheHeadOnEach)
         }
         EXPECT_EQ(text.Contains(wxString::Format("<a href='page:%zu'>Previous</a>", page)), page > 0);
         EXPECT_EQ(text.Contains(wxString::Format("<a href='page:%zu'>Next</a>", page + 2)), page + 1 < pages);
+        // No link names a page beyond the last: there is no empty page to go to.
+        for (unsigned long linked : LinkedPages(text))
+        {
+            EXPECT_GE(linked, 1u);
+            EXPECT_LE(linked, pages);
+        }
         if (pages == 1)
         {
             EXPECT_TRUE(text.EndsWith(kTail));
+        }
+        else
+        {
+            EXPECT_GT(rows, 0u);
+            EXPECT_TRUE(text.Contains(wxString::Format("Rows %zu to %zu of %zu", rowsSeen - rows + 1, rowsSeen,
+                                                       GetParam().rows)));
         }
     }
     EXPECT_EQ(rowsSeen, GetParam().rows);
@@ -450,7 +477,7 @@ TEST_F(ViewDataPages, LargestProjectShowsItsFirstRowsAndLinksToTheLast)
 struct PageEdgeCase
 {
     size_t rows;
-    bool links;
+    size_t pages;
 };
 
 void PrintTo(const PageEdgeCase& c, std::ostream* out)
@@ -464,25 +491,45 @@ class ViewDataPageEdge : public ViewDataPages, public ::testing::WithParamInterf
 
 TEST_P(ViewDataPageEdge, OnePageShowsNoLinksOneRowMoreShowsThem)
 {
+    const size_t rows = GetParam().rows;
+    const size_t pages = GetParam().pages;
+    const bool links = pages > 1;
     vandelorFrame* frame = Start(57);
-    FillDaily(*frame->m_project, GetParam().rows);
+    FillDaily(*frame->m_project, rows);
     Work(frame, [&](CHelpDialog& dialog) {
         wxHtmlWindow* html = dialog.m_htmlWindow;
         EXPECT_EQ(RowsIn(dialog.m_text), kRowsPerPage);
-        EXPECT_EQ(LinksShown(html).empty(), !GetParam().links);
-        EXPECT_EQ(html->ToText().Contains("Next"), GetParam().links);
-        if (!GetParam().links)
+        EXPECT_EQ(LinksShown(html).empty(), !links);
+        EXPECT_EQ(html->ToText().Contains("Next"), links);
+        if (!links)
             return;
         FollowWithHandler(html, "Next");
-        EXPECT_EQ(RowsIn(dialog.m_text), 1u);
+        EXPECT_EQ(RowsIn(dialog.m_text), std::min(kRowsPerPage, rows - kRowsPerPage));
         const wxString shown = html->ToText();
         EXPECT_TRUE(shown.Contains(Day(DayFrom2000(kRowsPerPage)) + "\n3000.00\n1.00")) << shown;
-        EXPECT_TRUE(shown.Contains("Rows 2001 to 2001 of 2001")) << shown;
+        EXPECT_TRUE(shown.Contains(wxString::Format("Rows 2001 to %zu of %zu", std::min(2 * kRowsPerPage, rows),
+                                                    rows)))
+            << shown;
+
+        // The last page holds the last rows, and no link leads beyond it.
+        if (pages > 2)
+            FollowWithHandler(html, wxString::Format("%zu", pages));
+        EXPECT_EQ(RowsIn(dialog.m_text), rows - (pages - 1) * kRowsPerPage);
+        EXPECT_TRUE(html->ToText().Contains(wxString::Format("Rows %zu to %zu of %zu",
+                                                             (pages - 1) * kRowsPerPage + 1, rows, rows)));
+        EXPECT_TRUE(html->ToText().Contains(Day(DayFrom2000(rows - 1)) + "\n" + Amount(999.0 + rows)));
+        for (const ShownLink& link : LinksShown(html))
+        {
+            EXPECT_NE(link.label, "Next");
+            EXPECT_NE(link.label, wxString::Format("%zu", pages + 1));
+            EXPECT_NE(link.href, wxString::Format("page:%zu", pages + 1));
+        }
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ViewDataPageEdge, ::testing::Values(
-    PageEdgeCase{kRowsPerPage, false}, PageEdgeCase{kRowsPerPage + 1, true}),
+    PageEdgeCase{kRowsPerPage, 1}, PageEdgeCase{kRowsPerPage + 1, 2}, PageEdgeCase{2 * kRowsPerPage, 2},
+    PageEdgeCase{2 * kRowsPerPage + 1, 3}),
     [](const ::testing::TestParamInfo<PageEdgeCase>& info) { return std::to_string(info.param.rows); });
 
 TEST_F(ViewDataPages, GermanLinksAndRowsAreTranslated)

@@ -103,14 +103,19 @@ wxString UpdaterDialogTest::LogText() const
     return m_dialog->m_logText->GetValue();
 }
 
-int UpdaterDialogTest::LogLinesEndingWith(const wxString& text) const
+int LinesEndingWith(const wxString& log, const wxString& text)
 {
     int count = 0;
-    wxStringTokenizer lines(LogText(), "\n");
+    wxStringTokenizer lines(log, "\n");
     while (lines.HasMoreTokens())
         if (lines.GetNextToken().EndsWith(": " + text))
             ++count;
     return count;
+}
+
+int UpdaterDialogTest::LogLinesEndingWith(const wxString& text) const
+{
+    return LinesEndingWith(LogText(), text);
 }
 
 int UpdaterDialogTest::LogLinesContaining(const wxString& text) const

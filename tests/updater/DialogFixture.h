@@ -104,5 +104,7 @@ protected:
 };
 
 wxDateTime Day(int year, wxDateTime::Month month, int day, int hour = 12);
+// The lines of a log that end with ": " + text, after their time.
+int LinesEndingWith(const wxString& log, const wxString& text);
 
 #endif

@@ -2,6 +2,8 @@
 // that must not be kept, written or trusted, and a server that cannot be reached.
 #include "DialogFixture.h"
 
+#include <functional>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -181,6 +183,30 @@ TEST_F(HostileServer, AListOfAnotherShapeIsRefusedWithItsReason)
     EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
 }
 
+// An update list may be as large as the most bytes a list may have, downloaded
+// and read again from the folder; one byte more is not downloaded.
+TEST_F(HostileServer, AListOfTheMostBytesIsReadOneByteMoreIsRefused)
+{
+    const std::string largest = ListOfSize(CListFile::kMaxBytes, {"files/a", "a.txt", "20240301"});
+    const std::string beyond = ListOfSize(CListFile::kMaxBytes + 1, {"files/b", "b.txt", "20240301"});
+    wxFileName::Mkdir(m_serverRoot + "/Updates/lists");
+    testsupport::WriteFileBytes(m_serverRoot + "/Updates/lists/a.xml", largest);
+    testsupport::WriteFileBytes(m_serverRoot + "/Updates/lists/b.xml", beyond);
+    WriteLocalList({"a", "b"});
+    OpenDialog();
+    EXPECT_EQ(0, LogLinesContaining("lists/a.xml")) << LogText();
+    EXPECT_EQ(1, LogLinesEndingWith("lists/b.xml is larger than the download limit"));
+    EXPECT_EQ(1, LogLinesEndingWith("Error loading file lists/b.xml"));
+    EXPECT_EQ(largest.size(), ReadBytes(m_programDir + "Tavrosel_a.xml").GetDataLen());
+    EXPECT_FALSE(wxFileExists(m_programDir + "Tavrosel_b.xml"));
+    ASSERT_EQ(1, m_dialog->m_updateList->GetItemCount());
+    EXPECT_EQ("files/a", Cell(m_dialog->m_updateList, 0, 0));
+    Toggle(m_dialog->m_updateAllCheck);  // the list is read again from the folder
+    ASSERT_EQ(1, m_dialog->m_updateList->GetItemCount());
+    EXPECT_EQ("files/a", Cell(m_dialog->m_updateList, 0, 0));
+    EXPECT_EQ(0, LogLinesContaining("larger than 33554432")) << LogText();
+}
+
 // A list left in the program folder by an earlier run is held to the same shape at the next start.
 TEST_F(HostileServer, AListLeftBehindIsRefusedWithItsReason)
 {
@@ -191,13 +217,55 @@ TEST_F(HostileServer, AListLeftBehindIsRefusedWithItsReason)
     OpenDialog();
     EXPECT_EQ(1, LogLinesEndingWith("Error loading file lists/a.xml"));
     // Its name matches the local lists' pattern too, so it is read as one of them first.
-    EXPECT_EQ(2, LogLinesEndingWith("xml-file `Tavrosel_a.xml` not found")) << LogText();
     EXPECT_EQ(2, LogLinesEndingWith(
                      "Tavrosel_a.xml: Line 4 holds text between the tags, which an update list never has."))
         << LogText();
+    EXPECT_EQ(0, LogLinesContaining("not found")) << LogText();
     EXPECT_EQ(0, m_dialog->m_localList->GetItemCount());
     EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
 }
+
+// What is left in the folder under a list's name and not read is logged once:
+// with the reason it was refused, or as not found where no file is there.
+struct LeftBehindCase
+{
+    const char* name;
+    std::function<void(const wxString& path)> leave;
+    const char* logged;
+};
+
+void PrintTo(const LeftBehindCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ListLeftBehind : public HostileServer, public ::testing::WithParamInterface<LeftBehindCase>
+{
+};
+
+TEST_P(ListLeftBehind, IsLoggedOnceWithWhatBecameOfIt)
+{
+    WriteList(m_programDir + "Tavrosel.xml", "XML", {{"lists/a.xml", "a.xml", "20240101"}});
+    GetParam().leave(m_programDir + "a.xml");
+    OpenDialog();
+    EXPECT_EQ(1, LogLinesEndingWith("Error loading file lists/a.xml"));
+    EXPECT_EQ(1, LogLinesEndingWith(GetParam().logged)) << LogText();
+    EXPECT_EQ(1, LogLinesContaining("a.xml") - LogLinesContaining("lists/a.xml")) << LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folder, ListLeftBehind, ::testing::Values(
+    LeftBehindCase{"RefusedByItsShape",
+                   [](const wxString& path) {
+                       WriteFile(path, "<?xml version=\"1.0\"?>\n<Update>\n<File source=\"f\" target=\"f\"/>\n"
+                                       "text\n</Update>\n");
+                   },
+                   "a.xml: Line 4 holds text between the tags, which an update list never has."},
+    LeftBehindCase{"NotXml", [](const wxString& path) { WriteFile(path, "broken"); },
+                   "a.xml: The list is not well-formed XML."},
+    LeftBehindCase{"LinkLeadingNowhere",
+                   [](const wxString& path) { ASSERT_EQ(0, symlink("gone.xml", path.fn_str())); },
+                   "xml-file `a.xml` not found"}),
+    [](const ::testing::TestParamInfo<LeftBehindCase>& info) { return std::string(info.param.name); });
 
 // Bodies are streamed into the temporary file and refused beyond the limit or without a length.
 TEST_F(HostileServer, EndlessAndOversizedBodiesAreRefused)
@@ -339,7 +407,7 @@ TEST_F(HostileServer, TwentyThousandEntriesAreReadOnceEach)
 }
 
 // Quit while "update complete" reads a long list again ends the read at once:
-// no entry is taken after it.
+// the parse stops, and no entry is taken after it.
 TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
 {
     const size_t kEntries = 50000;
@@ -352,28 +420,30 @@ TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
     WriteLocalList({"a"});
     OpenDialog();
     ASSERT_EQ(kEntries, m_dialog->m_updateFiles.GetCount());
+    ASSERT_EQ(1, LogLinesEndingWith("loading Tavrosel_a.xml"));
     WatchDestruction();
     size_t entriesWhenDestroyed = kEntries;
+    wxString logWhenDestroyed;
     m_dialog->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == m_dialog)
+        {
             entriesWhenDestroyed = m_dialog->m_updateFiles.GetCount();
+            logWhenDestroyed = LogText();
+        }
         event.Skip();
     });
+    // Quit comes at the first moment the reread serves the window: inside the parse.
     int presses = 0;
-    wxTimer quit;
-    quit.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (m_dialog && !m_dialog->m_closing && m_dialog->m_quitButton->IsEnabled())
-        {
-            ++presses;
-            Press(m_dialog->m_quitButton);
-        }
+    wxTheApp->CallAfter([&] {
+        ++presses;
+        Press(m_dialog->m_quitButton);
     });
-    quit.Start(20);
     Toggle(m_dialog->m_updateAllCheck);  // the list is read again inside
-    quit.Stop();
     EXPECT_EQ(1, presses);
     WaitUntilDestroyed();
     EXPECT_EQ(0u, entriesWhenDestroyed);
+    // A parse that ran on to the end would have taken the list as read.
+    EXPECT_EQ(1, LinesEndingWith(logWhenDestroyed, "loading Tavrosel_a.xml")) << logWhenDestroyed;
 }
 
 // Between connection tries the window stays responsive, and Quit ends the tries.

@@ -1,7 +1,11 @@
 // Reading local and server list files, and comparing entries with installed files.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
+#include <wx/filename.h>
 
 #include "ListFile.h"
 #include "Liste.h"
@@ -91,6 +95,37 @@ TEST_F(ListDir, WrongRootAndNonXmlAreTold)
     EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + "broken.xml", "File", entries));
     EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + "absent.xml", "File", entries));
     EXPECT_TRUE(entries.empty());
+}
+
+// A list that is there and is not read has its reason; only a missing one has none.
+TEST_F(ListDir, EveryListNotLoadedThatIsThereHasItsReason)
+{
+    WriteFile(m_dir + "broken.xml", "not xml at all");
+    ASSERT_EQ(0, symlink((m_dir + "gone.xml").fn_str(), (m_dir + "link.xml").fn_str()));
+    // A socket is there, yet cannot be opened.
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = std::string((m_dir + "socket.xml").fn_str());
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(0, bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    struct Case
+    {
+        const char* name;
+        const char* reason;
+    } const cases[] = {{"broken.xml", "The list is not well-formed XML."},
+                       {"socket.xml", "The list cannot be read."},
+                       {"absent.xml", ""},
+                       {"link.xml", ""}};
+    for (const Case& c : cases)
+    {
+        std::vector<CListe> entries;
+        wxString why;
+        EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + c.name, "File", entries, {}, &why)) << c.name;
+        EXPECT_EQ(wxString(c.reason), why) << c.name;
+    }
+    close(socketFd);
 }
 
 // Bytes, not wide text: the deepest and largest lists are tens of megabytes.

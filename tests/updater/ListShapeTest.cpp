@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 #include <wx/filename.h>
 
@@ -15,6 +16,7 @@
 #include "ListShape.h"
 #include "MarkupShapes.h"
 #include "TestSupport.h"
+#include "UpdaterTestSupport.h"
 
 namespace
 {
@@ -53,6 +55,17 @@ std::string Nodes(size_t nodes)
 std::string LineBreaks(size_t breaks, const char* last)
 {
     return std::string(breaks - 5, '\n') + last;
+}
+
+// The line breaks after the root's end, so that the last one ends the list.
+std::string EndingIn(size_t breaks, const char* last)
+{
+    return kHead + kEntry + kTail + LineBreaks(breaks, last);
+}
+
+std::string OneEntryOfSize(size_t bytes)
+{
+    return updatertest::ListOfSize(bytes, {"files/a.dat", "a.dat", "20240301"});
 }
 
 // The lists are made when a case runs: the largest take megabytes.
@@ -132,6 +145,18 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListShapeBound, ::testing::Values(
               "may hold."},
     ShapeCase{"Lines", [] { return WithOneEntry(LineBreaks(2000000, "\r")); },
               [] { return WithOneEntry(LineBreaks(2000000, "\r\r")); },
+              "The list has more than 2000000 lines, the most an update list may have."},
+    ShapeCase{"Size", [] { return OneEntryOfSize(CListShape::kMaxBytes); },
+              [] { return OneEntryOfSize(CListShape::kMaxBytes + 1); },
+              "The list is larger than 33554432 bytes, the most an update list may have."},
+    ShapeCase{"LinesEndingInACarriageReturn", [] { return EndingIn(2000000, "\r"); },
+              [] { return EndingIn(2000001, "\r"); },
+              "The list has more than 2000000 lines, the most an update list may have."},
+    ShapeCase{"LinesEndingInALineFeed", [] { return EndingIn(2000000, "\n"); },
+              [] { return EndingIn(2000001, "\n"); },
+              "The list has more than 2000000 lines, the most an update list may have."},
+    ShapeCase{"LinesEndingInCarriageReturnAndLineFeed", [] { return EndingIn(2000000, "\r\n"); },
+              [] { return EndingIn(2000001, "\r\n"); },
               "The list has more than 2000000 lines, the most an update list may have."}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
@@ -176,6 +201,32 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListShapeRefusal, ::testing::Values(
     RefusalCase{"TooLarge", [] { return WithOneEntry(std::string(CListShape::kMaxBytes, ' ')); },
                 "The list is larger than 33554432 bytes, the most an update list may have."}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// The file's size is checked before its bytes are read, and again after.
+TEST(ListFileSize, AFileOfTheMostBytesIsReadOneByteMoreIsRefusedAsTooLarge)
+{
+    const wxString folder = testsupport::MakeTempDir("updater-size");
+    const wxString tooLarge = "The list is larger than 33554432 bytes, the most an update list may have.";
+    for (const size_t bytes : {CListFile::kMaxBytes, CListFile::kMaxBytes + 1})
+    {
+        SCOPED_TRACE(bytes);
+        testsupport::WriteFileBytes(folder + "/list.xml", OneEntryOfSize(bytes));
+        std::vector<CListe> entries;
+        wxString why;
+        const bool fits = bytes <= CListFile::kMaxBytes;
+        EXPECT_EQ(fits ? CListFile::Read : CListFile::NotLoaded,
+                  CListFile::ReadEntries(folder + "/list.xml", "File", entries, {}, &why));
+        EXPECT_EQ(fits ? 1u : 0u, entries.size());
+        EXPECT_EQ(fits ? wxString() : tooLarge, why);
+    }
+    // A file that reads on beyond the length it gives is stopped by its size too, not by what it holds.
+    ASSERT_EQ(0, symlink("/dev/zero", (folder + "/endless.xml").fn_str()));
+    std::vector<CListe> entries;
+    wxString why;
+    EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(folder + "/endless.xml", "File", entries, {}, &why));
+    EXPECT_EQ(tooLarge, why);
+    testsupport::RemoveDirTree(folder);
+}
 
 // The largest list an update server sends: entries one a line up to the byte bound.
 std::string LargestHonestList()

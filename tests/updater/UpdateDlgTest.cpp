@@ -308,5 +308,6 @@ TEST_F(UpdaterDialogTest, AListNotLoadedStopsTheReadingOfLaterMatches)
 
     WriteFile(m_programDir + "Tavrosel.xml", "broken");
     OpenDialog();
-    EXPECT_EQ(1, LogLinesEndingWith("xml-file `Tavrosel.xml` not found"));
+    EXPECT_EQ(1, LogLinesEndingWith("Tavrosel.xml: The list is not well-formed XML."));
+    EXPECT_EQ(0, LogLinesContaining("not found")) << LogText();
 }

@@ -72,6 +72,17 @@ TEST_F(ServerFolder, FetchesWholeFilesAndRefusesMissingOnes)
     EXPECT_EQ("spaced content", Text(body));
 }
 
+TEST_F(ServerFolder, ABodyOfTheLimitIsTakenOneByteMoreIsRefused)
+{
+    const CUpdateServer server("127.0.0.1", m_server->Port(), 5);
+    const wxULongLong_t length = wxString("served content").length();
+    wxMemoryBuffer body;
+    ASSERT_EQ(CUpdateServer::Fetched, server.Fetch("dir/file.txt", length, body));
+    EXPECT_EQ("served content", Text(body));
+    EXPECT_EQ(CUpdateServer::TooLarge, server.Fetch("dir/file.txt", length - 1, body));
+    EXPECT_EQ(0u, body.GetDataLen());
+}
+
 TEST_F(ServerFolder, ConnectionTestPassesEvenWhenTheServerAnswersWithAnError)
 {
     const CUpdateServer server("127.0.0.1", m_server->Port(), 5);

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sodium.h>
@@ -18,6 +19,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include "MarkupShapes.h"
 #include "TestSupport.h"
 
 namespace updatertest
@@ -88,14 +90,34 @@ wxMemoryBuffer Bytes(const wxString& text)
     return bytes;
 }
 
+namespace
+{
+const char* const kListHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>\n";
+const char* const kListTail = "</Update>\n";
+
+wxString EntryLine(const wxString& element, const ListEntry& entry)
+{
+    return "  <" + element + " source=\"" + entry.source + "\" target=\"" + entry.target + "\" date=\"" +
+           entry.date + "\"/>\n";
+}
+}
+
 void WriteList(const wxString& path, const wxString& element, const std::initializer_list<ListEntry>& entries)
 {
-    wxString text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>\n";
+    wxString text = kListHead;
     for (const ListEntry& entry : entries)
-        text << "  <" << element << " source=\"" << entry.source << "\" target=\"" << entry.target
-             << "\" date=\"" << entry.date << "\"/>\n";
-    text << "</Update>\n";
+        text << EntryLine(element, entry);
+    text << kListTail;
     WriteFile(path, text);
+}
+
+std::string ListOfSize(size_t bytes, const ListEntry& entry)
+{
+    const std::string head = kListHead + std::string(EntryLine("File", entry).utf8_str());
+    const size_t room = bytes - head.size() - std::strlen(kListTail);
+    const std::string line = std::string(127, ' ') + '\n';
+    return head + markupshapes::Repeated(line, room / line.size()) + std::string(room % line.size(), ' ') +
+           kListTail;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)

@@ -33,6 +33,8 @@ struct ListEntry
     wxString date;
 };
 void WriteList(const wxString& path, const wxString& element, const std::initializer_list<ListEntry>& entries);
+// An update list of exactly the given size: the one File entry, then blank lines.
+std::string ListOfSize(size_t bytes, const ListEntry& entry);
 
 // Polls condition() without touching the event loop (for tests without an
 // application object) until it holds or timeoutMs passes. As with WaitFor, a

@@ -1,6 +1,8 @@
 #include "ListFile.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
@@ -85,7 +87,13 @@ CListFile::Result CListFile::ParseEntries(const wxMemoryBuffer& bytes, const wxS
         wxLogNull quiet;  // the caller reports a file that is not a list
         IdleMemoryStream in(bytes, idle);
         if (!doc.Load(in, "UTF-8"))
-            return in.Stopped() ? Stopped : NotLoaded;
+        {
+            if (in.Stopped())
+                return Stopped;
+            if (why)
+                *why = _("The list is not well-formed XML.");
+            return NotLoaded;
+        }
     }
     if (doc.GetRoot()->GetName() != "Update")
         return WrongRoot;
@@ -112,7 +120,11 @@ CListFile::Result CListFile::ReadEntries(const wxString& path, const wxString& e
     bool tooLarge = false;
     if (ReadAll(path, bytes, tooLarge))
         return ParseEntries(bytes, elementName, entries, idle, why);
+    // Only a missing file goes without a reason; a link that leads nowhere is one.
+    const int kAnythingLinkedTo = wxFILE_EXISTS_ANY & ~wxFILE_EXISTS_SYMLINK;
     if (tooLarge && why)
         *why = CListShape::Reason({CListShape::TooLarge, 0});
+    else if (why && wxFileName::Exists(path, kAnythingLinkedTo))
+        *why = _("The list cannot be read.");
     return NotLoaded;
 }

@@ -19,7 +19,7 @@ public:
     enum Result
     {
         Read,
-        NotLoaded,  // missing, not XML, or not shaped like a list (the reason in why, where there is one)
+        NotLoaded,  // missing, unreadable, not XML, or not shaped like a list (why says which, unless missing)
         WrongRoot,
         Stopped     // the idle function asked to stop; the entries taken until then stay
     };

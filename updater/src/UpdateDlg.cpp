@@ -134,7 +134,9 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
             return;
         if (result == CListFile::NotLoaded)
         {
-            Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("xml-file `%s` not found")), name));
+            // A list that is there but refused is logged with its reason alone.
+            if (why.empty())
+                Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("xml-file `%s` not found")), name));
             LogRefusal(name, why);
             return;
         }

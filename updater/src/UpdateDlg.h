@@ -98,7 +98,7 @@ private:
 
     bool FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content, ParsedList& parsed);
     CListFile::Result ReadUpdateList(const wxString& name, std::vector<CListe>& entries, wxString& why);
-    // Why a list was refused before its parse, where the byte check said so.
+    // Why a list that was there to read was refused.
     void LogRefusal(const wxString& name, const wxString& why);
     // A program file only replaces an older installed one, and only with a valid signature.
     bool MayReplaceInstalled(const CListe& entry);
