@@ -237,6 +237,9 @@ INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"EventDateWithALetterBeyondAscii", DatedEvent("2025-01-01\xC4\xA0"),
                 TextAfterDate("Start", wxString::FromUTF8("2025-01-01\xC4\xA0"))},
     RefusedCase{"EventDateWithTextAfterIt", DatedEvent("2025-01-01xyz"), TextAfterDate("Start", "2025-01-01xyz")},
+    // A long field is quoted by its start, as every other reason quotes one.
+    RefusedCase{"ValueDateWithALongTextAfterIt", DatedValue("2025-01-01" + std::string(200, 'x')),
+                TextAfterDate("Date", "2025-01-01" + wxString('x', 29) + wxString::FromUTF8("\xE2\x80\xA6"))},
     RefusedCase{"EventDateWithATime", DatedEvent("2020/03/01 10:00"), TextAfterDate("Start", "2020/03/01 10:00")},
     // Event dates counted from the day the file is opened; before, each
     // loaded as a day that changed with it.

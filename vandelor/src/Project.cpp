@@ -233,7 +233,7 @@ bool WriteProjectAttributes(const CProject& project, XmlFileText& text)
            text.Attribute("AktionColor", project.AktionColor);
 }
 
-bool WriteLines(const ArrayOfCProjectLines& values, XmlFileText& text)
+void WriteLines(const ArrayOfCProjectLines& values, XmlFileText& text)
 {
     for (size_t i = 0; i < values.GetCount(); ++i)
     {
@@ -243,10 +243,7 @@ bool WriteLines(const ArrayOfCProjectLines& values, XmlFileText& text)
         text.RealAttribute("Value", value.Value, 2);
         text.AsciiAttribute("Inserted", value.Inserted ? "1" : "0", 1);
         text.Ascii("/>");
-        if (!text.WriteIfFull())
-            return false;
     }
-    return true;
 }
 
 bool WriteEvents(const ArrayOfCEventLines& events, XmlFileText& text)
@@ -263,8 +260,6 @@ bool WriteEvents(const ArrayOfCEventLines& events, XmlFileText& text)
         if (!text.Attribute("Title", event.Title))
             return false;
         text.Ascii("/>");
-        if (!text.WriteIfFull())
-            return false;
     }
     return true;
 }
@@ -279,7 +274,8 @@ bool WriteDocument(const CProject& project, XmlFileText& text)
     else
     {
         text.Ascii(">");
-        if (!WriteLines(project.Values, text) || !WriteEvents(project.Events, text))
+        WriteLines(project.Values, text);
+        if (!WriteEvents(project.Events, text))
             return false;
         text.Ascii("\n  </Project>");
     }
@@ -349,16 +345,79 @@ bool CarriesEveryText(const CProject& project, wxString& why)
     return true;
 }
 
-// Writes through a temporary file beside the target (the file a symbolic
-// link points to), renamed over it only when the whole file was written,
-// so a failed save keeps the old file.
-bool WriteFile(const CProject& project, const wxString& path, wxString& why)
+// The bytes a text takes in the file, escaped as Save writes it.
+size_t WrittenBytes(const wxString& text)
+{
+    XmlFileText written;
+    written.Attribute("", text);
+    return written.Bytes().size();
+}
+
+// The text of the Project tag that takes the most bytes: the texts beside
+// it are short, so it is the one that made the tag too long.
+wxString ProjectTagTooLong(const CProject& project, size_t tagBytes)
+{
+    const size_t title = WrittenBytes(project.Title);
+    const size_t unit = WrittenBytes(project.Unit);
+    const size_t font = WrittenBytes(project.TextFont);
+    if (title >= unit && title >= font)
+        return ProjectFileReason::TitleTooLong(tagBytes);
+    return unit >= font ? ProjectFileReason::UnitTooLong(tagBytes) : ProjectFileReason::FontTooLong(tagBytes);
+}
+
+// The text that broke the bounds of the file Save writes, named by the
+// tag the refusal stands on: the declaration and the root take the first
+// two lines, the Project tag the third, then a line for each value and
+// each event (the escaping writes every line break as a reference).
+wxString BoundsBroken(const CProject& project, const CXmlBounds::Outcome& outcome)
+{
+    const CXmlBounds::Markup& markup = kProjectFileBounds.MarkupBounds();
+    const size_t line = static_cast<size_t>(std::max(outcome.line, 0));
+    const size_t firstEventLine = 4 + project.Values.GetCount();
+    if (outcome.refusal == CXmlBounds::TAG_TOO_LONG && line == 3)
+        return ProjectTagTooLong(project, markup.tagBytes);
+    if (outcome.refusal == CXmlBounds::TAG_TOO_LONG && line >= firstEventLine)
+        return ProjectFileReason::ReasonTooLong(line - firstEventLine + 1, markup.tagBytes);
+    if (outcome.refusal == CXmlBounds::LONG_TAGS_TOO_LARGE)
+        return ProjectFileReason::ReasonsTooLong(markup.longTagBytes, markup.allLongTagBytes);
+    return ProjectFileReason::Refused(outcome, kProjectFileBounds);
+}
+
+// The file as Save writes it, held to the bounds Load applies, so that a
+// file Save writes always opens again; otherwise false and why names the
+// text that breaks them.
+bool WrittenFile(const CProject& project, std::string& bytes, wxString& why)
 {
     if (!CarriesEveryText(project, why))
         return false;
+    XmlFileText text;
+    if (!WriteDocument(project, text))
+    {
+        why = ProjectFileReason::TextNotWritable();
+        return false;
+    }
+    CXmlBounds::Outcome outcome;
+    if (kProjectFileBounds.Check(text.Bytes().data(), text.Bytes().size(), outcome) != CXmlBounds::ADMITTED)
+    {
+        why = BoundsBroken(project, outcome);
+        return false;
+    }
+    bytes = text.Bytes();
+    return true;
+}
+
+// Writes through a temporary file beside the target (the file a symbolic
+// link points to), renamed over it only when the whole file was written,
+// so a failed save keeps the old file. Nothing is created for a file that
+// would not open again.
+bool WriteFile(const CProject& project, const wxString& path, wxString& why)
+{
+    std::string bytes;
+    if (!WrittenFile(project, bytes, why))
+        return false;
     CFileReplacement file(path);
-    XmlFileText text(file);
-    const bool written = file.IsOk() && WriteDocument(project, text) && text.Write() && file.Commit();
+    const bool written = file.IsOk() && file.Write(bytes.data(), bytes.size()).LastWrite() == bytes.size() &&
+                         file.Commit();
     if (!written)
         why = WriteProblem(path, file);
     return written;
@@ -782,7 +841,11 @@ bool CProject::Load(const wxString& path, wxString& why)
 
     ReadProjectAttributes(*project);
     std::vector<const wxXmlNode*> events;
-    if (!IsWithinLimits(*project, why) || !ReadLines(*project, events, why) || !ReadEvents(events, why))
+    // A project whose texts would not fit the file Save writes is refused
+    // here, so every file that opens saves again.
+    std::string written;
+    if (!IsWithinLimits(*project, why) || !ReadLines(*project, events, why) || !ReadEvents(events, why) ||
+        !WrittenFile(*this, written, why))
     {
         SetDefaults();
         return false;
