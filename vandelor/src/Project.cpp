@@ -264,7 +264,16 @@ bool WriteEvents(const ArrayOfCEventLines& events, XmlFileText& text)
     return true;
 }
 
-bool WriteDocument(const CProject& project, XmlFileText& text)
+// Whether a file's text holds the values. Without them it is the file's
+// text-bearing tags alone: a value's tag is short and of a fixed form, and
+// only texts can make a tag long when they are written escaped.
+enum class Values
+{
+    WRITTEN,
+    LEFT_OUT
+};
+
+bool WriteDocument(const CProject& project, Values values, XmlFileText& text)
 {
     text.Ascii("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vandelor>\n  <Project");
     if (!WriteProjectAttributes(project, text))
@@ -274,7 +283,8 @@ bool WriteDocument(const CProject& project, XmlFileText& text)
     else
     {
         text.Ascii(">");
-        WriteLines(project.Values, text);
+        if (values == Values::WRITTEN)
+            WriteLines(project.Values, text);
         if (!WriteEvents(project.Events, text))
             return false;
         text.Ascii("\n  </Project>");
@@ -369,11 +379,11 @@ wxString ProjectTagTooLong(const CProject& project, size_t tagBytes)
 // tag the refusal stands on: the declaration and the root take the first
 // two lines, the Project tag the third, then a line for each value and
 // each event (the escaping writes every line break as a reference).
-wxString BoundsBroken(const CProject& project, const CXmlBounds::Outcome& outcome)
+wxString BoundsBroken(const CProject& project, Values values, const CXmlBounds::Outcome& outcome)
 {
     const CXmlBounds::Markup& markup = kProjectFileBounds.MarkupBounds();
     const size_t line = static_cast<size_t>(std::max(outcome.line, 0));
-    const size_t firstEventLine = 4 + project.Values.GetCount();
+    const size_t firstEventLine = 4 + (values == Values::WRITTEN ? project.Values.GetCount() : 0);
     if (outcome.refusal == CXmlBounds::TAG_TOO_LONG && line == 3)
         return ProjectTagTooLong(project, markup.tagBytes);
     if (outcome.refusal == CXmlBounds::TAG_TOO_LONG && line >= firstEventLine)
@@ -386,24 +396,20 @@ wxString BoundsBroken(const CProject& project, const CXmlBounds::Outcome& outcom
 // The file as Save writes it, held to the bounds Load applies, so that a
 // file Save writes always opens again; otherwise false and why names the
 // text that breaks them.
-bool WrittenFile(const CProject& project, std::string& bytes, wxString& why)
+bool WrittenFile(const CProject& project, Values values, XmlFileText& text, wxString& why)
 {
     if (!CarriesEveryText(project, why))
         return false;
-    XmlFileText text;
-    if (!WriteDocument(project, text))
+    if (!WriteDocument(project, values, text))
     {
         why = ProjectFileReason::TextNotWritable();
         return false;
     }
     CXmlBounds::Outcome outcome;
-    if (kProjectFileBounds.Check(text.Bytes().data(), text.Bytes().size(), outcome) != CXmlBounds::ADMITTED)
-    {
-        why = BoundsBroken(project, outcome);
-        return false;
-    }
-    bytes = text.Bytes();
-    return true;
+    if (kProjectFileBounds.Check(text.Bytes().data(), text.Bytes().size(), outcome) == CXmlBounds::ADMITTED)
+        return true;
+    why = BoundsBroken(project, values, outcome);
+    return false;
 }
 
 // Writes through a temporary file beside the target (the file a symbolic
@@ -412,9 +418,10 @@ bool WrittenFile(const CProject& project, std::string& bytes, wxString& why)
 // would not open again.
 bool WriteFile(const CProject& project, const wxString& path, wxString& why)
 {
-    std::string bytes;
-    if (!WrittenFile(project, bytes, why))
+    XmlFileText text;
+    if (!WrittenFile(project, Values::WRITTEN, text, why))
         return false;
+    const std::string& bytes = text.Bytes();
     CFileReplacement file(path);
     const bool written = file.IsOk() && file.Write(bytes.data(), bytes.size()).LastWrite() == bytes.size() &&
                          file.Commit();
@@ -842,10 +849,11 @@ bool CProject::Load(const wxString& path, wxString& why)
     ReadProjectAttributes(*project);
     std::vector<const wxXmlNode*> events;
     // A project whose texts would not fit the file Save writes is refused
-    // here, so every file that opens saves again.
-    std::string written;
+    // here, so every file that opens saves again. The values came from a
+    // file that kept the bounds and are written as short as they were read.
+    XmlFileText written;
     if (!IsWithinLimits(*project, why) || !ReadLines(*project, events, why) || !ReadEvents(events, why) ||
-        !WrittenFile(*this, written, why))
+        !WrittenFile(*this, Values::LEFT_OUT, written, why))
     {
         SetDefaults();
         return false;
