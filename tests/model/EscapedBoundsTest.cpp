@@ -1,8 +1,8 @@
 // A text that keeps the file's bounds only while its quotes or '>' stand
-// raw: Save writes them escaped, four to six bytes each. The file is
-// refused when it is opened, naming the text, and a project holding such a
-// text is never saved over a file that opens: every file that opens saves
-// again, and every file Save writes opens.
+// raw: Save writes them escaped, four to six bytes each. A project holding
+// such a text is never saved over a file that opens (the file itself is
+// refused when opened: RefusedFile's EscapedSample cases), and at the
+// bound a tag's text opens and saves, one byte more is refused at both.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,19 +28,6 @@ protected:
     TempFolder m_folder;
     const wxString m_path = m_folder.Path() + "/kept.vdr";
 };
-
-TEST_P(EscapedBounds, TheFileIsRefusedAtOpenNamingTheText)
-{
-    testsupport::WriteFileBytes(m_path, GetParam().source());
-    CProject project;
-    project.Title = "before";
-    wxString why;
-    EXPECT_FALSE(project.Load(m_path, why));
-    EXPECT_EQ(why, GetParam().reason);
-    EXPECT_EQ(project.Title, "noname");
-    EXPECT_TRUE(project.Values.IsEmpty());
-    EXPECT_TRUE(project.Events.IsEmpty());
-}
 
 TEST_P(EscapedBounds, SaveIsRefusedAndKeepsTheFileThere)
 {
