@@ -35,6 +35,7 @@ const size_t kRawTitle = 70000;
 const size_t kRawFont = 110000;
 const size_t kLongReasons = 150;
 const size_t kRawReason = 4090;
+const size_t kLongestRawReason = 100000;
 
 inline std::string RawUnit()
 {
@@ -51,13 +52,24 @@ inline std::string RawFont()
     return Replaced("TextFont=\"Arial 10\"", "TextFont=\"" + std::string(kRawFont, '>') + "\"");
 }
 
+// The sample with events after its own two whose reasons are '>' alone.
+inline std::string WithRawReasons(size_t events, size_t length)
+{
+    std::string lines;
+    for (size_t i = 0; i < events; ++i)
+        lines += "    <event Start=\"2025-01-01\" End=\"2035-12-31\" What=\"2\" When=\"0\" TrendBase=\"1.0\" Title=\"" +
+                 std::string(length, '>') + "\"/>\n";
+    return Replaced("  </Project>", lines + "  </Project>");
+}
+
 inline std::string RawReasons()
 {
-    std::string events;
-    for (size_t i = 0; i < kLongReasons; ++i)
-        events += "    <event Start=\"2025-01-01\" End=\"2035-12-31\" What=\"2\" When=\"0\" TrendBase=\"1.0\" Title=\"" +
-                  std::string(kRawReason, '>') + "\"/>\n";
-    return Replaced("  </Project>", events + "  </Project>");
+    return WithRawReasons(kLongReasons, kRawReason);
+}
+
+inline std::string RawReason()
+{
+    return WithRawReasons(1, kLongestRawReason);
 }
 
 // The same texts in a project held in memory.
@@ -76,18 +88,28 @@ inline void SetFont(CProject& project)
     project.TextFont = wxString('>', kRawFont);
 }
 
-inline void AddReasons(CProject& project)
+inline void AddRawReasons(CProject& project, size_t events, size_t length)
 {
-    for (size_t i = 0; i < kLongReasons; ++i)
+    for (size_t i = 0; i < events; ++i)
     {
         CEventLines event;
         event.Start = wxDateTime(1, wxDateTime::Jan, 2025);
         event.End = wxDateTime(31, wxDateTime::Dec, 2035);
         event.What = EVERY_MONTH;
         event.TrendBase = 1.0;
-        event.Title = wxString('>', kRawReason);
+        event.Title = wxString('>', length);
         project.Events.Add(event);
     }
+}
+
+inline void AddReasons(CProject& project)
+{
+    AddRawReasons(project, kLongReasons, kRawReason);
+}
+
+inline void AddReason(CProject& project)
+{
+    AddRawReasons(project, 1, kLongestRawReason);
 }
 
 inline wxString TagTooLong(const char* field)
@@ -122,11 +144,13 @@ inline const Case* Cases()
         {"QuotedTitle", QuotedTitle, SetTitle, TagTooLong("the title")},
         {"RawFont", RawFont, SetFont, TagTooLong("the font")},
         {"RawReasons", RawReasons, AddReasons, ReasonsTooLong()},
+        // One reason alone: the sample's own two events come first.
+        {"RawReason", RawReason, AddReason, TagTooLong("the reason of event 3")},
     };
     return cases;
 }
 
-const size_t kCases = 4;
+const size_t kCases = 5;
 }
 
 #endif
