@@ -1,6 +1,7 @@
 #include "FileChooserTyping.h"
 
 #include "GtkLookup.h"
+#include "MessageBoxKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ protected:
         {
             m_messages.Add(box->GetMessage());
             m_captions.Add(box->GetTitle());
-            return wxID_OK;
+            // A box a MessageBoxKeys made later answers is shown for real.
+            return MessageBoxKeys::IsAnswering(box) ? wxID_NONE : wxID_OK;
         }
         return wxID_NONE;
     }

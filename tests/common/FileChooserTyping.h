@@ -12,7 +12,8 @@ class wxDialog;
 // location field, the path is typed over what the field holds and Enter
 // confirms it. When the toolkit then asks whether to replace an existing
 // file, the answer is Replace. Message boxes that follow are answered OK and
-// kept. Works while the object lives. The keys go to the one display, so
+// kept, or left to a MessageBoxKeys made after this object, which answers
+// them with a key. Works while the object lives. The keys go to the one display, so
 // tests using it belong to a suite named ...InputTest.
 class FileChooserTyping
 {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include "EscapedSampleTexts.h"
 #include "FileStamp.h"
 #include "ModelTestSupport.h"
 #include "Project.h"
@@ -237,6 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"EventDateWithALetterBeyondAscii", DatedEvent("2025-01-01\xC4\xA0"),
                 TextAfterDate("Start", wxString::FromUTF8("2025-01-01\xC4\xA0"))},
     RefusedCase{"EventDateWithTextAfterIt", DatedEvent("2025-01-01xyz"), TextAfterDate("Start", "2025-01-01xyz")},
+    // A long field is quoted by its start, as every other reason quotes one.
+    RefusedCase{"ValueDateWithALongTextAfterIt", DatedValue("2025-01-01" + std::string(200, 'x')),
+                TextAfterDate("Date", "2025-01-01" + wxString('x', 29) + wxString::FromUTF8("\xE2\x80\xA6"))},
     RefusedCase{"EventDateWithATime", DatedEvent("2020/03/01 10:00"), TextAfterDate("Start", "2020/03/01 10:00")},
     // Event dates counted from the day the file is opened; before, each
     // loaded as a day that changed with it.
@@ -250,6 +255,23 @@ INSTANTIATE_TEST_SUITE_P(Model, RefusedFile, ::testing::Values(
     RefusedCase{"EventOnTodayBeforeAYear", DatedEvent("today 2020"), YearNotNamed("today 2020")},
     RefusedCase{"EventWithAnOrdinalDay", DatedEvent("March 1st, 2020"), YearNotNamed("March 1st, 2020")}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// The sample with a text that keeps the file's bounds only while its quotes
+// or '>' stand raw: written back escaped, as Save writes it, it would not
+// open, so the file is refused naming the text (not a line of its own).
+std::vector<RefusedCase> EscapedSampleCases()
+{
+    std::vector<RefusedCase> cases;
+    for (size_t i = 0; i < escapedsample::kCases; ++i)
+    {
+        const escapedsample::Case& c = escapedsample::Cases()[i];
+        cases.push_back(RefusedCase{c.name, c.source(), c.reason});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EscapedSample, RefusedFile, ::testing::ValuesIn(EscapedSampleCases()),
+                         [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(RefusedFiles, ThatCannotBeReadSayWhatTheSystemSays)
 {

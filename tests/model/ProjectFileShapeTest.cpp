@@ -11,6 +11,7 @@
 #include "ModelTestSupport.h"
 #include "Project.h"
 #include "ProjectLimits.h"
+#include "TestSupport.h"
 
 namespace
 {
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Model, ProjectFileShape, ::testing::Values(
 // The largest project the program takes, with the title, unit and every
 // reason as long as their fields take, every character one the file
 // escapes: it loads as saved. Longer reasons, as another program may write
-// them, load until they hold more than the file may hold in long tags.
+// them, save and load until they hold more than the file may hold in long
+// tags; then the save is refused and the file kept.
 TEST(ProjectFileShapes, TheLargestProjectWithTheLongestTextsLoadsAsSaved)
 {
     TempFolder folder;
@@ -160,9 +162,11 @@ TEST(ProjectFileShapes, TheLargestProjectWithTheLongestTextsLoadsAsSaved)
     ASSERT_TRUE(saved.Save(path));
     ASSERT_TRUE(loaded.Load(path, why)) << why;
     EXPECT_EQ(loaded.Events[4].Title, saved.Events[4].Title);
+    const std::string kept = testsupport::ReadFileBytes(path);
     saved.Events[5].Title = wxString('"', 65534);
-    ASSERT_TRUE(saved.Save(path));
-    EXPECT_FALSE(loaded.Load(path, why));
-    EXPECT_TRUE(why.StartsWith("Line 100009 holds a tag longer than 16384 bytes")) << why;
+    EXPECT_FALSE(saved.Save(path, why));
+    EXPECT_EQ(why, "Written with their characters escaped, the events' reasons together make tags longer than "
+                   "16384 bytes that hold more than 2097152 bytes, the most a project file may hold in such tags.");
+    EXPECT_TRUE(testsupport::ReadFileBytes(path) == kept) << "the file that opens was replaced";
 }
 }

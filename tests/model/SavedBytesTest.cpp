@@ -117,6 +117,9 @@ struct TextsCase
     wxString (*text)();
     int values;
     int events;
+    // A third of the text each to the title, unit and font: three times
+    // whole it would make the Project tag longer than a file may hold.
+    bool shared = false;
 };
 
 wxString Plain()
@@ -138,9 +141,10 @@ protected:
     {
         const wxString text = GetParam().text();
         CProject project;
-        project.Title = text;
-        project.Unit = text;
-        project.TextFont = text;
+        const size_t third = GetParam().shared ? text.length() / 3 : 0;
+        project.Title = GetParam().shared ? text.Mid(0, third) : text;
+        project.Unit = GetParam().shared ? text.Mid(third, third) : text;
+        project.TextFont = GetParam().shared ? text.Mid(2 * third) : text;
         project.TextColor = text.Left(7);
         project.StartDate = Ymd(1969, 12, 31);
         project.Steps = STEP_WEEKLY;
@@ -196,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextsCase{"OnlyEvents", Plain, 0, 3},
                       TextsCase{"EmptyTexts", Empty, 2, 2},
                       TextsCase{"AwkwardTexts", AwkwardText, 4, 4},
-                      TextsCase{"EveryCharacter", EveryCharacter, 1, 2},
-                      // Over a megabyte: the writer hands over many of its 64 KiB chunks.
+                      TextsCase{"EveryCharacter", EveryCharacter, 1, 2, true},
+                      // Over a megabyte.
                       TextsCase{"LargeProject", AwkwardText, 25000, 20}),
     [](const ::testing::TestParamInfo<TextsCase>& info) { return info.param.name; });
 

@@ -20,6 +20,7 @@ enum class Field
     TITLE,
     UNIT,
     SECOND_REASON,
+    LAST_REASON,
     TEXT_FONT,
     EVENT_COLOUR
 };
@@ -31,6 +32,7 @@ wxString& TextOf(CProject& project, Field field)
     case Field::TITLE: return project.Title;
     case Field::UNIT: return project.Unit;
     case Field::SECOND_REASON: return project.Events[1].Title;
+    case Field::LAST_REASON: return project.Events.Last().Title;
     case Field::TEXT_FONT: return project.TextFont;
     case Field::EVENT_COLOUR: return project.AktionColor;
     }
@@ -112,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Model, UncarriedText, ::testing::Values(
                   "The reason of event 2 holds the character U+FFFF, which a project file cannot hold."},
     UncarriedCase{"ReasonLoneSurrogate", Field::SECOND_REASON, 0xDC00,
                   "The reason of event 2 holds the character U+DC00, which a project file cannot hold."},
+    // Only the last event's reason holds one: every reason is checked.
+    UncarriedCase{"LastReasonEscape", Field::LAST_REASON, 0x1B,
+                  "The reason of event 3 holds the character U+001B, which a project file cannot hold."},
     UncarriedCase{"TitleU0001", Field::TITLE, 0x01,
                   "The title holds the character U+0001, which a project file cannot hold."},
     UncarriedCase{"TitleEscape", Field::TITLE, 0x1B,

@@ -233,7 +233,7 @@ bool WriteProjectAttributes(const CProject& project, XmlFileText& text)
            text.Attribute("AktionColor", project.AktionColor);
 }
 
-bool WriteLines(const ArrayOfCProjectLines& values, XmlFileText& text)
+void WriteLines(const ArrayOfCProjectLines& values, XmlFileText& text)
 {
     for (size_t i = 0; i < values.GetCount(); ++i)
     {
@@ -243,10 +243,7 @@ bool WriteLines(const ArrayOfCProjectLines& values, XmlFileText& text)
         text.RealAttribute("Value", value.Value, 2);
         text.AsciiAttribute("Inserted", value.Inserted ? "1" : "0", 1);
         text.Ascii("/>");
-        if (!text.WriteIfFull())
-            return false;
     }
-    return true;
 }
 
 bool WriteEvents(const ArrayOfCEventLines& events, XmlFileText& text)
@@ -263,13 +260,20 @@ bool WriteEvents(const ArrayOfCEventLines& events, XmlFileText& text)
         if (!text.Attribute("Title", event.Title))
             return false;
         text.Ascii("/>");
-        if (!text.WriteIfFull())
-            return false;
     }
     return true;
 }
 
-bool WriteDocument(const CProject& project, XmlFileText& text)
+// Whether a file's text holds the values. Without them it is the file's
+// text-bearing tags alone: a value's tag is short and of a fixed form, and
+// only texts can make a tag long when they are written escaped.
+enum class Values
+{
+    WRITTEN,
+    LEFT_OUT
+};
+
+bool WriteDocument(const CProject& project, Values values, XmlFileText& text)
 {
     text.Ascii("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vandelor>\n  <Project");
     if (!WriteProjectAttributes(project, text))
@@ -279,7 +283,9 @@ bool WriteDocument(const CProject& project, XmlFileText& text)
     else
     {
         text.Ascii(">");
-        if (!WriteLines(project.Values, text) || !WriteEvents(project.Events, text))
+        if (values == Values::WRITTEN)
+            WriteLines(project.Values, text);
+        if (!WriteEvents(project.Events, text))
             return false;
         text.Ascii("\n  </Project>");
     }
@@ -349,16 +355,76 @@ bool CarriesEveryText(const CProject& project, wxString& why)
     return true;
 }
 
-// Writes through a temporary file beside the target (the file a symbolic
-// link points to), renamed over it only when the whole file was written,
-// so a failed save keeps the old file.
-bool WriteFile(const CProject& project, const wxString& path, wxString& why)
+// The bytes a text takes in the file, escaped as Save writes it.
+size_t WrittenBytes(const wxString& text)
+{
+    XmlFileText written;
+    written.Attribute("", text);
+    return written.Bytes().size();
+}
+
+// The text of the Project tag that takes the most bytes: the texts beside
+// it are short, so it is the one that made the tag too long.
+wxString ProjectTagTooLong(const CProject& project, size_t tagBytes)
+{
+    const size_t title = WrittenBytes(project.Title);
+    const size_t unit = WrittenBytes(project.Unit);
+    const size_t font = WrittenBytes(project.TextFont);
+    if (title >= unit && title >= font)
+        return ProjectFileReason::TitleTooLong(tagBytes);
+    return unit >= font ? ProjectFileReason::UnitTooLong(tagBytes) : ProjectFileReason::FontTooLong(tagBytes);
+}
+
+// The text that broke the bounds of the file Save writes, named by the
+// tag the refusal stands on: the declaration and the root take the first
+// two lines, the Project tag the third, then a line for each value and
+// each event (the escaping writes every line break as a reference).
+wxString BoundsBroken(const CProject& project, Values values, const CXmlBounds::Outcome& outcome)
+{
+    const CXmlBounds::Markup& markup = kProjectFileBounds.MarkupBounds();
+    const size_t line = static_cast<size_t>(std::max(outcome.line, 0));
+    const size_t firstEventLine = 4 + (values == Values::WRITTEN ? project.Values.GetCount() : 0);
+    if (outcome.refusal == CXmlBounds::TAG_TOO_LONG && line == 3)
+        return ProjectTagTooLong(project, markup.tagBytes);
+    if (outcome.refusal == CXmlBounds::TAG_TOO_LONG && line >= firstEventLine)
+        return ProjectFileReason::ReasonTooLong(line - firstEventLine + 1, markup.tagBytes);
+    if (outcome.refusal == CXmlBounds::LONG_TAGS_TOO_LARGE)
+        return ProjectFileReason::ReasonsTooLong(markup.longTagBytes, markup.allLongTagBytes);
+    return ProjectFileReason::Refused(outcome, kProjectFileBounds);
+}
+
+// The file as Save writes it, held to the bounds Load applies, so that a
+// file Save writes always opens again; otherwise false and why names the
+// text that breaks them.
+bool WrittenFile(const CProject& project, Values values, XmlFileText& text, wxString& why)
 {
     if (!CarriesEveryText(project, why))
         return false;
+    if (!WriteDocument(project, values, text))
+    {
+        why = ProjectFileReason::TextNotWritable();
+        return false;
+    }
+    CXmlBounds::Outcome outcome;
+    if (kProjectFileBounds.Check(text.Bytes().data(), text.Bytes().size(), outcome) == CXmlBounds::ADMITTED)
+        return true;
+    why = BoundsBroken(project, values, outcome);
+    return false;
+}
+
+// Writes through a temporary file beside the target (the file a symbolic
+// link points to), renamed over it only when the whole file was written,
+// so a failed save keeps the old file. Nothing is created for a file that
+// would not open again.
+bool WriteFile(const CProject& project, const wxString& path, wxString& why)
+{
+    XmlFileText text;
+    if (!WrittenFile(project, Values::WRITTEN, text, why))
+        return false;
+    const std::string& bytes = text.Bytes();
     CFileReplacement file(path);
-    XmlFileText text(file);
-    const bool written = file.IsOk() && WriteDocument(project, text) && text.Write() && file.Commit();
+    const bool written = file.IsOk() && file.Write(bytes.data(), bytes.size()).LastWrite() == bytes.size() &&
+                         file.Commit();
     if (!written)
         why = WriteProblem(path, file);
     return written;
@@ -782,7 +848,12 @@ bool CProject::Load(const wxString& path, wxString& why)
 
     ReadProjectAttributes(*project);
     std::vector<const wxXmlNode*> events;
-    if (!IsWithinLimits(*project, why) || !ReadLines(*project, events, why) || !ReadEvents(events, why))
+    // A project whose texts would not fit the file Save writes is refused
+    // here, so every file that opens saves again. The values came from a
+    // file that kept the bounds and are written as short as they were read.
+    XmlFileText written;
+    if (!IsWithinLimits(*project, why) || !ReadLines(*project, events, why) || !ReadEvents(events, why) ||
+        !WrittenFile(*this, Values::LEFT_OUT, written, why))
     {
         SetDefaults();
         return false;

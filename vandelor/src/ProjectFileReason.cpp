@@ -201,6 +201,42 @@ wxString ProjectFileReason::SettingNotCarried(const wxString& attribute, wxUniCh
                             attribute, FileCharacters::Name(ch));
 }
 
+wxString ProjectFileReason::TitleTooLong(size_t tagBytes)
+{
+    return wxString::Format(_("Written with its characters escaped, the title makes a tag longer than %zu bytes, "
+                              "the longest a project file may hold."),
+                            tagBytes);
+}
+
+wxString ProjectFileReason::UnitTooLong(size_t tagBytes)
+{
+    return wxString::Format(_("Written with its characters escaped, the unit makes a tag longer than %zu bytes, "
+                              "the longest a project file may hold."),
+                            tagBytes);
+}
+
+wxString ProjectFileReason::FontTooLong(size_t tagBytes)
+{
+    return wxString::Format(_("Written with its characters escaped, the font makes a tag longer than %zu bytes, "
+                              "the longest a project file may hold."),
+                            tagBytes);
+}
+
+wxString ProjectFileReason::ReasonTooLong(size_t event, size_t tagBytes)
+{
+    return wxString::Format(_("Written with its characters escaped, the reason of event %zu makes a tag longer "
+                              "than %zu bytes, the longest a project file may hold."),
+                            event, tagBytes);
+}
+
+wxString ProjectFileReason::ReasonsTooLong(size_t longTagBytes, size_t allLongTagBytes)
+{
+    return wxString::Format(_("Written with their characters escaped, the events' reasons together make tags "
+                              "longer than %zu bytes that hold more than %zu bytes, the most a project file may "
+                              "hold in such tags."),
+                            longTagBytes, allLongTagBytes);
+}
+
 wxString ProjectFileReason::MissingLinkTarget(const wxString& link, const wxString& target)
 {
     return wxString::Format(_("\"%s\" is a symbolic link to \"%s\", which does not exist."), link, target);

@@ -38,6 +38,14 @@ public:
     // event counts from 1, as the Events page's rows.
     static wxString ReasonNotCarried(size_t event, wxUniChar ch);
     static wxString SettingNotCarried(const wxString& attribute, wxUniChar ch);
+    // A text, escaped as the file writes it, would make its tag longer than
+    // tagBytes; the events' reasons would make tags longer than
+    // longTagBytes that hold more than allLongTagBytes together.
+    static wxString TitleTooLong(size_t tagBytes);
+    static wxString UnitTooLong(size_t tagBytes);
+    static wxString FontTooLong(size_t tagBytes);
+    static wxString ReasonTooLong(size_t event, size_t tagBytes);
+    static wxString ReasonsTooLong(size_t longTagBytes, size_t allLongTagBytes);
     static wxString MissingLinkTarget(const wxString& link, const wxString& target);
     // What the system said about a failed call, by its error number.
     static wxString SystemError(int code);

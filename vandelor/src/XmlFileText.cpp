@@ -15,9 +15,8 @@ size_t FormatDate(const wxDateTime& date, char* text)
 }
 }
 
-XmlFileText::XmlFileText(wxOutputStream& out) : m_out(out), m_utf8("UTF-8")
+XmlFileText::XmlFileText() : m_utf8("UTF-8")
 {
-    m_bytes.reserve(kChunk + 1024);
 }
 
 bool XmlFileText::Attribute(const char* name, const wxString& text)
@@ -58,14 +57,6 @@ void XmlFileText::RealAttribute(const char* name, double value, int decimals)
     const std::to_chars_result result = std::to_chars(
         text, text + sizeof(text), value, std::chars_format::fixed, decimals);
     AsciiAttribute(name, text, static_cast<size_t>(result.ptr - text));
-}
-
-bool XmlFileText::Write()
-{
-    m_out.Write(m_bytes.data(), m_bytes.size());
-    const bool written = m_out.LastWrite() == m_bytes.size() && m_out.IsOk();
-    m_bytes.clear();
-    return written;
 }
 
 bool XmlFileText::Escaped(const wxString& text)

@@ -2,20 +2,20 @@
 #define VANDELOR_XMLFILETEXT_H
 
 #include <wx/datetime.h>
-#include <wx/stream.h>
 #include <wx/strconv.h>
 #include <wx/string.h>
 
 #include <string>
 
-// The project file's text, written as wxXmlDocument::Save with an
+// The project file's text, made in memory as wxXmlDocument::Save with an
 // indentation step of 2 writes the file's tree: same declaration, layout,
-// escaping and UTF-8 converter. Writing it directly spares building a tree
-// of every value first, which costs more than the writing itself.
+// escaping and UTF-8 converter. Making it directly spares building a tree
+// of every value first, which costs more than the writing itself; holding
+// it whole lets the file be checked before any of it is written.
 class XmlFileText
 {
 public:
-    explicit XmlFileText(wxOutputStream& out);
+    XmlFileText();
 
     void Ascii(const char* text) { m_bytes.append(text); }
     void Ascii(const char* text, size_t length) { m_bytes.append(text, length); }
@@ -33,17 +33,11 @@ public:
     // loads under every language setting.
     void RealAttribute(const char* name, double value, int decimals);
 
-    // Hands the collected bytes to the stream once a chunk is full; false
-    // when the stream took less than it was given.
-    bool WriteIfFull() { return m_bytes.size() < kChunk || Write(); }
-    bool Write();
+    const std::string& Bytes() const { return m_bytes; }
 
 private:
-    static const size_t kChunk = 64 * 1024;
-
     bool Escaped(const wxString& text);
 
-    wxOutputStream& m_out;
     wxCSConv m_utf8;
     std::string m_bytes;
 };

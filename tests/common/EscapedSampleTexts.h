@@ -1,0 +1,156 @@
+#ifndef VANDELOR_ESCAPEDSAMPLETEXTS_H
+#define VANDELOR_ESCAPEDSAMPLETEXTS_H
+
+#include <ostream>
+#include <string>
+
+#include <wx/string.h>
+
+#include "Project.h"
+#include "TestSupport.h"
+
+// The sample project with a text that another program may write with its
+// quotes or '>' raw: the file keeps the bounds and opens, but the same
+// text written escaped, as Save writes it, would not. The model and the
+// window tests share the cases.
+namespace escapedsample
+{
+inline std::string SampleBytes()
+{
+    return testsupport::ReadFileBytes(wxString(VANDELOR_SOURCE_DIR) + "/vandelor/samples/Sample1.vdr");
+}
+
+// The sample with its first occurrence of from replaced by to.
+inline std::string Replaced(const std::string& from, const std::string& to)
+{
+    std::string bytes = SampleBytes();
+    const size_t at = bytes.find(from);
+    if (at != std::string::npos)
+        bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
+const size_t kRawUnit = 110000;
+const size_t kRawTitle = 70000;
+const size_t kRawFont = 110000;
+const size_t kLongReasons = 150;
+const size_t kRawReason = 4090;
+const size_t kLongestRawReason = 100000;
+
+inline std::string RawUnit()
+{
+    return Replaced("Unit=\"Euro\"", "Unit=\"" + std::string(kRawUnit, '>') + "\"");
+}
+
+inline std::string QuotedTitle()
+{
+    return Replaced("Title=\"Monthly sales, north branch\"", "Title='" + std::string(kRawTitle, '"') + "'");
+}
+
+inline std::string RawFont()
+{
+    return Replaced("TextFont=\"Arial 10\"", "TextFont=\"" + std::string(kRawFont, '>') + "\"");
+}
+
+// The sample with events after its own two whose reasons are '>' alone.
+inline std::string WithRawReasons(size_t events, size_t length)
+{
+    std::string lines;
+    for (size_t i = 0; i < events; ++i)
+        lines += "    <event Start=\"2025-01-01\" End=\"2035-12-31\" What=\"2\" When=\"0\" TrendBase=\"1.0\" Title=\"" +
+                 std::string(length, '>') + "\"/>\n";
+    return Replaced("  </Project>", lines + "  </Project>");
+}
+
+inline std::string RawReasons()
+{
+    return WithRawReasons(kLongReasons, kRawReason);
+}
+
+inline std::string RawReason()
+{
+    return WithRawReasons(1, kLongestRawReason);
+}
+
+// The same texts in a project held in memory.
+inline void SetUnit(CProject& project)
+{
+    project.Unit = wxString('>', kRawUnit);
+}
+
+inline void SetTitle(CProject& project)
+{
+    project.Title = wxString('"', kRawTitle);
+}
+
+inline void SetFont(CProject& project)
+{
+    project.TextFont = wxString('>', kRawFont);
+}
+
+inline void AddRawReasons(CProject& project, size_t events, size_t length)
+{
+    for (size_t i = 0; i < events; ++i)
+    {
+        CEventLines event;
+        event.Start = wxDateTime(1, wxDateTime::Jan, 2025);
+        event.End = wxDateTime(31, wxDateTime::Dec, 2035);
+        event.What = EVERY_MONTH;
+        event.TrendBase = 1.0;
+        event.Title = wxString('>', length);
+        project.Events.Add(event);
+    }
+}
+
+inline void AddReasons(CProject& project)
+{
+    AddRawReasons(project, kLongReasons, kRawReason);
+}
+
+inline void AddReason(CProject& project)
+{
+    AddRawReasons(project, 1, kLongestRawReason);
+}
+
+inline wxString TagTooLong(const char* field)
+{
+    return wxString("Written with its characters escaped, ") + field +
+           " makes a tag longer than 400000 bytes, the longest a project file may hold.";
+}
+
+inline wxString ReasonsTooLong()
+{
+    return "Written with their characters escaped, the events' reasons together make tags longer than 16384 bytes "
+           "that hold more than 2097152 bytes, the most a project file may hold in such tags.";
+}
+
+struct Case
+{
+    const char* name;
+    std::string (*source)();
+    void (*set)(CProject&);
+    wxString reason;
+};
+
+inline void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+inline const Case* Cases()
+{
+    static const Case cases[] = {
+        {"RawUnit", RawUnit, SetUnit, TagTooLong("the unit")},
+        {"QuotedTitle", QuotedTitle, SetTitle, TagTooLong("the title")},
+        {"RawFont", RawFont, SetFont, TagTooLong("the font")},
+        {"RawReasons", RawReasons, AddReasons, ReasonsTooLong()},
+        // One reason alone: the sample's own two events come first.
+        {"RawReason", RawReason, AddReason, TagTooLong("the reason of event 3")},
+    };
+    return cases;
+}
+
+const size_t kCases = 5;
+}
+
+#endif
