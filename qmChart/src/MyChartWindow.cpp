@@ -111,6 +111,21 @@ int ShownWidth(wxDC& dc, bool printing)
     return wxGetDisplaySize().x;
 }
 
+// The width MaxTitleWidth keeps the plot within: the screen in the layout's
+// units; a page in the units the painters draw it in, as AxisPlotRect gives
+// the plot's left edge in those.
+int TitleSurfaceWidth(wxDC& dc, bool screen)
+{
+    const int shown = dc.DeviceToLogicalXRel(ShownWidth(dc, !screen));
+    if (screen)
+        return shown;
+    wxRealPoint pageScale(1, 1);
+    dc.GetUserScale(&pageScale.x, &pageScale.y);
+    // A page is drawn at the same scale at every zoom.
+    const std::optional<wxRealPoint> drawn = ChartUserScale(dc.GetSize(), true, 1, pageScale);
+    return drawn ? InDrawnUnits(shown, pageScale.x, drawn->x) : 0;
+}
+
 // Draws title centred at the top, over the plot's left edge, cut to what
 // can show from there to the right edge of the screen or page.
 void DrawTitle(wxDC& dc, const wxString& fullTitle, int left, const VisibleSpan& span, bool printing)
@@ -280,7 +295,7 @@ void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
     AxisLayoutInput input;
     input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
     // A title too wide for the room is cut before it is measured whole.
-    const int titleRoom = MaxTitleWidth(dc.DeviceToLogicalXRel(ShownWidth(dc, !screen)), input.ppiX);
+    const int titleRoom = MaxTitleWidth(TitleSurfaceWidth(dc, screen), input.ppiX);
     for (int k = 0; k < 12; ++k)
     {
         m_shownTitles[k] = FittedText::Cut(dc, m_owner->m_yTitles[k], titleRoom);
