@@ -527,9 +527,9 @@ TEST_P(PrintedTexts, ValueAxisShowsEveryNumberWhole)
 
 // wxPostScriptDC measures no text without its font metric files, which
 // Debian does not ship: a cut is left to the pages that measure.
-using PrintedLongUnit = PrintedTexts;
+using PrintedLongText = PrintedTexts;
 
-TEST_P(PrintedLongUnit, IsCutSoThePlotStartsWithinHalfThePage)
+TEST_P(PrintedLongText, UnitIsCutSoThePlotStartsWithinHalfThePage)
 {
     const wxString unit(wxUniChar('k'), 4000);
     FillSales(unit);
@@ -556,7 +556,29 @@ INSTANTIATE_TEST_SUITE_P(EveryPageDevice, PrintedTexts,
                                            PageDevice{"PostScript", PageKind::PostScript, 0},
                                            PageDevice{"Printer600", PageKind::Printer600, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(EveryMeasuringPage, PrintedLongUnit,
+// The chart title is cut to what shows from the plot's left edge to the
+// right edge of the page, and no shorter.
+TEST_P(PrintedLongText, TitleIsCutFromThePlotToThePageEdge)
+{
+    FillSales("Euro");
+    m_chart->m_title = wxString(wxUniChar('T'), 4000);
+    const TextPage page = PrintedPage();
+    const int room = page.size.x - page.plotLeft;
+    int titles = 0;
+    for (const auto& text : page.texts)
+    {
+        if (!text.text.StartsWith("TTT"))
+            continue;
+        ++titles;
+        EXPECT_TRUE(text.text.EndsWith(FittedText::Ellipsis()));
+        EXPECT_LE(text.deviceWidth, room + 1) << "plot at " << page.plotLeft;
+        EXPECT_GT(text.deviceWidth, room * 9 / 10) << "plot at " << page.plotLeft;
+    }
+    EXPECT_EQ(1, titles);
+    EXPECT_GT(page.plotLeft, page.size.x / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMeasuringPage, PrintedLongText,
                          ::testing::Values(PageDevice{"Preview30", PageKind::Preview, 30},
                                            PageDevice{"Preview100", PageKind::Preview, 100},
                                            PageDevice{"Preview200", PageKind::Preview, 200},
