@@ -235,6 +235,7 @@ void CMyChartWindow::OnPaint(wxPaintEvent& WXUNUSED(event))
         const wxSize size = dc.GetSize();
         DrawNotice(dc, _("no data found"), dc.DeviceToLogicalX(size.x), dc.DeviceToLogicalY(size.y));
     }
+    ++m_paintsDone;
 }
 
 wxSize CMyChartWindow::GetSurfaceSize() const
