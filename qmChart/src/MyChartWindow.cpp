@@ -416,9 +416,11 @@ bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned t
     dc->SetTextForeground(m_owner->m_fontColour);
     const TextMeasure measure = MeasureOn(*dc);
     m_axesLabels.Use(m_owner->m_series, m_owner->GetMaxX(), TextMeasureKey::Of(*dc));
+    // The painter measures only the labels near what it shows: how far a
+    // label can reach needs no more than a bound.
     const XLabels labels{[this](unsigned index) { return m_axesLabels.Label(index); },
                          [this, &measure](unsigned index) { return m_axesLabels.Extent(index, measure); },
-                         m_axesLabels.Widest(measure)};
+                         m_axesLabels.WidestBound(measure)};
     const VisibleSpan span = VisibleSpanOf(*dc);
     const AxesShapes axes = ComputeAxes(m_plotRect, IndexRange{from, to}, UserScaleX(*dc), m_shownTitles,
                                         labels, measure, span);

@@ -10,6 +10,7 @@
 #include <wx/dcmemory.h>
 
 #include "TestSupport.h"
+#include "WindowCover.h"
 
 namespace
 {
@@ -19,7 +20,7 @@ const int kTrend = 2 * kValues;   // the trend over the values and the forecast 
 // a loaded machine takes.
 const int kPaintTimeoutMs = 100000;
 // Windows of tests running beside this one can cover it while it is read.
-const int kReadAttempts = 5;
+const int kReadAttempts = 20;
 
 const wxColour kValueColour(200, 0, 0);
 const wxColour kTrendColour(0, 150, 0);
@@ -148,14 +149,18 @@ protected:
             const unsigned long painted = Canvas()->PaintsDone();
             m_frame->Raise();
             Canvas()->Refresh();
-            const bool repainted =
-                testsupport::WaitFor([&] { return Canvas()->PaintsDone() > painted; }, kPaintTimeoutMs);
+            const bool repainted = testsupport::WaitFor(
+                [&] { return Canvas()->PaintsDone() > painted && !WindowCover::IsCovered(m_frame); },
+                kPaintTimeoutMs);
             if (!repainted)
             {
-                ADD_FAILURE() << "scrolled to " << scrolledTo << ": no paint";
+                ADD_FAILURE() << "scrolled to " << scrolledTo << ": no paint on top";
                 return counts;
             }
-            counts = Count(Shown(), scrolledTo);
+            const wxImage image = Shown();
+            if (WindowCover::IsCovered(m_frame))
+                continue;
+            counts = Count(image, scrolledTo);
             shown = counts.ShowsPlot();
         }
         EXPECT_TRUE(shown) << "scrolled to " << scrolledTo << ": trend " << counts.trend << ", bands " << counts.bands
