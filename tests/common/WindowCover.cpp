@@ -25,6 +25,33 @@ struct Box
     }
 };
 
+// Keeps an X error from a window that has gone from ending the process.
+class ErrorTrap
+{
+public:
+    ErrorTrap()
+        : m_display(Find<void* (*)()>("gdk_display_get_default")),
+          m_push(Find<void (*)(void*)>("gdk_x11_display_error_trap_push")),
+          m_pop(Find<void (*)(void*)>("gdk_x11_display_error_trap_pop_ignored")),
+          m_gdkDisplay(m_display && m_push && m_pop ? m_display() : nullptr)
+    {
+        if (m_gdkDisplay)
+            m_push(m_gdkDisplay);
+    }
+    ~ErrorTrap()
+    {
+        if (m_gdkDisplay)
+            m_pop(m_gdkDisplay);
+    }
+    bool IsSet() const { return m_gdkDisplay != nullptr; }
+
+private:
+    void* (*m_display)();
+    void (*m_push)(void*);
+    void (*m_pop)(void*);
+    void* m_gdkDisplay;
+};
+
 bool Viewable(Display* display, Window window, Box& box)
 {
     XWindowAttributes attributes;
@@ -49,6 +76,10 @@ bool WindowCover::IsCovered(wxWindow* window)
     if (!gdkWindow || !display)
         return false;
     const Window ours = xidOf(gdkWindow);
+    // Windows of other processes come and go while they are asked about.
+    const ErrorTrap trap;
+    if (!trap.IsSet())
+        return false;
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
