@@ -91,11 +91,10 @@ int CLabelExtentCache::WidestBound(const chartgeo::TextMeasure& measure)
         int width = 0;
         for (const wxUniChar c : label)
         {
-            const auto found = charWidths.find(c.GetValue());
-            const int charWidth = found != charWidths.end()
-                                      ? found->second
-                                      : (charWidths[c.GetValue()] = measure(wxString(c)).x + 1);
-            width += charWidth;
+            auto found = charWidths.find(c.GetValue());
+            if (found == charWidths.end())
+                found = charWidths.emplace(c.GetValue(), measure(wxString(c)).x + 1).first;
+            width += found->second;
         }
         m_widestBound = std::max(m_widestBound, width);
     }
