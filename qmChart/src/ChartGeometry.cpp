@@ -201,6 +201,13 @@ int MaxTitleWidth(int surfaceWidth, int ppiX)
     return width;
 }
 
+int InDrawnUnits(int width, double measuredScale, double drawnScale)
+{
+    if (!(measuredScale > 0) || !(drawnScale > 0))
+        return 0;
+    return Trunc(width * measuredScale / drawnScale);
+}
+
 int ScreenPlotHeight(int height, int minHeight)
 {
     const int screenHeight = Trunc(1.5 * height);

@@ -155,6 +155,12 @@ wxRect AxisPlotRect(const AxisLayoutInput& input);
 // starts within the first half of a surface surfaceWidth wide; 0 when none fits.
 int MaxTitleWidth(int surfaceWidth, int ppiX);
 
+// A width measured in the units of a device context at user scale
+// measuredScale, in the units it has at user scale drawnScale: what MaxTitleWidth
+// is given on a page, which the layout measures at the page's own scale and the
+// painters draw at ChartUserScale's. 0 for a scale that is not positive.
+int InDrawnUnits(int width, double measuredScale, double drawnScale);
+
 // The screen plot: one and a half times as tall, but at least minHeight.
 int ScreenPlotHeight(int height, int minHeight);
 

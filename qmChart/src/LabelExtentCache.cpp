@@ -1,6 +1,7 @@
 #include "LabelExtentCache.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <wx/dc.h>
 
@@ -42,6 +43,7 @@ void CLabelExtentCache::Use(const chartgeo::SeriesSet& series, unsigned count, c
     m_extents.assign(count, wxSize(-1, -1));
     m_key = key;
     m_widest = -1;
+    m_widestBound = -1;
 }
 
 bool CLabelExtentCache::Holds(const chartgeo::SeriesSet& series, unsigned count) const
@@ -76,4 +78,25 @@ int CLabelExtentCache::Widest(const chartgeo::TextMeasure& measure)
             m_widest = std::max(m_widest, Extent(i, measure).x);
     }
     return m_widest;
+}
+
+int CLabelExtentCache::WidestBound(const chartgeo::TextMeasure& measure)
+{
+    if (m_widestBound >= 0)
+        return m_widestBound;
+    std::unordered_map<wxUniChar::value_type, int> charWidths;
+    m_widestBound = 0;
+    for (const wxString& label : m_labels)
+    {
+        int width = 0;
+        for (const wxUniChar c : label)
+        {
+            auto found = charWidths.find(c.GetValue());
+            if (found == charWidths.end())
+                found = charWidths.emplace(c.GetValue(), measure(wxString(c)).x + 1).first;
+            width += found->second;
+        }
+        m_widestBound = std::max(m_widestBound, width);
+    }
+    return m_widestBound;
 }

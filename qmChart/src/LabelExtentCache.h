@@ -47,6 +47,11 @@ public:
     wxSize Extent(unsigned index, const chartgeo::TextMeasure& measure);
     // The width of the widest label (0 without labels).
     int Widest(const chartgeo::TextMeasure& measure);
+    // At least the width of the widest label: the widest sum of the widths of
+    // a label's characters, each measured alone and one unit wider for
+    // rounding. Only the characters are measured, a few dozen where a long
+    // chart has hundreds of thousands of labels.
+    int WidestBound(const chartgeo::TextMeasure& measure);
     // How many labels were measured since the cache was made.
     unsigned long Measured() const { return m_measured; }
 
@@ -57,6 +62,7 @@ private:
     std::vector<wxSize> m_extents;   // width -1: not measured yet
     std::optional<TextMeasureKey> m_key;
     int m_widest = -1;               // -1: not known yet
+    int m_widestBound = -1;          // -1: not known yet
     unsigned long m_measured = 0;
 };
 

@@ -111,6 +111,21 @@ int ShownWidth(wxDC& dc, bool printing)
     return wxGetDisplaySize().x;
 }
 
+// The width MaxTitleWidth keeps the plot within: the screen in the layout's
+// units; a page in the units the painters draw it in, as AxisPlotRect gives
+// the plot's left edge in those.
+int TitleSurfaceWidth(wxDC& dc, bool screen)
+{
+    const int shown = dc.DeviceToLogicalXRel(ShownWidth(dc, !screen));
+    if (screen)
+        return shown;
+    wxRealPoint pageScale(1, 1);
+    dc.GetUserScale(&pageScale.x, &pageScale.y);
+    // A page is drawn at the same scale at every zoom.
+    const std::optional<wxRealPoint> drawn = ChartUserScale(dc.GetSize(), true, 1, pageScale);
+    return drawn ? InDrawnUnits(shown, pageScale.x, drawn->x) : 0;
+}
+
 // Draws title centred at the top, over the plot's left edge, cut to what
 // can show from there to the right edge of the screen or page.
 void DrawTitle(wxDC& dc, const wxString& fullTitle, int left, const VisibleSpan& span, bool printing)
@@ -220,6 +235,7 @@ void CMyChartWindow::OnPaint(wxPaintEvent& WXUNUSED(event))
         const wxSize size = dc.GetSize();
         DrawNotice(dc, _("no data found"), dc.DeviceToLogicalX(size.x), dc.DeviceToLogicalY(size.y));
     }
+    ++m_paintsDone;
 }
 
 wxSize CMyChartWindow::GetSurfaceSize() const
@@ -280,7 +296,7 @@ void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
     AxisLayoutInput input;
     input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
     // A title too wide for the room is cut before it is measured whole.
-    const int titleRoom = MaxTitleWidth(dc.DeviceToLogicalXRel(ShownWidth(dc, !screen)), input.ppiX);
+    const int titleRoom = MaxTitleWidth(TitleSurfaceWidth(dc, screen), input.ppiX);
     for (int k = 0; k < 12; ++k)
     {
         m_shownTitles[k] = FittedText::Cut(dc, m_owner->m_yTitles[k], titleRoom);
@@ -400,9 +416,11 @@ bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned t
     dc->SetTextForeground(m_owner->m_fontColour);
     const TextMeasure measure = MeasureOn(*dc);
     m_axesLabels.Use(m_owner->m_series, m_owner->GetMaxX(), TextMeasureKey::Of(*dc));
+    // The painter measures only the labels near what it shows: how far a
+    // label can reach needs no more than a bound.
     const XLabels labels{[this](unsigned index) { return m_axesLabels.Label(index); },
                          [this, &measure](unsigned index) { return m_axesLabels.Extent(index, measure); },
-                         m_axesLabels.Widest(measure)};
+                         m_axesLabels.WidestBound(measure)};
     const VisibleSpan span = VisibleSpanOf(*dc);
     const AxesShapes axes = ComputeAxes(m_plotRect, IndexRange{from, to}, UserScaleX(*dc), m_shownTitles,
                                         labels, measure, span);

@@ -47,6 +47,9 @@ public:
     // The decimal sign of the numbers the chart writes; its owner's choice.
     wxUniChar GetDecimalSign() const { return m_decimalSign; }
     void SetDecimalSign(wxUniChar sign) { m_decimalSign = sign; }
+    // How many paints of the window have finished: who waits for the chart to
+    // show waits for this to grow.
+    unsigned long PaintsDone() const { return m_paintsDone; }
     // How many X labels the layout and the axes painter have measured so far.
     unsigned long MeasuredLabels() const { return m_layoutLabels.Measured() + m_axesLabels.Measured(); }
 
@@ -61,6 +64,7 @@ private:
     CLabelExtentCache m_axesLabels;
     wxUniChar m_decimalSign;
     wxString m_shownTitles[12];
+    unsigned long m_paintsDone = 0;
 
 public:
     double m_zoom;

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "TestSupport.h"
+#include "WindowCover.h"
 
 TEST(Harness, ExpectedMessageBoxIsAnswered)
 {
@@ -114,4 +115,31 @@ TEST(Harness, AnEventThatBlocksPastTheDeadlineMakesTheWaitMissed)
     });
     EXPECT_FALSE(testsupport::WaitFor([&] { return handled; }, kDeadlineMs));
     EXPECT_TRUE(handled) << "the handler ran inside the wait";
+}
+
+// A frame shown over another covers it; beside it, or hidden, it does not.
+TEST(Harness, WindowCoverSeesAFrameOverAnother)
+{
+    auto* below = new wxFrame(nullptr, wxID_ANY, "below", wxPoint(100, 100), wxSize(300, 200));
+    below->Show();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return below->IsShownOnScreen(); }));
+    below->Raise();
+    EXPECT_TRUE(testsupport::WaitFor([&] { return !WindowCover::IsCovered(below); }));
+
+    auto* above = new wxFrame(nullptr, wxID_ANY, "above", wxPoint(350, 250), wxSize(200, 150));
+    above->Show();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return above->IsShownOnScreen(); }));
+    above->Raise();
+    EXPECT_TRUE(testsupport::WaitFor([&] { return WindowCover::IsCovered(below); }));
+    EXPECT_FALSE(WindowCover::IsCovered(above));
+
+    above->Move(400, 100);   // just beside it: 100 + 300 is where below ends
+    EXPECT_TRUE(testsupport::WaitFor([&] { return !WindowCover::IsCovered(below); }));
+    above->Move(399, 100);
+    EXPECT_TRUE(testsupport::WaitFor([&] { return WindowCover::IsCovered(below); }));
+    above->Hide();
+    EXPECT_TRUE(testsupport::WaitFor([&] { return !WindowCover::IsCovered(below); }));
+    above->Destroy();
+    below->Destroy();
+    testsupport::PumpEvents();
 }

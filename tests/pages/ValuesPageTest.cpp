@@ -7,11 +7,13 @@
 #include "GridCellText.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
+#include "TextRecordingDC.h"
 #include "vandelorFrame.h"
 
 #include <memory>
 #include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -418,5 +420,32 @@ TEST_F(ValuesPageTest, UnitShownInACellFitsItsWidth)
         EXPECT_TRUE(unit.StartsWith(shown.Left(shown.length() - 1))) << width;
     }
     EXPECT_EQ("Euro", CFittedTextRenderer::Shown(dc, "Euro", dc.GetTextExtent("Euro").x));
+}
+
+// The unit drawn in its cell keeps within the cell less the margins the
+// grid leaves its texts: whole when it fits there exactly, cut one pixel less.
+TEST_F(ValuesPageTest, UnitDrawnInACellKeepsWithinItsMargins)
+{
+    const int margin = 2;   // wxGridCellStringRenderer's on each side
+    m_project->Unit = "Kilowatt";
+    Fill(STEP_MONTHLY, wxDateTime(1, Mar, 2033), {4.0});
+    const wxGridCellAttrPtr attr = m_grid->GetOrCreateCellAttrPtr(0, 2);
+    const wxGridCellRendererPtr renderer(m_grid->GetCellRenderer(0, 2));
+    wxBitmap bitmap(400, 40);
+    wxMemoryDC page(bitmap);
+    page.SetFont(attr->GetFont());
+    const int textWidth = page.GetTextExtent("Kilowatt").x;
+    for (int width : {textWidth + 2 * margin, textWidth + 2 * margin - 1})
+    {
+        const wxRect cell(10, 5, width, 25);
+        TextRecordingDC recording(page);
+        renderer->Draw(*m_grid, *attr, recording, cell, 0, 2, false);
+        ASSERT_EQ(1u, recording.Texts().size()) << width;
+        const TextRecordingDC::DrawnText& drawn = recording.Texts().front();
+        EXPECT_EQ(width == textWidth + 2 * margin, drawn.text == "Kilowatt") << drawn.text;
+        EXPECT_TRUE(drawn.text == "Kilowatt" || drawn.text.EndsWith(wxString(wxUniChar(0x2026)))) << drawn.text;
+        EXPECT_GE(drawn.device.x, cell.x + margin) << drawn.text;
+        EXPECT_LE(drawn.device.x + drawn.deviceWidth, cell.GetRight() + 1 - margin) << drawn.text;
+    }
 }
 }

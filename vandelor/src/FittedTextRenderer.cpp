@@ -8,7 +8,9 @@
 
 namespace
 {
-// The room the grid's string renderer leaves its text on each side.
+// The room the grid's string renderer leaves its text on each side: a pixel
+// it takes off the cell, and one the grid leaves inside what is left.
+const int kCellMargin = 1;
 const int kTextMargin = 2;
 }
 
@@ -24,8 +26,9 @@ void CFittedTextRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, con
     wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
     SetTextColoursAndFont(grid, attr, dc, isSelected);
     wxRect textRect = rect;
-    textRect.Deflate(kTextMargin, 0);
-    grid.DrawTextRectangle(dc, Shown(dc, grid.GetCellValue(row, col), textRect.width), textRect, attr);
+    textRect.Deflate(kCellMargin, 0);
+    const int room = rect.width - 2 * kTextMargin;
+    grid.DrawTextRectangle(dc, Shown(dc, grid.GetCellValue(row, col), room), textRect, attr);
 }
 
 wxSize CFittedTextRenderer::GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col)

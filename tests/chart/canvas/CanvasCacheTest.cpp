@@ -87,6 +87,7 @@ TEST_P(CanvasCache, DrawsAfterAChangeWhatAFreshCanvasDraws)
     FillChart();
     const wxImage before = LayOutAndRender(kPicture);
     LayOutAndRender(kPicture);   // a second paint draws from what the first measured
+    const unsigned long measuredBefore = Canvas()->MeasuredLabels();
     change.apply(*m_chart);
     const wxImage warm = LayOutAndRender(change.picture);
     const unsigned long measuredWarm = Canvas()->MeasuredLabels();
@@ -98,8 +99,24 @@ TEST_P(CanvasCache, DrawsAfterAChangeWhatAFreshCanvasDraws)
 
     EXPECT_TRUE(SameImage(fresh, warm));
     EXPECT_FALSE(SameImage(before, warm)) << "the change shows nowhere";
-    // The change made the canvas measure its labels again.
-    EXPECT_GE(measuredWarm, 3ul * 30);
+    // The change made the canvas measure its labels again: at least every
+    // label the painters of a fresh canvas measure besides the layout's 30.
+    EXPECT_GE(measuredWarm - measuredBefore, Canvas()->MeasuredLabels() - 30);
+    EXPECT_GT(Canvas()->MeasuredLabels(), 30ul);
+}
+
+// A long chart's first paint measures the labels near what it shows, not
+// all of them again as the layout did.
+TEST_F(CanvasCache, FirstPaintMeasuresTheLabelsItShows)
+{
+    Fill(CHART_LINE, LongSeries(20000));
+    Canvas()->CalcLayout(nullptr);
+    const unsigned long laidOut = Canvas()->MeasuredLabels();
+    EXPECT_EQ(20000ul, laidOut);
+    Render(kPicture);
+    const unsigned long painted = Canvas()->MeasuredLabels() - laidOut;
+    EXPECT_GT(painted, 0ul);
+    EXPECT_LT(painted, 2000ul);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 
 #include "ChartGeometry.h"
 #include "TestSupport.h"
+#include "TextRecordingDC.h"
 
 using namespace chartgeo;
 
@@ -137,6 +138,34 @@ TEST_F(CanvasWindow, LongUnitIsCutSoThePlotStartsWithinHalfTheScreen)
     m_chart->RecalcChart();
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(m_chart->m_yTitles[k], Canvas()->ShownTitle(k)) << k;
+}
+
+// A long chart title is cut to what shows from the plot's left edge to the
+// right edge of the screen, and no shorter.
+TEST_F(CanvasWindow, LongTitleIsCutFromThePlotToTheScreenEdge)
+{
+    Fill(CHART_LINE, kValues);
+    m_chart->m_title = wxString(wxUniChar('T'), 4000);
+    Canvas()->CalcLayout(nullptr);
+    const wxSize surface = Canvas()->GetSurfaceSize();
+    wxBitmap bitmap(surface);
+    wxMemoryDC page(bitmap);
+    TextRecordingDC recording(page);
+    Canvas()->DrawChartPart(&recording, wxRect(wxPoint(0, 0), surface), false, 0, kAllPoints);
+    const int plotLeft = recording.LogicalToDeviceX(Canvas()->GetPlotRect().x);
+    const int room = wxGetDisplaySize().x - plotLeft;
+    int titles = 0;
+    for (const TextRecordingDC::DrawnText& text : recording.Texts())
+    {
+        if (!text.text.StartsWith("TTT"))
+            continue;
+        ++titles;
+        EXPECT_TRUE(text.text.EndsWith(wxString(wxUniChar(0x2026))));
+        EXPECT_LE(text.deviceWidth, room + 1) << "plot at " << plotLeft;
+        EXPECT_GT(text.deviceWidth, room * 9 / 10) << "plot at " << plotLeft;
+    }
+    EXPECT_EQ(1, titles);
+    EXPECT_GT(plotLeft, 0);
 }
 
 TEST_F(CanvasWindow, MinimumSizeGrowsWithTheZoom)

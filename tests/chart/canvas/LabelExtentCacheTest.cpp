@@ -54,6 +54,28 @@ TEST_F(LabelCache, RepeatedPaintsMeasureEachLabelOnce)
     EXPECT_EQ(4u, m_calls);
 }
 
+// The bound on the widest label: the widest sum of the label's characters,
+// one unit wider each, with every character measured once and no label.
+TEST_F(LabelCache, WidestBoundSumsTheCharactersOfALabel)
+{
+    m_stub.series[0][1].m_label = "Q22";
+    m_measure.fixed["2"] = wxSize(14, 40);
+    m_measure.fixed["Q22"] = wxSize(20, 40);   // kerned far narrower than its characters
+    m_cache.Use(m_stub.series, 4, TextMeasureKey::Of(m_dc));
+    EXPECT_EQ(11 + 15 + 15, m_cache.WidestBound(m_counting));
+    EXPECT_EQ(5u, m_calls) << "Q, 1, 2, 3 and 4";
+    EXPECT_EQ(0ul, m_cache.Measured());
+    EXPECT_EQ(41, m_cache.WidestBound(m_counting));
+    EXPECT_EQ(5u, m_calls);
+    EXPECT_GE(m_cache.WidestBound(m_counting), m_cache.Widest(m_counting));
+
+    // Measured again under another key.
+    m_dc.SetUserScale(2, 2);
+    m_cache.Use(m_stub.series, 4, TextMeasureKey::Of(m_dc));
+    m_cache.WidestBound(m_counting);
+    EXPECT_EQ(10u + 4, m_calls);
+}
+
 TEST_F(LabelCache, RefillWithTheSameLabelsKeepsTheExtents)
 {
     Paint();

@@ -10,13 +10,17 @@
 #include <wx/dcmemory.h>
 
 #include "TestSupport.h"
+#include "WindowCover.h"
 
 namespace
 {
 const int kValues = 100000;
 const int kTrend = 2 * kValues;   // the trend over the values and the forecast after them
-// Generous: a loaded machine running many GUI tests at once repaints slowly.
-const int kPaintTimeoutMs = 30000;
+// Only against a hang: the canvas says when it has painted, however long
+// a loaded machine takes.
+const int kPaintTimeoutMs = 100000;
+// Windows of tests running beside this one can cover it while it is read.
+const int kReadAttempts = 20;
 
 const wxColour kValueColour(200, 0, 0);
 const wxColour kTrendColour(0, 150, 0);
@@ -95,9 +99,10 @@ protected:
         return bitmap.ConvertToImage();
     }
 
-    static bool Near(const wxImage& image, int x, int y, const wxColour& colour, int tolerance)
+    static bool Near(const unsigned char* rgb, const wxColour& colour, int tolerance)
     {
-        return IsNear(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)), colour, tolerance);
+        return std::abs(rgb[0] - colour.Red()) <= tolerance && std::abs(rgb[1] - colour.Green()) <= tolerance &&
+               std::abs(rgb[2] - colour.Blue()) <= tolerance;
     }
 
     ViewCounts Count(const wxImage& image, int scrolledTo) const
@@ -107,19 +112,20 @@ protected:
         const int axisX = static_cast<int>(plot.x * scale) - scrolledTo;
         const int bottomY = static_cast<int>(plot.GetBottom() * scale);
         ViewCounts counts;
+        const unsigned char* rgb = image.GetData();
         for (int y = 0; y < image.GetHeight(); ++y)
         {
             int gridInRow = 0;
-            for (int x = 0; x < image.GetWidth(); ++x)
+            for (int x = 0; x < image.GetWidth(); ++x, rgb += 3)
             {
-                counts.values += Near(image, x, y, kValueColour, 30);
-                counts.trend += Near(image, x, y, kTrendColour, 30);
-                counts.bands += Near(image, x, y, kBandColour, 0);
-                const bool grid = Near(image, x, y, kGridColour, 60);
+                counts.values += Near(rgb, kValueColour, 30);
+                counts.trend += Near(rgb, kTrendColour, 30);
+                counts.bands += Near(rgb, kBandColour, 0);
+                const bool grid = Near(rgb, kGridColour, 60);
                 gridInRow += grid;
                 if (grid && std::abs(x - axisX) <= 3 && y < bottomY)
                     ++counts.axisPixels;
-                const bool text = Near(image, x, y, kTextColour, 80);
+                const bool text = Near(rgb, kTextColour, 80);
                 if (text && x < axisX - 10 && y < bottomY)
                     ++counts.titlePixels;
                 if (text && y > bottomY + 3)
@@ -130,14 +136,33 @@ protected:
         return counts;
     }
 
-    // Scrolls to x and waits until the window shows a plot there.
+    // Scrolls to x and reads the window once the canvas has painted it on
+    // top; again after a fresh paint while another window covered part of it.
     ViewCounts ViewAt(int x)
     {
         m_chart->Scroll(x, 0);
         const int scrolledTo = m_chart->GetViewStart().x;
         ViewCounts counts;
-        const bool shown =
-            testsupport::WaitFor([&] { return (counts = Count(Shown(), scrolledTo)).ShowsPlot(); }, kPaintTimeoutMs);
+        bool shown = false;
+        for (int attempt = 0; attempt < kReadAttempts && !shown; ++attempt)
+        {
+            const unsigned long painted = Canvas()->PaintsDone();
+            m_frame->Raise();
+            Canvas()->Refresh();
+            const bool repainted = testsupport::WaitFor(
+                [&] { return Canvas()->PaintsDone() > painted && !WindowCover::IsCovered(m_frame); },
+                kPaintTimeoutMs);
+            if (!repainted)
+            {
+                ADD_FAILURE() << "scrolled to " << scrolledTo << ": no paint on top";
+                return counts;
+            }
+            const wxImage image = Shown();
+            if (WindowCover::IsCovered(m_frame))
+                continue;
+            counts = Count(image, scrolledTo);
+            shown = counts.ShowsPlot();
+        }
         EXPECT_TRUE(shown) << "scrolled to " << scrolledTo << ": trend " << counts.trend << ", bands " << counts.bands
                            << ", grid rows " << counts.gridRows << ", label pixels " << counts.labelPixels;
         return counts;

@@ -35,7 +35,9 @@ TEST(LayoutGeometry, TitlesKeepThePlotWithinHalfTheSurface)
         int ppi;
         int widest;
     };
-    const Case cases[] = {{2000, 96, 243}, {4000, 96, 500}, {2000, 600, 34}, {100, 96, 0}, {99, 96, 0}};
+    // 44010: an A4 landscape page in the units a page is drawn in.
+    const Case cases[] = {{2000, 96, 243}, {4000, 96, 500}, {2000, 600, 34}, {44010, 600, 804}, {100, 96, 0},
+                          {99, 96, 0}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(c.widest, MaxTitleWidth(c.surface, c.ppi)) << c.surface << " at " << c.ppi;
@@ -46,6 +48,27 @@ TEST(LayoutGeometry, TitlesKeepThePlotWithinHalfTheSurface)
         input.titleExtent.x = c.widest + 1;
         EXPECT_GT(AxisPlotRect(input).x, c.surface / 2) << c.surface;
     }
+}
+
+// A page is measured at its own scale and drawn at a far smaller one: its
+// width counts many more drawn units than measured ones.
+TEST(LayoutGeometry, PageWidthInDrawnUnits)
+{
+    struct Case
+    {
+        int width;
+        double measuredScale;
+        double drawnScale;
+        int drawn;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {{2970, 0.5, 0.125, 11880}, {2970, 1, 1, 2970},    {7, 1, 2, 3},
+                          {-7, 1, 2, -3},            {2970, 1, 0, 0},       {2970, 0, 1, 0},
+                          {2970, 1, -0.5, 0},        {2970, nan, 1, 0},     {2970, 1, nan, 0},
+                          {1 << 20, 1024, 1.0 / 1024, kCoordinateLimit}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.drawn, InDrawnUnits(c.width, c.measuredScale, c.drawnScale))
+            << c.width << " at " << c.measuredScale << " / " << c.drawnScale;
 }
 
 TEST(LayoutGeometry, ScreenPlotIsAtLeastTheMinimumHeight)

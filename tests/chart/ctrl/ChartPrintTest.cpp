@@ -3,11 +3,16 @@
 #include "ChartCtrlFixture.h"
 
 #include <wx/dcmemory.h>
+#include <wx/dcps.h>
+#include <wx/filename.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
 
+#include "FittedText.h"
 #include "MyChartPrintout.h"
 #include "MyChartWindow.h"
 #include "PreviewFrameLookup.h"
+#include "TextRecordingDC.h"
 
 namespace
 {
@@ -104,12 +109,18 @@ public:
         : m_printout(printout), m_page(setup.device)
     {
         m_dc.SelectObject(m_page);
-        printout.SetDC(&m_dc);
+        Prepare(printout, m_dc, setup.printerPPI, setup.pagePixels);
+    }
+
+    // Tells printout of an A4 landscape page on dc.
+    static void Prepare(wxPrintout& printout, wxDC& dc, int printerPPI, const wxSize& pagePixels)
+    {
+        printout.SetDC(&dc);
         printout.SetPPIScreen(96, 96);
-        printout.SetPPIPrinter(setup.printerPPI, setup.printerPPI);
-        printout.SetPageSizePixels(setup.pagePixels.x, setup.pagePixels.y);
+        printout.SetPPIPrinter(printerPPI, printerPPI);
+        printout.SetPageSizePixels(pagePixels.x, pagePixels.y);
         printout.SetPageSizeMM(297, 210);
-        printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), setup.pagePixels));
+        printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), pagePixels));
     }
     ~PageRun() { m_dc.SelectObject(wxNullBitmap); }
 
@@ -333,4 +344,244 @@ TEST_F(ChartPrint, PreviewOpensLandscapeA4WithItsPageCount)
         EXPECT_TRUE(m_frame->IsEnabled());
     }
 }
+
+// What a page of the chart's printout is given, on the device contexts it
+// meets: the print preview's own rendering at several zooms, a PostScript
+// page and a memory page at a printer's resolution.
+struct TextPage
+{
+    std::vector<TextRecordingDC::DrawnText> texts;
+    wxSize size;        // in device pixels
+    int plotLeft = 0;   // the plot's left edge in device pixels
+
+    const TextRecordingDC::DrawnText* Find(const wxString& wanted) const
+    {
+        for (const auto& text : texts)
+            if (text.text == wanted)
+                return &text;
+        return nullptr;
+    }
+};
+
+// Prints a page of the chart on dc, read through a recording device context.
+template <class Print>
+TextPage RecordPage(wxDC& dc, CMyChartCtrl* chart, const Print& print)
+{
+    TextRecordingDC recording(dc);
+    const bool printed = print(recording);
+    EXPECT_TRUE(printed);
+    TextPage page;
+    page.texts = recording.Texts();
+    page.size = dc.GetSize();
+    // The page keeps the scale the chart was drawn at.
+    page.plotLeft = dc.LogicalToDeviceX(chart->m_chartWindow->GetPlotRect().x);
+    return page;
+}
+
+// wxWidgets' preview, rendering a page as the preview frame does.
+class RecordedPreview : public wxGtkPrintPreview
+{
+public:
+    RecordedPreview(CMyChartCtrl* chart, wxPrintData* data)
+        : wxGtkPrintPreview(new MyChartPrintout(1, chart->m_title.wc_str(), chart), nullptr, data), m_chart(chart)
+    {
+    }
+
+    TextPage Render(int zoom)
+    {
+        SetZoom(zoom);
+        EXPECT_TRUE(RenderPage(1)) << "zoom " << zoom;
+        return m_page;
+    }
+
+protected:
+    bool RenderPageIntoDC(wxDC& dc, int page) override
+    {
+        bool rendered = false;
+        m_page = RecordPage(dc, m_chart, [&](wxDC& recording) {
+            rendered = wxGtkPrintPreview::RenderPageIntoDC(recording, page);
+            return rendered;
+        });
+        return rendered;
+    }
+
+private:
+    CMyChartCtrl* m_chart;
+    TextPage m_page;
+};
+
+wxPrintData LandscapeA4()
+{
+    wxPrintData data;
+    data.SetOrientation(wxLANDSCAPE);
+    data.SetPaperId(wxPAPER_A4);
+    return data;
+}
+
+enum class PageKind
+{
+    Preview,
+    PostScript,
+    Printer600
+};
+
+struct PageDevice
+{
+    const char* name;
+    PageKind kind;
+    int previewZoom;
+};
+
+void PrintTo(const PageDevice& device, std::ostream* out)
+{
+    *out << device.name;
+}
+
+class PrintedTexts : public ChartPrint, public ::testing::WithParamInterface<PageDevice>
+{
+protected:
+    // Monthly sales much like the sample project's.
+    void FillSales(const wxString& unit)
+    {
+        m_chart->m_chartType = CHART_LINE;
+        m_chart->m_title = "Monthly sales, north branch";
+        m_chart->m_unit = unit;
+        for (int i = 0; i < 24; ++i)
+            m_chart->AddPoints(12184 + (i * 3877) % 8882, wxString::Format("%02d.2025", i % 12 + 1), 0);
+        m_chart->RecalcChart();
+    }
+
+    TextPage PrintedPage()
+    {
+        switch (GetParam().kind)
+        {
+        case PageKind::Preview:
+            return Previewed();
+        case PageKind::PostScript:
+            return PostScript();
+        case PageKind::Printer600:
+            break;
+        }
+        MyChartPrintout printout(1, nullptr, m_chart);
+        PageRun run(printout, kPrinter600);
+        return RecordPage(run.DC(), m_chart, [&](wxDC& recording) {
+            printout.SetDC(&recording);
+            return printout.OnPrintPage(1);
+        });
+    }
+
+private:
+    TextPage Previewed()
+    {
+        wxPrintData data = LandscapeA4();
+        RecordedPreview preview(m_chart, &data);
+        auto* canvas = new wxPreviewCanvas(&preview, m_frame);
+        preview.SetCanvas(canvas);
+        const TextPage page = preview.Render(GetParam().previewZoom);
+        canvas->Destroy();
+        testsupport::PumpEvents();
+        return page;
+    }
+
+    TextPage PostScript()
+    {
+        wxPrintData data = LandscapeA4();
+        data.SetFilename(wxFileName::CreateTempFileName("chartpage"));
+        data.SetPrintMode(wxPRINT_MODE_FILE);
+        wxPostScriptDC dc(data);
+        MyChartPrintout printout(1, nullptr, m_chart);
+        const TextPage page = RecordPage(dc, m_chart, [&](wxDC& recording) {
+            PageRun::Prepare(printout, recording, dc.GetResolution(), dc.GetSize());
+            recording.StartDoc("chart");
+            recording.StartPage();
+            const bool printed = printout.OnPrintPage(1);
+            recording.EndPage();
+            recording.EndDoc();
+            return printed;
+        });
+        wxRemoveFile(data.GetFilename());
+        return page;
+    }
+};
+
+TEST_P(PrintedTexts, ValueAxisShowsEveryNumberWhole)
+{
+    FillSales("Euro");
+    ASSERT_EQ("30000.00 Euro", m_chart->m_yTitles[11]);
+    const TextPage page = PrintedPage();
+    for (int k = 0; k < 12; ++k)
+    {
+        const TextRecordingDC::DrawnText* number = page.Find(m_chart->m_yTitles[k]);
+        ASSERT_NE(nullptr, number) << m_chart->m_yTitles[k];
+        EXPECT_LT(number->device.x, page.plotLeft) << number->text;
+    }
+    EXPECT_EQ(nullptr, page.Find(FittedText::Ellipsis()));
+
+    // The chart title whole, over the plot's left edge, as a page always had it.
+    const TextRecordingDC::DrawnText* title = page.Find(m_chart->m_title);
+    ASSERT_NE(nullptr, title);
+    EXPECT_GE(title->device.x, page.plotLeft);
+    EXPECT_GT(page.plotLeft, page.size.x / 10) << "the numbers take their room";
+    EXPECT_LT(page.plotLeft, page.size.x / 2);
+}
+
+// wxPostScriptDC measures no text without its font metric files, which
+// Debian does not ship: a cut is left to the pages that measure.
+using PrintedLongText = PrintedTexts;
+
+TEST_P(PrintedLongText, UnitIsCutSoThePlotStartsWithinHalfThePage)
+{
+    const wxString unit(wxUniChar('k'), 4000);
+    FillSales(unit);
+    const TextPage page = PrintedPage();
+    int cut = 0;
+    for (const auto& text : page.texts)
+    {
+        if (!text.text.EndsWith(FittedText::Ellipsis()))
+            continue;
+        ++cut;
+        EXPECT_TRUE(text.text.Contains(".00 kkk")) << text.text.Left(40);
+        EXPECT_LT(text.device.x, page.plotLeft) << text.text.Left(40);
+    }
+    EXPECT_EQ(12, cut);
+    EXPECT_GT(page.plotLeft, page.size.x / 10) << "the cut titles take their room";
+    EXPECT_LE(page.plotLeft, page.size.x / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPageDevice, PrintedTexts,
+                         ::testing::Values(PageDevice{"Preview30", PageKind::Preview, 30},
+                                           PageDevice{"Preview70", PageKind::Preview, 70},
+                                           PageDevice{"Preview100", PageKind::Preview, 100},
+                                           PageDevice{"Preview200", PageKind::Preview, 200},
+                                           PageDevice{"PostScript", PageKind::PostScript, 0},
+                                           PageDevice{"Printer600", PageKind::Printer600, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+// The chart title is cut to what shows from the plot's left edge to the
+// right edge of the page, and no shorter.
+TEST_P(PrintedLongText, TitleIsCutFromThePlotToThePageEdge)
+{
+    FillSales("Euro");
+    m_chart->m_title = wxString(wxUniChar('T'), 4000);
+    const TextPage page = PrintedPage();
+    const int room = page.size.x - page.plotLeft;
+    int titles = 0;
+    for (const auto& text : page.texts)
+    {
+        if (!text.text.StartsWith("TTT"))
+            continue;
+        ++titles;
+        EXPECT_TRUE(text.text.EndsWith(FittedText::Ellipsis()));
+        EXPECT_LE(text.deviceWidth, room + 1) << "plot at " << page.plotLeft;
+        EXPECT_GT(text.deviceWidth, room * 9 / 10) << "plot at " << page.plotLeft;
+    }
+    EXPECT_EQ(1, titles);
+    EXPECT_GT(page.plotLeft, page.size.x / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMeasuringPage, PrintedLongText,
+                         ::testing::Values(PageDevice{"Preview30", PageKind::Preview, 30},
+                                           PageDevice{"Preview100", PageKind::Preview, 100},
+                                           PageDevice{"Preview200", PageKind::Preview, 200},
+                                           PageDevice{"Printer600", PageKind::Printer600, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 }
