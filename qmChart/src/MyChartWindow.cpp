@@ -265,23 +265,36 @@ void CMyChartWindow::DrawNotice(wxDC& dc, const wxString& text, int right, int b
 void CMyChartWindow::CalcLayout(wxDC* dc)
 {
     std::unique_ptr<wxWindowDC> screenDc;
-    wxFont font(m_owner->m_labelFont);
     const bool screen = dc == nullptr;
     if (screen)
     {
-        screenDc = std::make_unique<wxWindowDC>(this);
+        screenDc = ScreenLayoutDC();
         dc = screenDc.get();
     }
     else
     {
+        wxFont font(m_owner->m_labelFont);
         font.SetPointSize(36);
+        dc->SetFont(font);
+        dc->SetMapMode(wxMM_LOMETRIC);
     }
-    dc->SetFont(font);
-    dc->SetMapMode(wxMM_LOMETRIC);
     if (m_owner->m_chartType == CHART_PIE)
         LayoutPie(*dc);
     else
         LayoutAxes(*dc, screen);
+}
+
+std::unique_ptr<wxWindowDC> CMyChartWindow::ScreenLayoutDC()
+{
+    auto dc = std::make_unique<wxWindowDC>(this);
+    dc->SetFont(m_owner->m_labelFont);
+    dc->SetMapMode(wxMM_LOMETRIC);
+    return dc;
+}
+
+int CMyChartWindow::ScreenTitleRoom(wxDC& screenDc)
+{
+    return MaxTitleWidth(TitleSurfaceWidth(screenDc, true), screenDc.GetPPI().x);
 }
 
 void CMyChartWindow::LayoutPie(wxDC& dc)
@@ -297,9 +310,15 @@ void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
     input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
     // A title too wide for the room is cut before it is measured whole.
     const int titleRoom = MaxTitleWidth(TitleSurfaceWidth(dc, screen), input.ppiX);
+    const std::unique_ptr<wxWindowDC> screenDc = screen ? nullptr : ScreenLayoutDC();
+    const int screenRoom = screen ? titleRoom : ScreenTitleRoom(*screenDc);
     for (int k = 0; k < 12; ++k)
     {
-        m_shownTitles[k] = FittedText::Cut(dc, m_owner->m_yTitles[k], titleRoom);
+        const wxString& title = m_owner->m_yTitles[k];
+        // Half a page holds fewer characters of the page's larger font than
+        // half the screen: a page prints whole what the screen shows whole.
+        const bool wholeOnScreen = !screen && FittedText::Cut(*screenDc, title, screenRoom) == title;
+        m_shownTitles[k] = wholeOnScreen ? title : FittedText::Cut(dc, title, titleRoom);
         const wxSize extent = dc.GetTextExtent(m_shownTitles[k]);
         input.titleExtent.x = std::max(input.titleExtent.x, extent.x);
         input.titleExtent.y = std::max(input.titleExtent.y, extent.y);

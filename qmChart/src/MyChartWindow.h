@@ -1,12 +1,15 @@
 #ifndef QMCHART_MYCHARTWINDOW_H
 #define QMCHART_MYCHARTWINDOW_H
 
+#include <memory>
+
 #include <wx/gdicmn.h>
 #include <wx/window.h>
 
 #include "LabelExtentCache.h"
 
 class wxDC;
+class wxWindowDC;
 class wxKeyEvent;
 class CMyChartCtrl;
 
@@ -87,6 +90,10 @@ private:
     bool DrawBar3DChart(wxDC* dc, bool printing, unsigned from, unsigned to);
     bool DrawPieChart(wxDC* dc, bool printing);
 
+    // The screen's layout context: the canvas in the label font, metric units.
+    std::unique_ptr<wxWindowDC> ScreenLayoutDC();
+    // The room for a value-axis title on the screen, in screenDc's units.
+    static int ScreenTitleRoom(wxDC& screenDc);
     void LayoutPie(wxDC& dc);
     void LayoutAxes(wxDC& dc, bool screen);
     bool DrawBars(wxDC* dc, bool printing, unsigned from, unsigned to, bool withDepth);

@@ -525,6 +525,32 @@ TEST_P(PrintedTexts, ValueAxisShowsEveryNumberWhole)
     EXPECT_LT(page.plotLeft, page.size.x / 2);
 }
 
+// The longest titles the pages make: numbers of sixteen digits and a unit as
+// long as the Project page takes. What the screen shows whole, a page prints
+// whole, though half a page holds fewer characters of its larger font.
+TEST_P(PrintedTexts, EveryTitleTheScreenShowsWholePrintsWhole)
+{
+    m_chart->m_chartType = CHART_LINE;
+    m_chart->m_title = "Consumption";
+    m_chart->m_unit = "Kilowattstunden/Haus";
+    for (int i = 0; i < 24; ++i)
+        m_chart->AddPoints(-9.0e14 + i * 7.5e13, wxString::Format("%02d.2025", i % 12 + 1), 0);
+    m_chart->RecalcChart();
+    m_chart->m_chartWindow->CalcLayout(nullptr);
+    for (int k = 0; k < 12; ++k)
+        ASSERT_EQ(m_chart->m_yTitles[k], m_chart->m_chartWindow->ShownTitle(k)) << "cut on the screen";
+    ASSERT_GE(m_chart->m_yTitles[0].length(), 39u) << m_chart->m_yTitles[0];
+
+    const TextPage page = PrintedPage();
+    for (int k = 0; k < 12; ++k)
+    {
+        const TextRecordingDC::DrawnText* number = page.Find(m_chart->m_yTitles[k]);
+        ASSERT_NE(nullptr, number) << m_chart->m_yTitles[k];
+        EXPECT_LT(number->device.x, page.plotLeft) << number->text;
+    }
+    EXPECT_EQ(nullptr, page.Find(FittedText::Ellipsis()));
+}
+
 // wxPostScriptDC measures no text without its font metric files, which
 // Debian does not ship: a cut is left to the pages that measure.
 using PrintedLongText = PrintedTexts;
