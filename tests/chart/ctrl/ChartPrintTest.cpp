@@ -451,6 +451,18 @@ protected:
         m_chart->RecalcChart();
     }
 
+    // Every value-axis title drawn whole left of the plot, and no "…".
+    void ExpectEveryTitleWhole(const TextPage& page) const
+    {
+        for (int k = 0; k < 12; ++k)
+        {
+            const TextRecordingDC::DrawnText* number = page.Find(m_chart->m_yTitles[k]);
+            ASSERT_NE(nullptr, number) << m_chart->m_yTitles[k];
+            EXPECT_LT(number->device.x, page.plotLeft) << number->text;
+        }
+        EXPECT_EQ(nullptr, page.Find(FittedText::Ellipsis()));
+    }
+
     TextPage PrintedPage()
     {
         switch (GetParam().kind)
@@ -509,13 +521,7 @@ TEST_P(PrintedTexts, ValueAxisShowsEveryNumberWhole)
     FillSales("Euro");
     ASSERT_EQ("30000.00 Euro", m_chart->m_yTitles[11]);
     const TextPage page = PrintedPage();
-    for (int k = 0; k < 12; ++k)
-    {
-        const TextRecordingDC::DrawnText* number = page.Find(m_chart->m_yTitles[k]);
-        ASSERT_NE(nullptr, number) << m_chart->m_yTitles[k];
-        EXPECT_LT(number->device.x, page.plotLeft) << number->text;
-    }
-    EXPECT_EQ(nullptr, page.Find(FittedText::Ellipsis()));
+    ExpectEveryTitleWhole(page);
 
     // The chart title whole, over the plot's left edge, as a page always had it.
     const TextRecordingDC::DrawnText* title = page.Find(m_chart->m_title);
@@ -542,13 +548,7 @@ TEST_P(PrintedTexts, EveryTitleTheScreenShowsWholePrintsWhole)
     ASSERT_GE(m_chart->m_yTitles[0].length(), 39u) << m_chart->m_yTitles[0];
 
     const TextPage page = PrintedPage();
-    for (int k = 0; k < 12; ++k)
-    {
-        const TextRecordingDC::DrawnText* number = page.Find(m_chart->m_yTitles[k]);
-        ASSERT_NE(nullptr, number) << m_chart->m_yTitles[k];
-        EXPECT_LT(number->device.x, page.plotLeft) << number->text;
-    }
-    EXPECT_EQ(nullptr, page.Find(FittedText::Ellipsis()));
+    ExpectEveryTitleWhole(page);
 }
 
 // wxPostScriptDC measures no text without its font metric files, which
