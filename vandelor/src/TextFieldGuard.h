@@ -36,7 +36,8 @@ private:
     // The text and selection as they are before the user changes them.
     void Remember();
     void OnBeforeChange(wxEvent& event);
-    void OnPaste(wxClipboardTextEvent& event);
+    // A paste, a middle click or a drop.
+    void OnPaste(wxEvent& event);
     void OnKey(wxKeyEvent& event);
     void OnFocusLost(wxFocusEvent& event);
     void OnShown(wxShowEvent& event);
@@ -50,8 +51,8 @@ private:
     long m_to = 0;
     bool m_acceptedModified = false;
     bool m_pasting = false;
-    // A key, a paste or a click in the field came since it last lost the
-    // focus: a change now is the user's.
+    // A key, a paste, a click or a drop in the field came since it last
+    // lost the focus: a change now is the user's.
     bool m_userChanging = false;
 };
 
