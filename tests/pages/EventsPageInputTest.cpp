@@ -3,10 +3,12 @@
 #include "EventsPageFixture.h"
 
 #include "BasePanel.h"
+#include "ClipboardOwnerProcess.h"
 #include "MessageBoxKeys.h"
 #include "PastedRows.h"
 #include "ProjectLimits.h"
 #include "TestSupport.h"
+#include "TextDragSource.h"
 #include "vandelorFrame.h"
 
 #include <vector>
@@ -352,6 +354,100 @@ TEST_F(EventsReasonFieldClipboardInputTest, CharactersAFileCannotCarryNeverReach
     CloseEditor();
     EXPECT_EQ(Project().Events[2].Title, wxString("event 2 \x7f"));
     ExpectSavedAndReopened();
+}
+
+// Text brought into an open reason by a middle click (the text another
+// program has selected) or dropped there from another window, before any key
+// or click in it: held as a paste, said, and nothing marked changed.
+TEST_F(EventsReasonFieldClipboardInputTest, AMiddleClickOrADropIntoAReasonIsHeldAsAPaste)
+{
+    const size_t room = ProjectLimits::kMaxReasonLength - wxString("event 2").length();
+    const struct
+    {
+        bool drop;
+        wxString text;
+        wxString why;
+    } cases[] = {
+        {false, kUncarried[0], "a project file cannot carry the character U+001B in \"Event reason\"."},
+        {true, kUncarried[0], "a project file cannot carry the character U+001B in \"Event reason\"."},
+        {true, wxString('d', room + 1),
+         "\"Event reason\" takes at most 1000 characters, and the change would make it 1001 characters long."},
+        {false, wxString('m', room + 1),
+         "\"Event reason\" takes at most 1000 characters, and the change would make it 1001 characters long."},
+        {true, wxString('d', room), ""},
+        {false, " spring", ""},
+    };
+    bool changed = false;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%s of %zu characters", c.drop ? "drop" : "middle click", c.text.length()));
+        const int row = c.why.empty() ? (c.drop ? 3 : 1) : 2;
+        const wxString old = m_grid->GetCellValue(row, COL_REASON);
+        wxTextCtrl* text = OpenReason(row);
+        ASSERT_TRUE(text);
+        {
+            MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+            if (c.drop)
+            {
+                TextDragSource source(c.text);
+                ASSERT_TRUE(source.DropOnto(text));
+            }
+            else
+            {
+                // Another program's selection, taken once the editor has selected its own text.
+                ClipboardOwnerProcess selection(CLIPBOARD_OWNER, c.text.utf8_str(), "PRIMARY");
+                ASSERT_TRUE(selection.Owns());
+                const wxRect field = text->GetScreenRect();
+                m_mouse.MouseMove(field.GetLeft() + field.GetWidth() / 2, field.GetTop() + field.GetHeight() / 2);
+                testsupport::PumpEvents();
+                m_mouse.MouseClick(wxMOUSE_BTN_MIDDLE);
+                ASSERT_TRUE(testsupport::WaitFor([&] { return answer.Answered() || text->GetValue() != old; }));
+            }
+            if (c.why.empty())
+            {
+                ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue() != old; })) << "nothing taken";
+                EXPECT_EQ(text->GetValue().length(), old.length() + c.text.length());
+                EXPECT_TRUE(text->GetValue().Contains(c.text));
+            }
+            else
+            {
+                EXPECT_TRUE(testsupport::WaitFor([&] { return answer.Answered(); })) << "no word said";
+                EXPECT_EQ(answer.Message(), "The text was not changed: " + c.why);
+                EXPECT_EQ(text->GetValue(), old);
+            }
+        }
+        const wxString shown = text->GetValue();
+        CloseEditor();
+        EXPECT_EQ(m_grid->GetCellValue(row, COL_REASON), shown);
+        EXPECT_EQ(Project().Events[row].Title, shown);
+        changed = changed || c.why.empty();
+        EXPECT_EQ(Modified(), changed);
+    }
+    ExpectSavedAndReopened();
+}
+
+// The text the grid gives the next reason it opens is the file's, however
+// long, even after the user typed into another reason.
+TEST_F(EventsReasonFieldClipboardInputTest, AReasonOpenedAfterAnotherWasTypedIntoIsShownWhole)
+{
+    const wxString reason = wxString('r', 1199) + "!";
+    Project().Events[1].Title = reason;
+    Reload();
+    testsupport::PumpEvents();
+    m_frame->SetModified(false);
+    wxTextCtrl* text = OpenReason(0);
+    ASSERT_TRUE(text);
+    m_mouse.Char(WXK_END);
+    m_mouse.Text(" A");
+    ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue() == "event 0 A"; })) << text->GetValue();
+    CloseEditor();
+    text = OpenReason(1);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetValue(), reason);
+    CloseEditor();
+    EXPECT_EQ(m_grid->GetCellValue(1, COL_REASON), reason);
+    EXPECT_EQ(Project().Events[1].Title, reason);
+    EXPECT_EQ(Project().Events[0].Title, "event 0 A");
 }
 
 // Edit › Paste of event rows refused for their reason:

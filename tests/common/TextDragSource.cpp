@@ -1,0 +1,76 @@
+#include "TextDragSource.h"
+
+#include "GtkLookup.h"
+#include "TestSupport.h"
+
+#include <algorithm>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+namespace
+{
+constexpr int kSteps = 20;
+
+int CountMotion(void* count)
+{
+    ++*static_cast<int*>(count);
+    return 0;
+}
+
+wxPoint Centre(const wxRect& rect)
+{
+    return {rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2};
+}
+
+// Moves the pointer and waits until the display has it there.
+bool MoveTo(wxUIActionSimulator& sim, const wxPoint& to)
+{
+    sim.MouseMove(to);
+    return testsupport::WaitFor([&] { return wxGetMousePosition() == to; });
+}
+}
+
+TextDragSource::TextDragSource(const wxString& text)
+    : m_frame(new wxFrame(nullptr, wxID_ANY, "Source", wxDefaultPosition, wxSize(420, 80))),
+      m_text(new wxTextCtrl(m_frame, wxID_ANY, text))
+{
+    // Right of the program's window on the tests' screen, clear of it.
+    m_frame->SetPosition(wxPoint(wxGetDisplaySize().GetWidth() - 440, 20));
+    m_frame->Show();
+    testsupport::WaitFor([this] { return m_text->IsShownOnScreen(); });
+    testsupport::PumpEvents();
+}
+
+TextDragSource::~TextDragSource()
+{
+    m_frame->Destroy();
+    testsupport::PumpEvents();
+}
+
+bool TextDragSource::DropOnto(wxWindow* target)
+{
+    m_text->SelectAll();
+    testsupport::PumpEvents();
+    // On the selected text, whatever the font makes its width.
+    const wxRect field = m_text->GetScreenRect();
+    const int textWidth = std::min(m_text->GetTextExtent(m_text->GetValue()).x, field.GetWidth() - 20);
+    const wxPoint from(field.GetLeft() + 10 + textWidth / 2, Centre(field).y);
+    const wxPoint to = Centre(target->GetScreenRect());
+    int motions = 0;
+    const GtkLookup& gtk = GtkLookup::Get();
+    const unsigned long watch = gtk.Watch(target->GetHandle(), "drag-motion", &CountMotion, &motions);
+    wxUIActionSimulator sim;
+    bool reached = MoveTo(sim, from);
+    sim.MouseDown();
+    testsupport::PumpEvents();
+    for (int step = 1; step <= kSteps && reached; ++step)
+        reached = MoveTo(sim, from + (to - from) * step / kSteps);
+    // A last small move over the target, for the drag to be seen there.
+    reached = reached && MoveTo(sim, to + wxSize(1, 0)) && testsupport::WaitFor([&] { return motions > 0; });
+    sim.MouseUp();
+    testsupport::PumpEvents();
+    gtk.Disconnect(target->GetHandle(), watch);
+    return reached;
+}

@@ -1,0 +1,31 @@
+#ifndef VANDELOR_TEXTDRAGSOURCE_H
+#define VANDELOR_TEXTDRAGSOURCE_H
+
+#include <wx/string.h>
+
+class wxFrame;
+class wxTextCtrl;
+class wxWindow;
+
+// A text selected in a window of its own, as in another program, which the
+// real pointer drags onto a control and drops there. The pointer belongs to
+// the one display, so tests using it belong to a suite named ...InputTest.
+class TextDragSource
+{
+public:
+    explicit TextDragSource(const wxString& text);
+    ~TextDragSource();
+    TextDragSource(const TextDragSource&) = delete;
+    TextDragSource& operator=(const TextDragSource&) = delete;
+
+    // Presses on the selected text, moves in small steps onto the middle of
+    // target and, once the toolkit saw the drag over it, releases; false if
+    // the drag never reached it.
+    bool DropOnto(wxWindow* target);
+
+private:
+    wxFrame* m_frame;
+    wxTextCtrl* m_text;
+};
+
+#endif
