@@ -74,3 +74,11 @@ bool TextDragSource::DropOnto(wxWindow* target)
     gtk.Disconnect(target->GetHandle(), watch);
     return reached;
 }
+
+void MiddleClickOnto(wxWindow* target)
+{
+    wxUIActionSimulator sim;
+    MoveTo(sim, Centre(target->GetScreenRect()));
+    testsupport::PumpEvents();
+    sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+}

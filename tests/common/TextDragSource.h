@@ -28,4 +28,8 @@ private:
     wxTextCtrl* m_text;
 };
 
+// A middle click with the real pointer on the middle of target: the toolkit
+// pastes the text selected on the display (the PRIMARY selection) there.
+void MiddleClickOnto(wxWindow* target);
+
 #endif

@@ -11,6 +11,7 @@
 #include "TextDragSource.h"
 #include "vandelorFrame.h"
 
+#include <memory>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -386,22 +387,21 @@ TEST_F(EventsReasonFieldClipboardInputTest, AMiddleClickOrADropIntoAReasonIsHeld
         wxTextCtrl* text = OpenReason(row);
         ASSERT_TRUE(text);
         {
+            // Another window's text, or another program's selection taken
+            // once the editor has selected its own text.
+            std::unique_ptr<TextDragSource> source;
+            std::unique_ptr<ClipboardOwnerProcess> selection;
             MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
             if (c.drop)
             {
-                TextDragSource source(c.text);
-                ASSERT_TRUE(source.DropOnto(text));
+                source = std::make_unique<TextDragSource>(c.text);
+                ASSERT_TRUE(source->DropOnto(text));
             }
             else
             {
-                // Another program's selection, taken once the editor has selected its own text.
-                ClipboardOwnerProcess selection(CLIPBOARD_OWNER, c.text.utf8_str(), "PRIMARY");
-                ASSERT_TRUE(selection.Owns());
-                const wxRect field = text->GetScreenRect();
-                m_mouse.MouseMove(field.GetLeft() + field.GetWidth() / 2, field.GetTop() + field.GetHeight() / 2);
-                testsupport::PumpEvents();
-                m_mouse.MouseClick(wxMOUSE_BTN_MIDDLE);
-                ASSERT_TRUE(testsupport::WaitFor([&] { return answer.Answered() || text->GetValue() != old; }));
+                selection = std::make_unique<ClipboardOwnerProcess>(CLIPBOARD_OWNER, c.text.utf8_str(), "PRIMARY");
+                ASSERT_TRUE(selection->Owns());
+                MiddleClickOnto(text);
             }
             if (c.why.empty())
             {
