@@ -1,9 +1,11 @@
 #include "TextDragSource.h"
 
 #include "GtkLookup.h"
+#include "MessageBoxKeys.h"
 #include "TestSupport.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -81,4 +83,19 @@ void MiddleClickOnto(wxWindow* target)
     MoveTo(sim, Centre(target->GetScreenRect()));
     testsupport::PumpEvents();
     sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+}
+
+void ExpectBroughtIn(wxTextCtrl* field, const wxString& old, const wxString& text, const wxString& why,
+                     const MessageBoxKeys& answer)
+{
+    if (why.empty())
+    {
+        ASSERT_TRUE(testsupport::WaitFor([&] { return field->GetValue() != old; })) << "nothing taken";
+        EXPECT_EQ(field->GetValue().length(), old.length() + text.length());
+        EXPECT_TRUE(field->GetValue().Contains(text));
+        return;
+    }
+    ASSERT_TRUE(testsupport::WaitFor([&] { return answer.Answered(); })) << "no word said";
+    EXPECT_EQ(answer.Message(), "The text was not changed: " + why);
+    EXPECT_EQ(field->GetValue(), old);
 }

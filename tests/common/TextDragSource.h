@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+class MessageBoxKeys;
 class wxFrame;
 class wxTextCtrl;
 class wxWindow;
@@ -31,5 +32,11 @@ private:
 // A middle click with the real pointer on the middle of target: the toolkit
 // pastes the text selected on the display (the PRIMARY selection) there.
 void MiddleClickOnto(wxWindow* target);
+
+// What a drop or a middle click of text into field, which held old, did:
+// with why empty it was taken, the text went in whole; otherwise field still
+// holds old and answer took the message "The text was not changed: " + why.
+void ExpectBroughtIn(wxTextCtrl* field, const wxString& old, const wxString& text, const wxString& why,
+                     const MessageBoxKeys& answer);
 
 #endif

@@ -403,18 +403,7 @@ TEST_F(EventsReasonFieldClipboardInputTest, AMiddleClickOrADropIntoAReasonIsHeld
                 ASSERT_TRUE(selection->Owns());
                 MiddleClickOnto(text);
             }
-            if (c.why.empty())
-            {
-                ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue() != old; })) << "nothing taken";
-                EXPECT_EQ(text->GetValue().length(), old.length() + c.text.length());
-                EXPECT_TRUE(text->GetValue().Contains(c.text));
-            }
-            else
-            {
-                EXPECT_TRUE(testsupport::WaitFor([&] { return answer.Answered(); })) << "no word said";
-                EXPECT_EQ(answer.Message(), "The text was not changed: " + c.why);
-                EXPECT_EQ(text->GetValue(), old);
-            }
+            ExpectBroughtIn(text, old, c.text, c.why, answer);
         }
         const wxString shown = text->GetValue();
         CloseEditor();

@@ -564,17 +564,9 @@ protected:
         {
             MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
             bring(field);
-            if (c.why.empty())
+            ExpectBroughtIn(field, old, c.text, c.why, answer);
+            if (!c.why.empty())
             {
-                ASSERT_TRUE(testsupport::WaitFor([&] { return field->GetValue() != old; })) << "nothing taken";
-                EXPECT_EQ(field->GetValue().length(), old.length() + c.text.length());
-                EXPECT_TRUE(field->GetValue().Contains(c.text));
-            }
-            else
-            {
-                ASSERT_TRUE(testsupport::WaitFor([&] { return answer.Answered(); })) << "no word said";
-                EXPECT_EQ(answer.Message(), "The text was not changed: " + c.why);
-                EXPECT_EQ(field->GetValue(), old);
                 EXPECT_EQ(m_frame->m_modified, modified);
                 EXPECT_EQ(m_frame->GetTitle().EndsWith("*"), modified) << m_frame->GetTitle();
             }
