@@ -439,6 +439,28 @@ TEST_F(EventsReasonFieldClipboardInputTest, AReasonOpenedAfterAnotherWasTypedInt
     EXPECT_EQ(Project().Events[0].Title, "event 0 A");
 }
 
+// Escape gives back a reason from the file longer than the page takes, after
+// a key shortened it: the grid puts the reason back into its editor.
+TEST_F(EventsReasonFieldClipboardInputTest, EscapeGivesBackALongReasonAKeyShortened)
+{
+    const wxString reason = wxString('r', 1199) + "!";
+    Project().Events[1].Title = reason;
+    Reload();
+    testsupport::PumpEvents();
+    m_frame->SetModified(false);
+    wxTextCtrl* text = OpenReason(1);
+    ASSERT_TRUE(text);
+    m_mouse.Char(WXK_END);
+    m_mouse.Char(WXK_BACK);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue() == reason.Left(1199); }));
+    m_mouse.Char(WXK_ESCAPE);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !m_grid->IsCellEditControlShown(); }));
+    testsupport::PumpEvents();
+    EXPECT_EQ(m_grid->GetCellValue(1, COL_REASON), reason);
+    EXPECT_EQ(Project().Events[1].Title, reason);
+    EXPECT_FALSE(Modified());
+}
+
 // Edit › Paste of event rows refused for their reason:
 // one such row is offered and refused with the reason, as two are; rows the
 // project takes go in beside it, and the project saved then opens again.

@@ -127,11 +127,15 @@ void CTextFieldGuard::OnPaste(wxEvent& event)
 void CTextFieldGuard::OnText(wxCommandEvent& event)
 {
     const wxString now = Text()->GetValue();
-    if (!m_userChanging)
+    if (!m_userChanging || now == m_given)
     {
-        // Set by the program, as a grid sets its editor's text: taken as it is.
+        // Set by the program, as a grid sets its editor's text: taken as it
+        // is. Back to that text is taken too: Escape in a grid's editor puts
+        // it back without a key the field sees.
         event.Skip();
         Remember();
+        if (!m_userChanging)
+            m_given = now;
         return;
     }
     const wxString why = Refusal(m_accepted, now, m_maxLength, m_field);

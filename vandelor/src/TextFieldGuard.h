@@ -47,6 +47,8 @@ private:
     int m_maxLength;
     wxString m_field;
     wxString m_accepted;
+    // The text the program last set.
+    wxString m_given;
     long m_from = 0;
     long m_to = 0;
     bool m_acceptedModified = false;
