@@ -242,6 +242,17 @@ protected:
         return text;
     }
 
+    // Row 1 holds a reason a file gave, longer than the page takes.
+    wxString GiveRowOneALongReason()
+    {
+        const wxString reason = wxString('r', 1199) + "!";
+        Project().Events[1].Title = reason;
+        Reload();
+        testsupport::PumpEvents();
+        m_frame->SetModified(false);
+        return reason;
+    }
+
     // Closes the editor with Return, if the message box has not closed it.
     void CloseEditor()
     {
@@ -419,11 +430,7 @@ TEST_F(EventsReasonFieldClipboardInputTest, AMiddleClickOrADropIntoAReasonIsHeld
 // long, even after the user typed into another reason.
 TEST_F(EventsReasonFieldClipboardInputTest, AReasonOpenedAfterAnotherWasTypedIntoIsShownWhole)
 {
-    const wxString reason = wxString('r', 1199) + "!";
-    Project().Events[1].Title = reason;
-    Reload();
-    testsupport::PumpEvents();
-    m_frame->SetModified(false);
+    const wxString reason = GiveRowOneALongReason();
     wxTextCtrl* text = OpenReason(0);
     ASSERT_TRUE(text);
     m_mouse.Char(WXK_END);
@@ -443,11 +450,7 @@ TEST_F(EventsReasonFieldClipboardInputTest, AReasonOpenedAfterAnotherWasTypedInt
 // a key shortened it: the grid puts the reason back into its editor.
 TEST_F(EventsReasonFieldClipboardInputTest, EscapeGivesBackALongReasonAKeyShortened)
 {
-    const wxString reason = wxString('r', 1199) + "!";
-    Project().Events[1].Title = reason;
-    Reload();
-    testsupport::PumpEvents();
-    m_frame->SetModified(false);
+    const wxString reason = GiveRowOneALongReason();
     wxTextCtrl* text = OpenReason(1);
     ASSERT_TRUE(text);
     m_mouse.Char(WXK_END);
