@@ -79,8 +79,12 @@ bool TextDragSource::DropOnto(wxWindow* target)
 
 void MiddleClickOnto(wxWindow* target)
 {
+    // Beside the last click by more than the toolkit's double-click
+    // distance: two quick clicks on one spot are a double click, which pastes nothing.
+    static int clicks = 0;
+    const wxSize aside(clicks++ % 2 ? 8 : -8, 0);
     wxUIActionSimulator sim;
-    MoveTo(sim, Centre(target->GetScreenRect()));
+    MoveTo(sim, Centre(target->GetScreenRect()) + aside);
     testsupport::PumpEvents();
     sim.MouseClick(wxMOUSE_BTN_MIDDLE);
 }

@@ -588,6 +588,8 @@ TEST_F(ProjectFieldsDropClipboardInputTest, TextDroppedOntoTheTitleIsHeldAsAPast
          "a project file cannot carry the character U+001B in \"Title of Project\"."},
         {true, wxString('d', room + 1), TooLong(true, ProjectLimits::kTitleFieldLength + 1)},
         {true, wxString('d', room), ""},
+        // One character more than a full field takes is said, as a paste is.
+        {true, "d", TooLong(true, ProjectLimits::kTitleFieldLength + 1)},
     };
     for (const Case& c : cases)
     {
@@ -608,6 +610,7 @@ TEST_F(ProjectFieldsDropClipboardInputTest, AMiddleClickIntoAnUnfocusedFieldIsHe
         {false, wxString('m', unitRoom + 1), TooLong(false, ProjectLimits::kUnitFieldLength + 1)},
         {false, wxString("start\x01"), "a project file cannot carry the character U+0001 in \"Unit\"."},
         {false, wxString('m', unitRoom), ""},
+        {false, "m", TooLong(false, ProjectLimits::kUnitFieldLength + 1)},
         {true, " 2027", ""},
     };
     for (const Case& c : cases)
