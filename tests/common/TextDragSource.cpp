@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
@@ -19,6 +20,15 @@ int CountMotion(void* count)
 {
     ++*static_cast<int*>(count);
     return 0;
+}
+
+// Where the text starts inside a text field, in its own pixels.
+void TextOffsets(wxTextCtrl* text, int* x, int* y)
+{
+    using LayoutOffsets = void (*)(void* entry, int* x, int* y);
+    static const auto offsets = reinterpret_cast<LayoutOffsets>(dlsym(RTLD_DEFAULT, "gtk_entry_get_layout_offsets"));
+    ASSERT_TRUE(offsets);
+    offsets(text->GetHandle(), x, y);
 }
 
 wxPoint Centre(const wxRect& rect)
@@ -55,10 +65,14 @@ bool TextDragSource::DropOnto(wxWindow* target)
 {
     m_text->SelectAll();
     testsupport::PumpEvents();
-    // On the selected text, whatever the font makes its width.
+    // On the middle of the selected text, wherever the toolkit's padding
+    // and the font put it.
     const wxRect field = m_text->GetScreenRect();
-    const int textWidth = std::min(m_text->GetTextExtent(m_text->GetValue()).x, field.GetWidth() - 20);
-    const wxPoint from(field.GetLeft() + 10 + textWidth / 2, Centre(field).y);
+    int textLeft = 0;
+    int textTop = 0;
+    TextOffsets(m_text, &textLeft, &textTop);
+    const int textWidth = std::min(m_text->GetTextExtent(m_text->GetValue()).x, field.GetWidth() - 2 * textLeft);
+    const wxPoint from(field.GetLeft() + textLeft + textWidth / 2, Centre(field).y);
     const wxPoint to = Centre(target->GetScreenRect());
     int motions = 0;
     const GtkLookup& gtk = GtkLookup::Get();
