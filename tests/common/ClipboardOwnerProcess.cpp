@@ -32,7 +32,7 @@ bool SaysOwner(int output)
 }
 }
 
-ClipboardOwnerProcess::ClipboardOwnerProcess(const char* programPath, const char* text)
+ClipboardOwnerProcess::ClipboardOwnerProcess(const char* programPath, const char* text, const char* selection)
 {
     int toChild[2];
     int fromChild[2];
@@ -50,7 +50,8 @@ ClipboardOwnerProcess::ClipboardOwnerProcess(const char* programPath, const char
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, toChild[1]);
     posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-    char* argv[] = {const_cast<char*>(programPath), const_cast<char*>(text), nullptr};
+    char* argv[] = {const_cast<char*>(programPath), const_cast<char*>(text), text ? const_cast<char*>(selection) : nullptr,
+                    nullptr};
     if (posix_spawn(&m_pid, programPath, &actions, nullptr, argv, environ) != 0)
         m_pid = -1;
     posix_spawn_file_actions_destroy(&actions);

@@ -55,6 +55,14 @@ public:
     {
         return m_connect(instance, signal, reinterpret_cast<void*>(handler), data, nullptr, 0);
     }
+    // Calls seen(data) whenever instance emits signal, whatever the signal's
+    // arguments (they are swapped behind data); seen gives 0, so that the
+    // toolkit still handles a signal that stops at the first handler saying 1.
+    unsigned long Watch(void* instance, const char* signal, int (*seen)(void*), void* data) const
+    {
+        const int swapped = 2;
+        return m_connect(instance, signal, reinterpret_cast<void*>(seen), data, nullptr, swapped);
+    }
     void Disconnect(void* instance, unsigned long id) const { m_disconnect(instance, id); }
 
 private:

@@ -1,7 +1,9 @@
 // Takes the display's clipboard as another program does. Without an argument
 // it then answers nobody who asks for it, as a hung program would; with one,
-// it hands that text to everyone who asks for plain text. Prints "owner" once
-// it owns the clipboard and ends when its standard input closes.
+// it hands that text to everyone who asks for plain text. A second argument
+// names the selection to take instead of CLIPBOARD (PRIMARY: the text a user
+// selected, which a middle click pastes). Prints "owner" once it owns the
+// selection and ends when its standard input closes.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cstdio>
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
     if (!display)
         return 2;
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom clipboard = XInternAtom(display, argc > 2 ? argv[2] : "CLIPBOARD", False);
     XSetSelectionOwner(display, clipboard, window, CurrentTime);
     if (XGetSelectionOwner(display, clipboard) != window)
         return 3;

@@ -3,12 +3,15 @@
 #include "EventsPageFixture.h"
 
 #include "BasePanel.h"
+#include "ClipboardOwnerProcess.h"
 #include "MessageBoxKeys.h"
 #include "PastedRows.h"
 #include "ProjectLimits.h"
 #include "TestSupport.h"
+#include "TextDragSource.h"
 #include "vandelorFrame.h"
 
+#include <memory>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -239,6 +242,17 @@ protected:
         return text;
     }
 
+    // Row 1 holds a reason a file gave, longer than the page takes.
+    wxString GiveRowOneALongReason()
+    {
+        const wxString reason = wxString('r', 1199) + "!";
+        Project().Events[1].Title = reason;
+        Reload();
+        testsupport::PumpEvents();
+        m_frame->SetModified(false);
+        return reason;
+    }
+
     // Closes the editor with Return, if the message box has not closed it.
     void CloseEditor()
     {
@@ -352,6 +366,102 @@ TEST_F(EventsReasonFieldClipboardInputTest, CharactersAFileCannotCarryNeverReach
     CloseEditor();
     EXPECT_EQ(Project().Events[2].Title, wxString("event 2 \x7f"));
     ExpectSavedAndReopened();
+}
+
+// Text brought into an open reason by a middle click (the text another
+// program has selected) or dropped there from another window, before any key
+// or click in it: held as a paste, said, and nothing marked changed.
+TEST_F(EventsReasonFieldClipboardInputTest, AMiddleClickOrADropIntoAReasonIsHeldAsAPaste)
+{
+    const size_t room = ProjectLimits::kMaxReasonLength - wxString("event 2").length();
+    const struct
+    {
+        bool drop;
+        wxString text;
+        wxString why;
+    } cases[] = {
+        {false, kUncarried[0], "a project file cannot carry the character U+001B in \"Event reason\"."},
+        {true, kUncarried[0], "a project file cannot carry the character U+001B in \"Event reason\"."},
+        {true, wxString('d', room + 1),
+         "\"Event reason\" takes at most 1000 characters, and the change would make it 1001 characters long."},
+        {false, wxString('m', room + 1),
+         "\"Event reason\" takes at most 1000 characters, and the change would make it 1001 characters long."},
+        {true, wxString('d', room), ""},
+        {false, " spring", ""},
+    };
+    bool changed = false;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%s of %zu characters", c.drop ? "drop" : "middle click", c.text.length()));
+        const int row = c.why.empty() ? (c.drop ? 3 : 1) : 2;
+        const wxString old = m_grid->GetCellValue(row, COL_REASON);
+        wxTextCtrl* text = OpenReason(row);
+        ASSERT_TRUE(text);
+        {
+            // Another window's text, or another program's selection taken
+            // once the editor has selected its own text.
+            std::unique_ptr<TextDragSource> source;
+            std::unique_ptr<ClipboardOwnerProcess> selection;
+            MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+            if (c.drop)
+            {
+                source = std::make_unique<TextDragSource>(c.text);
+                ASSERT_TRUE(source->DropOnto(text));
+            }
+            else
+            {
+                selection = std::make_unique<ClipboardOwnerProcess>(CLIPBOARD_OWNER, c.text.utf8_str(), "PRIMARY");
+                ASSERT_TRUE(selection->Owns());
+                MiddleClickOnto(text);
+            }
+            ExpectBroughtIn(text, old, c.text, c.why, answer);
+        }
+        const wxString shown = text->GetValue();
+        CloseEditor();
+        EXPECT_EQ(m_grid->GetCellValue(row, COL_REASON), shown);
+        EXPECT_EQ(Project().Events[row].Title, shown);
+        changed = changed || c.why.empty();
+        EXPECT_EQ(Modified(), changed);
+    }
+    ExpectSavedAndReopened();
+}
+
+// The text the grid gives the next reason it opens is the file's, however
+// long, even after the user typed into another reason.
+TEST_F(EventsReasonFieldClipboardInputTest, AReasonOpenedAfterAnotherWasTypedIntoIsShownWhole)
+{
+    const wxString reason = GiveRowOneALongReason();
+    wxTextCtrl* text = OpenReason(0);
+    ASSERT_TRUE(text);
+    m_mouse.Char(WXK_END);
+    m_mouse.Text(" A");
+    ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue() == "event 0 A"; })) << text->GetValue();
+    CloseEditor();
+    text = OpenReason(1);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetValue(), reason);
+    CloseEditor();
+    EXPECT_EQ(m_grid->GetCellValue(1, COL_REASON), reason);
+    EXPECT_EQ(Project().Events[1].Title, reason);
+    EXPECT_EQ(Project().Events[0].Title, "event 0 A");
+}
+
+// Escape gives back a reason from the file longer than the page takes, after
+// a key shortened it: the grid puts the reason back into its editor.
+TEST_F(EventsReasonFieldClipboardInputTest, EscapeGivesBackALongReasonAKeyShortened)
+{
+    const wxString reason = GiveRowOneALongReason();
+    wxTextCtrl* text = OpenReason(1);
+    ASSERT_TRUE(text);
+    m_mouse.Char(WXK_END);
+    m_mouse.Char(WXK_BACK);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue() == reason.Left(1199); }));
+    m_mouse.Char(WXK_ESCAPE);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !m_grid->IsCellEditControlShown(); }));
+    testsupport::PumpEvents();
+    EXPECT_EQ(m_grid->GetCellValue(1, COL_REASON), reason);
+    EXPECT_EQ(Project().Events[1].Title, reason);
+    EXPECT_FALSE(Modified());
 }
 
 // Edit › Paste of event rows refused for their reason:

@@ -6,17 +6,20 @@
 
 #include "BasePanel.h"
 #include "ButtonPanel2.h"
+#include "ClipboardOwnerProcess.h"
 #include "MyChartCtrl.h"
 #include "NewProjectPanel.h"
 #include "NewProjectPanel1.h"
 #include "Project.h"
 #include "TestSupport.h"
+#include "TextDragSource.h"
 #include "WheelInput.h"
 #include "vandelorFrame.h"
 #include "MessageBoxKeys.h"
 #include "ProjectLimits.h"
 
 #include <dlfcn.h>
+#include <functional>
 #include <string>
 #include <vector>
 #include <wx/calctrl.h>
@@ -528,6 +531,98 @@ protected:
         EXPECT_EQ(reopened.Unit, Project().Unit);
     }
 };
+
+// Text another program hands over by a drop or a middle click, with the
+// focus elsewhere and before any key or click in the field: held as a paste.
+class ProjectFieldsDropClipboardInputTest : public ProjectFieldsClipboardInputTest
+{
+protected:
+    struct Case
+    {
+        bool title;
+        wxString text;
+        // The message after "The text was not changed: "; empty when the text is taken.
+        wxString why;
+    };
+
+    static wxString TooLong(bool title, size_t length)
+    {
+        return wxString::Format("\"%s\" takes at most %d characters, and the change would make it %zu characters long.",
+                                title ? "Title of Project" : "Unit",
+                                title ? ProjectLimits::kTitleFieldLength : ProjectLimits::kUnitFieldLength, length);
+    }
+
+    // Brings the case's text into its field with bring, the focus on a
+    // slider, and checks what the field, the frame and the project show.
+    void Expect(const Case& c, const std::function<void(wxTextCtrl*)>& bring)
+    {
+        wxTextCtrl* field = c.title ? ProjectTab()->m_titleText : ProjectTab()->m_unitText;
+        const wxString old = field->GetValue();
+        const bool modified = m_frame->m_modified;
+        ProjectTab()->m_trendRangeSlider->SetFocus();
+        testsupport::PumpEvents();
+        {
+            MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+            bring(field);
+            ExpectBroughtIn(field, old, c.text, c.why, answer);
+            if (!c.why.empty())
+            {
+                EXPECT_EQ(m_frame->m_modified, modified);
+                EXPECT_EQ(m_frame->GetTitle().EndsWith("*"), modified) << m_frame->GetTitle();
+            }
+        }
+        const wxString shown = field->GetValue();
+        LeaveAndReturn();
+        EXPECT_EQ(c.title ? Project().Title : Project().Unit, shown);
+        EXPECT_EQ(m_frame->m_modified, modified || c.why.empty());
+        EXPECT_EQ(m_frame->GetTitle().EndsWith("*"), modified || c.why.empty()) << m_frame->GetTitle();
+    }
+};
+
+TEST_F(ProjectFieldsDropClipboardInputTest, TextDroppedOntoTheTitleIsHeldAsAPaste)
+{
+    m_frame->SetModified(false);
+    const size_t room = ProjectLimits::kTitleFieldLength - wxString("Garden centre sales").length();
+    const Case cases[] = {
+        {true, wxString("Coloured \x1b[31mred\x1b[0m text"),
+         "a project file cannot carry the character U+001B in \"Title of Project\"."},
+        {true, wxString('d', room + 1), TooLong(true, ProjectLimits::kTitleFieldLength + 1)},
+        {true, wxString('d', room), ""},
+        // One character more than a full field takes is said, as a paste is.
+        {true, "d", TooLong(true, ProjectLimits::kTitleFieldLength + 1)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%zu characters", c.text.length()));
+        TextDragSource source(c.text);
+        Expect(c, [&](wxTextCtrl* field) { ASSERT_TRUE(source.DropOnto(field)); });
+    }
+    ExpectSavedAndReopened();
+}
+
+TEST_F(ProjectFieldsDropClipboardInputTest, AMiddleClickIntoAnUnfocusedFieldIsHeldAsAPaste)
+{
+    m_frame->SetModified(false);
+    const size_t unitRoom = ProjectLimits::kUnitFieldLength - wxString("kEUR").length();
+    const Case cases[] = {
+        {true, wxString("Coloured \x1b[31mred\x1b[0m text"),
+         "a project file cannot carry the character U+001B in \"Title of Project\"."},
+        {false, wxString('m', unitRoom + 1), TooLong(false, ProjectLimits::kUnitFieldLength + 1)},
+        {false, wxString("start\x01"), "a project file cannot carry the character U+0001 in \"Unit\"."},
+        {false, wxString('m', unitRoom), ""},
+        {false, "m", TooLong(false, ProjectLimits::kUnitFieldLength + 1)},
+        {true, " 2027", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%s, %zu characters", c.title ? "title" : "unit", c.text.length()));
+        // Another program's selection.
+        ClipboardOwnerProcess selection(CLIPBOARD_OWNER, c.text.utf8_str(), "PRIMARY");
+        ASSERT_TRUE(selection.Owns());
+        Expect(c, &MiddleClickOnto);
+    }
+    ExpectSavedAndReopened();
+}
 
 TEST_F(ProjectFieldsClipboardInputTest, APasteBeyondAFieldsBoundKeepsItsTextAndSaysWhy)
 {

@@ -1,6 +1,7 @@
 #include "TextFieldGuard.h"
 
 #include "FileCharacters.h"
+#include "TextDropEvent.h"
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -46,8 +47,12 @@ void CTextFieldGuard::SetWindow(wxWindow* window)
         return;
     text->SetMaxLength(0);
     Bind(wxEVT_KEY_DOWN, &CTextFieldGuard::OnKey, this);
+    // A middle click pastes the text selected anywhere; a drop brings text
+    // from anywhere: both are held as a paste, in a field without the focus too.
     Bind(wxEVT_TEXT_PASTE, &CTextFieldGuard::OnPaste, this);
-    Bind(wxEVT_MIDDLE_DOWN, &CTextFieldGuard::OnBeforeChange, this);
+    Bind(wxEVT_MIDDLE_DOWN, &CTextFieldGuard::OnPaste, this);
+    CTextDropEvent::Send(text);
+    Bind(EVT_TEXT_DROP, &CTextFieldGuard::OnPaste, this);
     Bind(wxEVT_LEFT_DOWN, &CTextFieldGuard::OnBeforeChange, this);
     Bind(wxEVT_KILL_FOCUS, &CTextFieldGuard::OnFocusLost, this);
     Bind(wxEVT_SHOW, &CTextFieldGuard::OnShown, this);
@@ -111,7 +116,7 @@ void CTextFieldGuard::OnKey(wxKeyEvent& event)
     m_userChanging = true;
 }
 
-void CTextFieldGuard::OnPaste(wxClipboardTextEvent& event)
+void CTextFieldGuard::OnPaste(wxEvent& event)
 {
     event.Skip();
     Remember();
@@ -122,11 +127,15 @@ void CTextFieldGuard::OnPaste(wxClipboardTextEvent& event)
 void CTextFieldGuard::OnText(wxCommandEvent& event)
 {
     const wxString now = Text()->GetValue();
-    if (!m_userChanging)
+    if (!m_userChanging || now == m_given)
     {
-        // Set by the program, as a grid sets its editor's text: taken as it is.
+        // Set by the program, as a grid sets its editor's text: taken as it
+        // is. Back to that text is taken too: Escape in a grid's editor puts
+        // it back without a key the field sees.
         event.Skip();
         Remember();
+        if (!m_userChanging)
+            m_given = now;
         return;
     }
     const wxString why = Refusal(m_accepted, now, m_maxLength, m_field);

@@ -36,7 +36,8 @@ private:
     // The text and selection as they are before the user changes them.
     void Remember();
     void OnBeforeChange(wxEvent& event);
-    void OnPaste(wxClipboardTextEvent& event);
+    // A paste, a middle click or a drop.
+    void OnPaste(wxEvent& event);
     void OnKey(wxKeyEvent& event);
     void OnFocusLost(wxFocusEvent& event);
     void OnShown(wxShowEvent& event);
@@ -46,12 +47,14 @@ private:
     int m_maxLength;
     wxString m_field;
     wxString m_accepted;
+    // The text the program last set.
+    wxString m_given;
     long m_from = 0;
     long m_to = 0;
     bool m_acceptedModified = false;
     bool m_pasting = false;
-    // A key, a paste or a click in the field came since it last lost the
-    // focus: a change now is the user's.
+    // A key, a paste, a click or a drop in the field came since it last
+    // lost the focus: a change now is the user's.
     bool m_userChanging = false;
 };
 
