@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 #include <wx/msgdlg.h>
@@ -33,6 +34,14 @@ public:
     using CUpdateDlg::m_updateLabel;
 
     int m_endProcessCalls = 0;
+    // Called while the whole dialog still stands, before any of it is destroyed.
+    std::function<void()> m_onDestroy;
+
+    ~TestableUpdateDlg() override
+    {
+        if (m_onDestroy)
+            m_onDestroy();
+    }
 
 protected:
     void EndProcess() override { ++m_endProcessCalls; }

@@ -187,6 +187,9 @@ TEST_F(HostileServer, AListOfAnotherShapeIsRefusedWithItsReason)
 // and read again from the folder; one byte more is not downloaded.
 TEST_F(HostileServer, AListOfTheMostBytesIsReadOneByteMoreIsRefused)
 {
+    // 32 MiB take seconds on a busy machine: the program's own default time.
+    m_timeoutSeconds = 60;
+    UseHostileServer();
     const std::string largest = ListOfSize(CListFile::kMaxBytes, {"files/a", "a.txt", "20240301"});
     const std::string beyond = ListOfSize(CListFile::kMaxBytes + 1, {"files/b", "b.txt", "20240301"});
     wxFileName::Mkdir(m_serverRoot + "/Updates/lists");
@@ -424,14 +427,10 @@ TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
     WatchDestruction();
     size_t entriesWhenDestroyed = kEntries;
     wxString logWhenDestroyed;
-    m_dialog->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
-        if (event.GetEventObject() == m_dialog)
-        {
-            entriesWhenDestroyed = m_dialog->m_updateFiles.GetCount();
-            logWhenDestroyed = LogText();
-        }
-        event.Skip();
-    });
+    m_dialog->m_onDestroy = [&] {
+        entriesWhenDestroyed = m_dialog->m_updateFiles.GetCount();
+        logWhenDestroyed = LogText();
+    };
     // Quit comes at the first moment the reread serves the window: inside the parse.
     int presses = 0;
     wxTheApp->CallAfter([&] {

@@ -44,10 +44,13 @@ wxString ReadFile(const wxString& path)
 
 wxMemoryBuffer ReadBytes(const wxString& path)
 {
-    wxMemoryBuffer bytes;
     wxFFile file(path, "rb");
     if (!file.IsOpened())
-        return bytes;
+        return wxMemoryBuffer();
+    // Room for the whole file at once: grown a chunk at a time, a large file
+    // is copied again for every chunk.
+    const wxFileOffset length = file.Length();
+    wxMemoryBuffer bytes(length > 0 ? static_cast<size_t>(length) : 0);
     char chunk[4096];
     size_t got;
     while ((got = file.Read(chunk, sizeof chunk)) > 0)
