@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsodium-dev
   gettext
+  wx3.2-i18n  # the toolkit's own texts (print preview, dialogs) in German
   fonts-liberation fonts-dejavu-core
   librsvg2-common  # GTK's theme draws radio and check marks from SVG images
   locales

@@ -10,6 +10,7 @@
 #include "MyChartWindow.h"
 #include "NewProjectPanel.h"
 #include "NewProjectPanel1.h"
+#include "PreviewFrameLookup.h"
 #include "Project.h"
 #include "ResultPanel.h"
 #include "TestSupport.h"
@@ -20,6 +21,7 @@
 #include <wx/aui/aui.h>
 #include <wx/fontdlg.h>
 #include <wx/grid.h>
+#include <wx/statusbr.h>
 #include <wx/translation.h>
 #include <wx/uiaction.h>
 
@@ -100,7 +102,11 @@ protected:
                 EXPECT_EQ(label, c.english);
             }
             std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
-            EXPECT_EQ(accel ? accel->ToString() : wxString(), c.shortcut);
+            // The key stays; the toolkit names its modifier in the language in force.
+            wxString shortcut(c.shortcut);
+            if (german)
+                shortcut.Replace("Ctrl+", "Strg+");
+            EXPECT_EQ(accel ? accel->ToString() : wxString(), shortcut);
         }
     }
 };
@@ -254,6 +260,53 @@ TEST_F(LanguageForms, ViewDataAndChartLabelsFollowTheLanguage)
         EXPECT_EQ(chart->m_yTitles[1], wxString(german ? "0,00 kg" : "0.00 kg"));
         EXPECT_EQ(chart->m_yTitles[11], wxString(german ? "2000,00 kg" : "2000.00 kg"));
         EXPECT_EQ(chart->m_chartWindow->GetDecimalSign(), german ? ',' : '.');
+    }
+}
+
+// The print preview is the toolkit's own window: its buttons and page text
+// come from the toolkit's catalogue, which the language switch loads too.
+TEST_F(LanguageForms, ThePrintPreviewSpeaksTheLanguageChosen)
+{
+    Project().Steps = STEP_MONTHLY;
+    for (int i = 0; i < 40; ++i)
+        Project().AddLine(wxString::Format("2030-%02d-01", i % 12 + 1), 100.0 + i);
+    const struct
+    {
+        bool german;
+        const char* close;
+        const char* print;
+        const char* page;
+    } steps[] = {{true, "Schlie\xC3\x9F" "en", "Drucken", "Seite 1 von %d"},
+                 {false, "Close", "Print", "Page 1 of %d"},
+                 {true, "Schlie\xC3\x9F" "en", "Drucken", "Seite 1 von %d"}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.german ? "German" : "English");
+        UseLanguage(step.german);
+        if (step.german)
+        {
+            ASSERT_TRUE(wxTranslations::Get() && wxTranslations::Get()->IsLoaded("wxstd-3.2"))
+                << "the toolkit's German catalogue wxstd-3.2 did not load; scripts/install-deps.sh installs it "
+                   "(Debian package wx3.2-i18n)";
+        }
+        Command(wxID_PREVIEW);
+        wxPreviewFrame* preview = nullptr;
+        ASSERT_TRUE(testsupport::WaitFor([&preview] { return (preview = ShownPreviewFrame()) != nullptr; }));
+        const wxWindow* close = preview->GetControlBar()->FindWindow(wxID_PREVIEW_CLOSE);
+        const wxWindow* print = preview->GetControlBar()->FindWindow(wxID_PREVIEW_PRINT);
+        ASSERT_NE(close, nullptr);
+        ASSERT_NE(print, nullptr);
+        EXPECT_EQ(wxControl::RemoveMnemonics(close->GetLabel()), wxString::FromUTF8(step.close));
+        EXPECT_EQ(print->GetToolTipText(), step.print);
+        // The page text is written when the preview renders its first page.
+        const wxStatusBar* status = preview->GetStatusBar();
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(testsupport::WaitFor([status] { return !status->GetStatusText().empty(); }));
+        const int pages = preview->GetControlBar()->GetPrintPreview()->GetMaxPage();
+        EXPECT_EQ(pages, 2);
+        EXPECT_EQ(status->GetStatusText(), wxString::Format(step.page, pages));
+        preview->Close(true);
+        ASSERT_TRUE(testsupport::WaitFor([] { return ShownPreviewFrame() == nullptr; }));
     }
 }
 

@@ -73,7 +73,8 @@ TEST(UpdaterLanguage, CataloguesOnlyUnderTheCanonicalName)
     ASSERT_TRUE(wxCopyFile(VANDELOR_BIN_DIR "/de_DE/updater.mo", dir + "/de/updater.mo"));
     {
         std::unique_ptr<wxLocale> locale(CLanguageSetup::Create(wxLANGUAGE_GERMAN, dir));
-        EXPECT_EQ("&Quit", wxString(_("&Quit")));
+        // A text the toolkit's own catalogue lacks: only the updater's could translate it.
+        EXPECT_EQ("&Start Update", wxString(_("&Start Update")));
     }
     testsupport::RemoveDirTree(dir);
 }

@@ -26,6 +26,8 @@ wxLocale* CreateProgramLocale(int storedLanguage, const wxString& catalogueRoot)
 
     wxLocale* locale = new CProgramLocale(storedLanguage);
     wxLogNull quiet; // a missing system locale would otherwise pop up a warning box
+    // The toolkit's catalogue comes with the default loading, also where the
+    // system locale could not be set.
     locale->Init(language, wxLOCALE_LOAD_DEFAULT);
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(catalogueRoot);
     locale->AddCatalog(locale->GetCanonicalName());
