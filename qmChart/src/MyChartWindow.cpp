@@ -111,7 +111,7 @@ int ShownWidth(wxDC& dc, bool printing)
     return wxGetDisplaySize().x;
 }
 
-// The width MaxTitleWidth keeps the plot within: the screen in the layout's
+// The width the value-axis titles take their room from: the screen in the layout's
 // units; a page in the units the painters draw it in, as AxisPlotRect gives
 // the plot's left edge in those.
 int TitleSurfaceWidth(wxDC& dc, bool screen)
@@ -309,18 +309,24 @@ void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
     AxisLayoutInput input;
     input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
     // A title too wide for the room is cut before it is measured whole.
-    const int titleRoom = MaxTitleWidth(TitleSurfaceWidth(dc, screen), input.ppiX);
+    const int surface = TitleSurfaceWidth(dc, screen);
+    const int titleRoom = screen ? MaxTitleWidth(surface, input.ppiX)
+                                 : PageTitleWidth(surface, input.ppiX, kPagePlotShare);
+    // Half a page holds fewer characters of the page's larger font than half
+    // the screen: what the screen shows whole gets the larger room.
+    const int wholeTitleRoom = screen ? titleRoom : PageTitleWidth(surface, input.ppiX, kPagePlotShareForWholeTitles);
     const std::unique_ptr<wxWindowDC> screenDc = screen ? nullptr : ScreenLayoutDC();
     const int screenRoom = screen ? titleRoom : ScreenTitleRoom(*screenDc);
     for (int k = 0; k < 12; ++k)
     {
         const wxString& title = m_owner->m_yTitles[k];
-        // Half a page holds fewer characters of the page's larger font than
-        // half the screen: a page prints whole what the screen shows whole.
         const bool wholeOnScreen = !screen && FittedText::Cut(*screenDc, title, screenRoom) == title;
-        m_shownTitles[k] = wholeOnScreen ? title : FittedText::Cut(dc, title, titleRoom);
+        const int room = wholeOnScreen ? wholeTitleRoom : titleRoom;
+        m_shownTitles[k] = FittedText::Cut(dc, title, room);
         const wxSize extent = dc.GetTextExtent(m_shownTitles[k]);
-        input.titleExtent.x = std::max(input.titleExtent.x, extent.x);
+        // A device whose character widths disagree with its text widths (a
+        // PostScript page without font metrics) still leaves the plot its room.
+        input.titleExtent.x = std::max(input.titleExtent.x, std::min(extent.x, room));
         input.titleExtent.y = std::max(input.titleExtent.y, extent.y);
     }
     input.pointCount = m_owner->GetMaxX();
