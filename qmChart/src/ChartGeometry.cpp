@@ -253,9 +253,4 @@ wxRect TitleRect(int left, int titleWidth, int heightOfXX)
 {
     return wxRect(left, Trunc(heightOfXX * 0.5), titleWidth + 20, 50);
 }
-
-wxPoint MenuPosition(const wxPoint& canvasPos, int scrollX, int scrollY)
-{
-    return wxPoint(canvasPos.x - scrollX, canvasPos.y - scrollY);
-}
 }

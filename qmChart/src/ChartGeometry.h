@@ -198,9 +198,6 @@ std::optional<wxRealPoint> ChartUserScale(const wxSize& deviceSize, bool printin
 
 // Rectangle of the chart title: above the plot's left edge, at the top.
 wxRect TitleRect(int left, int titleWidth, int heightOfXX);
-
-// Position of a right click in the control's client coordinates.
-wxPoint MenuPosition(const wxPoint& canvasPos, int scrollX, int scrollY);
 }
 
 #endif

@@ -170,8 +170,10 @@ void CMyChartWindow::OnRightDown(wxMouseEvent& event)
     event.Skip();
     wxWindowDC dc(this);
     const wxPoint pos = event.GetLogicalPosition(dc);
-    m_owner->DoPopupMenu(
-        MenuPosition(pos, m_owner->GetScrollPos(wxHORIZONTAL), m_owner->GetScrollPos(wxVERTICAL)));
+    // The canvas covers the control's client area and stays there while the
+    // control scrolls the chart across it: its pixels are already the
+    // control's, whatever the scroll position.
+    m_owner->DoPopupMenu(m_owner->ScreenToClient(ClientToScreen(pos)));
 }
 
 ScrollView CMyChartWindow::OwnerScrollView() const

@@ -278,12 +278,6 @@ TEST(LayoutGeometry, ResolutionScales)
     EXPECT_EQ(0, ResolutionScale(96, 0.005));
 }
 
-TEST(LayoutGeometry, MenuOpensInTheControlsCoordinates)
-{
-    EXPECT_EQ(wxPoint(90, 80), MenuPosition(wxPoint(120, 80), 30, 0));
-    EXPECT_EQ(wxPoint(120, 40), MenuPosition(wxPoint(120, 80), 0, 40));
-}
-
 TEST(LayoutGeometry, TitleSitsAtTheTopOverThePlotsLeftEdge)
 {
     EXPECT_EQ(wxRect(300, 21, 520, 50), TitleRect(300, 500, 43));
