@@ -644,6 +644,8 @@ TEST_P(PrintedLongText, UnitIsCutSoThePlotStartsWithinHalfThePage)
     EXPECT_EQ(12, cut);
     EXPECT_GT(page.plotLeft, page.size.x / 10) << "the cut titles take their room";
     EXPECT_LE(page.plotLeft, page.size.x / 2);
+    // Titles the screen cuts leave the plot half the page, as on the screen.
+    EXPECT_GE(page.plotRight - page.plotLeft, page.size.x / 2 - page.size.x / 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPageDevice, PrintedTexts,
