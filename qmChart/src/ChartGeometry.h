@@ -164,8 +164,8 @@ int MaxTitleWidth(int surfaceWidth, int ppiX);
 int PageTitleWidth(int pageWidth, int ppiX, double plotShare);
 
 // The least share of a page its plot keeps: half, as on the screen, where
-// the titles take at most the first half; a title the screen shows whole
-// may take up to half of that, so that the page shows it as far as it can.
+// the titles take at most the first half; for titles the screen shows whole
+// the plot gives up half of that, so that the page shows them as far as it can.
 const double kPagePlotShare = 0.5;
 const double kPagePlotShareForWholeTitles = 0.25;
 

@@ -306,19 +306,17 @@ void CMyChartWindow::LayoutPie(wxDC& dc)
     m_chartSize = control;
 }
 
-void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
+wxSize CMyChartWindow::FitTitles(wxDC& dc, bool screen, int ppiX)
 {
-    AxisLayoutInput input;
-    input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
     // A title too wide for the room is cut before it is measured whole.
     const int surface = TitleSurfaceWidth(dc, screen);
-    const int titleRoom = screen ? MaxTitleWidth(surface, input.ppiX)
-                                 : PageTitleWidth(surface, input.ppiX, kPagePlotShare);
+    const int titleRoom = screen ? MaxTitleWidth(surface, ppiX) : PageTitleWidth(surface, ppiX, kPagePlotShare);
     // Half a page holds fewer characters of the page's larger font than half
     // the screen: what the screen shows whole gets the larger room.
-    const int wholeTitleRoom = screen ? titleRoom : PageTitleWidth(surface, input.ppiX, kPagePlotShareForWholeTitles);
+    const int wholeTitleRoom = screen ? titleRoom : PageTitleWidth(surface, ppiX, kPagePlotShareForWholeTitles);
     const std::unique_ptr<wxWindowDC> screenDc = screen ? nullptr : ScreenLayoutDC();
     const int screenRoom = screen ? titleRoom : ScreenTitleRoom(*screenDc);
+    wxSize widest(0, 0);
     for (int k = 0; k < 12; ++k)
     {
         const wxString& title = m_owner->m_yTitles[k];
@@ -328,9 +326,17 @@ void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
         const wxSize extent = dc.GetTextExtent(m_shownTitles[k]);
         // A device whose character widths disagree with its text widths (a
         // PostScript page without font metrics) still leaves the plot its room.
-        input.titleExtent.x = std::max(input.titleExtent.x, std::min(extent.x, room));
-        input.titleExtent.y = std::max(input.titleExtent.y, extent.y);
+        widest.x = std::max(widest.x, std::min(extent.x, room));
+        widest.y = std::max(widest.y, extent.y);
     }
+    return widest;
+}
+
+void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
+{
+    AxisLayoutInput input;
+    input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
+    input.titleExtent = FitTitles(dc, screen, input.ppiX);
     input.pointCount = m_owner->GetMaxX();
     m_layoutLabels.Use(m_owner->m_series, input.pointCount, TextMeasureKey::Of(dc));
     input.labelWidth = m_layoutLabels.Widest(MeasureOn(dc));
