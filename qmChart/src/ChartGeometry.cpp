@@ -147,7 +147,7 @@ int WidenPlot(int plotX, int plotWidth, int logicalDeviceWidth, bool printing)
     if (available > plotWidth)
         plotWidth = available;
     if (printing)
-        plotWidth = available - plotX + 1;
+        plotWidth = std::max(0, available - plotX + 1);
     return plotWidth;
 }
 
@@ -201,6 +201,14 @@ int MaxTitleWidth(int surfaceWidth, int ppiX)
     return width;
 }
 
+int PageTitleWidth(int pageWidth, int ppiX, double plotShare)
+{
+    // MaxTitleWidth keeps x within half its surface: x <= (pageWidth - 100 - kept) / 2.
+    const long long kept = Trunc(plotShare * pageWidth);
+    const long long surface = static_cast<long long>(pageWidth) - 100 - kept;
+    return surface <= 0 ? 0 : MaxTitleWidth(static_cast<int>(surface), ppiX);
+}
+
 int InDrawnUnits(int width, double measuredScale, double drawnScale)
 {
     if (!(measuredScale > 0) || !(drawnScale > 0))
@@ -244,10 +252,5 @@ std::optional<wxRealPoint> ChartUserScale(const wxSize& deviceSize, bool printin
 wxRect TitleRect(int left, int titleWidth, int heightOfXX)
 {
     return wxRect(left, Trunc(heightOfXX * 0.5), titleWidth + 20, 50);
-}
-
-wxPoint MenuPosition(const wxPoint& canvasPos, int scrollX, int scrollY)
-{
-    return wxPoint(canvasPos.x - scrollX, canvasPos.y - scrollY);
 }
 }

@@ -123,7 +123,10 @@ int CellWidth(int plotWidth, const IndexRange& range);
 IndexRange VisibleIndices(int plotX, int cell, const IndexRange& range, const VisibleSpan& span, int reachLeft,
                           int reachRight);
 
-// The plot-width step every painter of a line or bar chart runs first.
+// The plot-width step every painter of a line or bar chart runs first. A
+// page's plot ends as far from the right edge as it starts from the left
+// plus 100; it never runs backwards, so titles too wide for that leave it
+// no width rather than a negative one.
 int WidenPlot(int plotX, int plotWidth, int logicalDeviceWidth, bool printing);
 
 // Where values lie on a plot: m_min one band above the bottom, the range
@@ -155,6 +158,17 @@ wxRect AxisPlotRect(const AxisLayoutInput& input);
 // starts within the first half of a surface surfaceWidth wide; 0 when none fits.
 int MaxTitleWidth(int surfaceWidth, int ppiX);
 
+// The widest value-axis title a page's layout may be given so that the
+// printed plot keeps more than plotShare of the page width pageWidth: the
+// plot runs from its left edge x to pageWidth - x - 100. 0 when none fits.
+int PageTitleWidth(int pageWidth, int ppiX, double plotShare);
+
+// The least share of a page its plot keeps: half, as on the screen, where
+// the titles take at most the first half; for titles the screen shows whole
+// the plot gives up half of that, so that the page shows them as far as it can.
+const double kPagePlotShare = 0.5;
+const double kPagePlotShareForWholeTitles = 0.25;
+
 // A width measured in the units of a device context at user scale
 // measuredScale, in the units it has at user scale drawnScale: what MaxTitleWidth
 // is given on a page, which the layout measures at the page's own scale and the
@@ -184,9 +198,6 @@ std::optional<wxRealPoint> ChartUserScale(const wxSize& deviceSize, bool printin
 
 // Rectangle of the chart title: above the plot's left edge, at the top.
 wxRect TitleRect(int left, int titleWidth, int heightOfXX);
-
-// Position of a right click in the control's client coordinates.
-wxPoint MenuPosition(const wxPoint& canvasPos, int scrollX, int scrollY);
 }
 
 #endif

@@ -111,7 +111,7 @@ int ShownWidth(wxDC& dc, bool printing)
     return wxGetDisplaySize().x;
 }
 
-// The width MaxTitleWidth keeps the plot within: the screen in the layout's
+// The width the value-axis titles take their room from: the screen in the layout's
 // units; a page in the units the painters draw it in, as AxisPlotRect gives
 // the plot's left edge in those.
 int TitleSurfaceWidth(wxDC& dc, bool screen)
@@ -170,8 +170,10 @@ void CMyChartWindow::OnRightDown(wxMouseEvent& event)
     event.Skip();
     wxWindowDC dc(this);
     const wxPoint pos = event.GetLogicalPosition(dc);
-    m_owner->DoPopupMenu(
-        MenuPosition(pos, m_owner->GetScrollPos(wxHORIZONTAL), m_owner->GetScrollPos(wxVERTICAL)));
+    // The canvas covers the control's client area and stays there while the
+    // control scrolls the chart across it: its pixels are already the
+    // control's, whatever the scroll position.
+    m_owner->DoPopupMenu(m_owner->ScreenToClient(ClientToScreen(pos)));
 }
 
 ScrollView CMyChartWindow::OwnerScrollView() const
@@ -304,25 +306,37 @@ void CMyChartWindow::LayoutPie(wxDC& dc)
     m_chartSize = control;
 }
 
+wxSize CMyChartWindow::FitTitles(wxDC& dc, bool screen, int ppiX)
+{
+    // A title too wide for the room is cut before it is measured whole.
+    const int surface = TitleSurfaceWidth(dc, screen);
+    const int titleRoom = screen ? MaxTitleWidth(surface, ppiX) : PageTitleWidth(surface, ppiX, kPagePlotShare);
+    // Half a page holds fewer characters of the page's larger font than half
+    // the screen: what the screen shows whole gets the larger room.
+    const int wholeTitleRoom = screen ? titleRoom : PageTitleWidth(surface, ppiX, kPagePlotShareForWholeTitles);
+    const std::unique_ptr<wxWindowDC> screenDc = screen ? nullptr : ScreenLayoutDC();
+    const int screenRoom = screen ? titleRoom : ScreenTitleRoom(*screenDc);
+    wxSize widest(0, 0);
+    for (int k = 0; k < 12; ++k)
+    {
+        const wxString& title = m_owner->m_yTitles[k];
+        const bool wholeOnScreen = !screen && FittedText::Cut(*screenDc, title, screenRoom) == title;
+        const int room = wholeOnScreen ? wholeTitleRoom : titleRoom;
+        m_shownTitles[k] = FittedText::Cut(dc, title, room);
+        const wxSize extent = dc.GetTextExtent(m_shownTitles[k]);
+        // A device whose character widths disagree with its text widths (a
+        // PostScript page without font metrics) still leaves the plot its room.
+        widest.x = std::max(widest.x, std::min(extent.x, room));
+        widest.y = std::max(widest.y, extent.y);
+    }
+    return widest;
+}
+
 void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
 {
     AxisLayoutInput input;
     input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
-    // A title too wide for the room is cut before it is measured whole.
-    const int titleRoom = MaxTitleWidth(TitleSurfaceWidth(dc, screen), input.ppiX);
-    const std::unique_ptr<wxWindowDC> screenDc = screen ? nullptr : ScreenLayoutDC();
-    const int screenRoom = screen ? titleRoom : ScreenTitleRoom(*screenDc);
-    for (int k = 0; k < 12; ++k)
-    {
-        const wxString& title = m_owner->m_yTitles[k];
-        // Half a page holds fewer characters of the page's larger font than
-        // half the screen: a page prints whole what the screen shows whole.
-        const bool wholeOnScreen = !screen && FittedText::Cut(*screenDc, title, screenRoom) == title;
-        m_shownTitles[k] = wholeOnScreen ? title : FittedText::Cut(dc, title, titleRoom);
-        const wxSize extent = dc.GetTextExtent(m_shownTitles[k]);
-        input.titleExtent.x = std::max(input.titleExtent.x, extent.x);
-        input.titleExtent.y = std::max(input.titleExtent.y, extent.y);
-    }
+    input.titleExtent = FitTitles(dc, screen, input.ppiX);
     input.pointCount = m_owner->GetMaxX();
     m_layoutLabels.Use(m_owner->m_series, input.pointCount, TextMeasureKey::Of(dc));
     input.labelWidth = m_layoutLabels.Widest(MeasureOn(dc));

@@ -95,6 +95,9 @@ private:
     // The room for a value-axis title on the screen, in screenDc's units.
     static int ScreenTitleRoom(wxDC& screenDc);
     void LayoutPie(wxDC& dc);
+    // Cuts the value-axis titles to the room the layout gives them; their
+    // largest width and height as shown.
+    wxSize FitTitles(wxDC& dc, bool screen, int ppiX);
     void LayoutAxes(wxDC& dc, bool screen);
     bool DrawBars(wxDC* dc, bool printing, unsigned from, unsigned to, bool withDepth);
     // Clamps the range to the points and widens the plot; false when nothing is to be drawn.

@@ -50,6 +50,49 @@ TEST(LayoutGeometry, TitlesKeepThePlotWithinHalfTheSurface)
     }
 }
 
+// On a page the plot runs from x to the page width - x - 100: the widest
+// title a page allows leaves the plot more than its share, one unit wider
+// leaves no more.
+TEST(LayoutGeometry, PageTitlesLeaveThePlotItsShare)
+{
+    struct Case
+    {
+        int page;
+        double share;
+        int widest;
+    };
+    // 44000: an A4 landscape page in the units a page is drawn in.
+    const Case cases[] = {{44000, 0.5, 399},  {44000, 0.25, 600}, {44006, 0.25, 600}, {44000, 0, 802},
+                          {20000, 0.5, 179},  {4000, 0.5, 33},    {2000, 0.25, 23}};
+    for (const Case& c : cases)
+    {
+        const int widest = PageTitleWidth(c.page, kPageResolution, c.share);
+        EXPECT_EQ(c.widest, widest) << c.page << " share " << c.share;
+        AxisLayoutInput input;
+        input.ppiX = kPageResolution;
+        input.titleExtent = wxSize(widest, 40);
+        const int kept = Trunc(c.share * c.page);
+        EXPECT_GT(WidenPlot(AxisPlotRect(input).x, 0, c.page, true), kept) << c.page << " share " << c.share;
+        input.titleExtent.x = widest + 1;
+        EXPECT_LE(WidenPlot(AxisPlotRect(input).x, 0, c.page, true), kept) << c.page << " share " << c.share;
+    }
+}
+
+// A page too narrow for any title: nothing fits, and the plot never runs backwards.
+TEST(LayoutGeometry, NarrowPagesHoldNoTitle)
+{
+    for (int page : {0, 99, 100, 150, 199, 200, 201})
+    {
+        for (double share : {0.0, 0.25, 0.5})
+        {
+            EXPECT_EQ(0, PageTitleWidth(page, kPageResolution, share)) << page << " share " << share;
+            AxisLayoutInput input;
+            input.ppiX = kPageResolution;
+            EXPECT_GE(WidenPlot(AxisPlotRect(input).x, 0, page, true), 0) << page;
+        }
+    }
+}
+
 // A page is measured at its own scale and drawn at a far smaller one: its
 // width counts many more drawn units than measured ones.
 TEST(LayoutGeometry, PageWidthInDrawnUnits)
@@ -187,7 +230,13 @@ INSTANTIATE_TEST_SUITE_P(Widths, WidenPlotTest,
                                            WidenCase{300, 5000, 2001, false, 5000},
                                            // a page: the right margin is the left one plus 100
                                            WidenCase{300, 5000, 2001, true, 1302},
-                                           WidenCase{300, 100, 2001, true, 1302}));
+                                           WidenCase{300, 100, 2001, true, 1302},
+                                           // a left edge at about half the page: no width, never less
+                                           WidenCase{950, 100, 2001, true, 2},
+                                           WidenCase{951, 100, 2002, true, 1},
+                                           WidenCase{951, 100, 2001, true, 0},
+                                           WidenCase{952, 100, 2001, true, 0},
+                                           WidenCase{5000, 100, 2001, true, 0}));
 
 TEST(LayoutGeometry, ValueAxisOfTheWorkedExample)
 {
@@ -227,12 +276,6 @@ TEST(LayoutGeometry, ResolutionScales)
     EXPECT_EQ(39, ResolutionScale(600, 0.065));
     EXPECT_EQ(3, ResolutionScale(600, 0.005));
     EXPECT_EQ(0, ResolutionScale(96, 0.005));
-}
-
-TEST(LayoutGeometry, MenuOpensInTheControlsCoordinates)
-{
-    EXPECT_EQ(wxPoint(90, 80), MenuPosition(wxPoint(120, 80), 30, 0));
-    EXPECT_EQ(wxPoint(120, 40), MenuPosition(wxPoint(120, 80), 0, 40));
 }
 
 TEST(LayoutGeometry, TitleSitsAtTheTopOverThePlotsLeftEdge)

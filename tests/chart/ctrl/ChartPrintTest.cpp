@@ -351,13 +351,22 @@ TEST_F(ChartPrint, PreviewOpensLandscapeA4WithItsPageCount)
 struct TextPage
 {
     std::vector<TextRecordingDC::DrawnText> texts;
-    wxSize size;        // in device pixels
-    int plotLeft = 0;   // the plot's left edge in device pixels
+    wxSize size;         // in device pixels
+    int plotLeft = 0;    // the plot's left edge in device pixels
+    int plotRight = 0;   // and its right edge
 
     const TextRecordingDC::DrawnText* Find(const wxString& wanted) const
     {
         for (const auto& text : texts)
             if (text.text == wanted)
+                return &text;
+        return nullptr;
+    }
+
+    const TextRecordingDC::DrawnText* FindStart(const wxString& start) const
+    {
+        for (const auto& text : texts)
+            if (text.text.StartsWith(start))
                 return &text;
         return nullptr;
     }
@@ -375,6 +384,7 @@ TextPage RecordPage(wxDC& dc, CMyChartCtrl* chart, const Print& print)
     page.size = dc.GetSize();
     // The page keeps the scale the chart was drawn at.
     page.plotLeft = dc.LogicalToDeviceX(chart->m_chartWindow->GetPlotRect().x);
+    page.plotRight = dc.LogicalToDeviceX(chart->m_chartWindow->GetPlotRect().GetRight());
     return page;
 }
 
@@ -437,6 +447,58 @@ void PrintTo(const PageDevice& device, std::ostream* out)
     *out << device.name;
 }
 
+TextPage PreviewedPage(CMyChartCtrl* chart, wxWindow* parent, int zoom)
+{
+    wxPrintData data = LandscapeA4();
+    RecordedPreview preview(chart, &data);
+    auto* canvas = new wxPreviewCanvas(&preview, parent);
+    preview.SetCanvas(canvas);
+    const TextPage page = preview.Render(zoom);
+    canvas->Destroy();
+    testsupport::PumpEvents();
+    return page;
+}
+
+TextPage PostScriptPage(CMyChartCtrl* chart)
+{
+    wxPrintData data = LandscapeA4();
+    data.SetFilename(wxFileName::CreateTempFileName("chartpage"));
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    wxPostScriptDC dc(data);
+    MyChartPrintout printout(1, nullptr, chart);
+    const TextPage page = RecordPage(dc, chart, [&](wxDC& recording) {
+        PageRun::Prepare(printout, recording, dc.GetResolution(), dc.GetSize());
+        recording.StartDoc("chart");
+        recording.StartPage();
+        const bool printed = printout.OnPrintPage(1);
+        recording.EndPage();
+        recording.EndDoc();
+        return printed;
+    });
+    wxRemoveFile(data.GetFilename());
+    return page;
+}
+
+// The texts of the chart's first page on device; a preview's canvas is made in parent.
+TextPage PrintedTextsOn(const PageDevice& device, CMyChartCtrl* chart, wxWindow* parent)
+{
+    switch (device.kind)
+    {
+    case PageKind::Preview:
+        return PreviewedPage(chart, parent, device.previewZoom);
+    case PageKind::PostScript:
+        return PostScriptPage(chart);
+    case PageKind::Printer600:
+        break;
+    }
+    MyChartPrintout printout(1, nullptr, chart);
+    PageRun run(printout, kPrinter600);
+    return RecordPage(run.DC(), chart, [&](wxDC& recording) {
+        printout.SetDC(&recording);
+        return printout.OnPrintPage(1);
+    });
+}
+
 class PrintedTexts : public ChartPrint, public ::testing::WithParamInterface<PageDevice>
 {
 protected:
@@ -463,57 +525,7 @@ protected:
         EXPECT_EQ(nullptr, page.Find(FittedText::Ellipsis()));
     }
 
-    TextPage PrintedPage()
-    {
-        switch (GetParam().kind)
-        {
-        case PageKind::Preview:
-            return Previewed();
-        case PageKind::PostScript:
-            return PostScript();
-        case PageKind::Printer600:
-            break;
-        }
-        MyChartPrintout printout(1, nullptr, m_chart);
-        PageRun run(printout, kPrinter600);
-        return RecordPage(run.DC(), m_chart, [&](wxDC& recording) {
-            printout.SetDC(&recording);
-            return printout.OnPrintPage(1);
-        });
-    }
-
-private:
-    TextPage Previewed()
-    {
-        wxPrintData data = LandscapeA4();
-        RecordedPreview preview(m_chart, &data);
-        auto* canvas = new wxPreviewCanvas(&preview, m_frame);
-        preview.SetCanvas(canvas);
-        const TextPage page = preview.Render(GetParam().previewZoom);
-        canvas->Destroy();
-        testsupport::PumpEvents();
-        return page;
-    }
-
-    TextPage PostScript()
-    {
-        wxPrintData data = LandscapeA4();
-        data.SetFilename(wxFileName::CreateTempFileName("chartpage"));
-        data.SetPrintMode(wxPRINT_MODE_FILE);
-        wxPostScriptDC dc(data);
-        MyChartPrintout printout(1, nullptr, m_chart);
-        const TextPage page = RecordPage(dc, m_chart, [&](wxDC& recording) {
-            PageRun::Prepare(printout, recording, dc.GetResolution(), dc.GetSize());
-            recording.StartDoc("chart");
-            recording.StartPage();
-            const bool printed = printout.OnPrintPage(1);
-            recording.EndPage();
-            recording.EndDoc();
-            return printed;
-        });
-        wxRemoveFile(data.GetFilename());
-        return page;
-    }
+    TextPage PrintedPage() { return PrintedTextsOn(GetParam(), m_chart, m_frame); }
 };
 
 TEST_P(PrintedTexts, ValueAxisShowsEveryNumberWhole)
@@ -531,25 +543,85 @@ TEST_P(PrintedTexts, ValueAxisShowsEveryNumberWhole)
     EXPECT_LT(page.plotLeft, page.size.x / 2);
 }
 
-// The longest titles the pages make: numbers of sixteen digits and a unit as
-// long as the Project page takes. What the screen shows whole, a page prints
-// whole, though half a page holds fewer characters of its larger font.
-TEST_P(PrintedTexts, EveryTitleTheScreenShowsWholePrintsWhole)
+// The widest titles the project's fields and values allow: numbers of
+// sixteen digits and a unit of 20 characters, the Unit field's bound. Half a
+// page holds fewer of the page's larger characters than half the screen: the
+// titles are cut so that the plot keeps its room and runs left to right.
+struct WidestCase
 {
+    const char* unit;
+    double value;
+};
+
+void PrintTo(const WidestCase& c, std::ostream* out)
+{
+    *out << c.unit << " " << std::fixed << c.value;
+}
+
+class PrintedWidestTitles : public ChartPrint,
+                            public ::testing::WithParamInterface<std::tuple<PageDevice, WidestCase>>
+{
+};
+
+TEST_P(PrintedWidestTitles, LeaveThePlotItsRoomWithTheDatesInOrder)
+{
+    const WidestCase& c = std::get<1>(GetParam());
     m_chart->m_chartType = CHART_LINE;
     m_chart->m_title = "Consumption";
-    m_chart->m_unit = "Kilowattstunden/Haus";
+    m_chart->m_unit = c.unit;
+    std::vector<wxString> dates;
     for (int i = 0; i < 24; ++i)
-        m_chart->AddPoints(-9.0e14 + i * 7.5e13, wxString::Format("%02d.2025", i % 12 + 1), 0);
+    {
+        dates.push_back(wxString::Format("%02d.%d", i % 12 + 1, 2025 + i / 12));
+        m_chart->AddPoints(i == 5 ? c.value : 1000.0 + i, dates.back(), 0);
+    }
     m_chart->RecalcChart();
     m_chart->m_chartWindow->CalcLayout(nullptr);
-    for (int k = 0; k < 12; ++k)
-        ASSERT_EQ(m_chart->m_yTitles[k], m_chart->m_chartWindow->ShownTitle(k)) << "cut on the screen";
-    ASSERT_GE(m_chart->m_yTitles[0].length(), 39u) << m_chart->m_yTitles[0];
+    ASSERT_EQ(m_chart->m_yTitles[11], m_chart->m_chartWindow->ShownTitle(11)) << "whole on the screen";
 
-    const TextPage page = PrintedPage();
-    ExpectEveryTitleWhole(page);
+    const TextPage page = PrintedTextsOn(std::get<0>(GetParam()), m_chart, m_frame);
+    // More than a quarter of the page, but for the rounding to device pixels.
+    EXPECT_GT(page.plotRight - page.plotLeft, page.size.x / 4 - page.size.x / 200)
+        << "plot " << page.plotLeft << ".." << page.plotRight;
+    int lastCentre = page.plotLeft;
+    for (const wxString& date : dates)
+    {
+        const TextRecordingDC::DrawnText* label = page.Find(date);
+        ASSERT_NE(nullptr, label) << date;
+        const int centre = label->device.x + label->deviceWidth / 2;
+        EXPECT_GT(centre, lastCentre) << date;
+        lastCentre = centre;
+    }
+    EXPECT_LE(lastCentre, page.plotRight);
+    // The value-axis titles come first, each whole or a start of it with "…".
+    ASSERT_GE(page.texts.size(), 12u);
+    for (int k = 0; k < 12; ++k)
+    {
+        const wxString& title = m_chart->m_yTitles[k];
+        const TextRecordingDC::DrawnText& printed = page.texts[k];
+        wxString start;
+        EXPECT_TRUE(printed.text == title ||
+                    (printed.text.EndsWith(FittedText::Ellipsis(), &start) && title.StartsWith(start)))
+            << printed.text << " for " << title;
+        EXPECT_LE(printed.device.x + printed.deviceWidth, page.plotLeft) << printed.text;
+    }
+    EXPECT_NE(nullptr, page.Find("Consumption"));
+    EXPECT_NE(nullptr, page.Find(m_chart->m_seriesName[0]));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPageDevice, PrintedWidestTitles,
+    ::testing::Combine(::testing::Values(PageDevice{"Preview30", PageKind::Preview, 30},
+                                         PageDevice{"Preview100", PageKind::Preview, 100},
+                                         PageDevice{"Preview200", PageKind::Preview, 200},
+                                         PageDevice{"PostScript", PageKind::PostScript, 0},
+                                         PageDevice{"Printer600", PageKind::Printer600, 0}),
+                       ::testing::Values(WidestCase{"WWWWWWWWWWWWWWWWWWWW", 999999999999999.99},
+                                         WidestCase{"WWWWWWWWWWWWWWWWWWWW", -999999999999999.99},
+                                         WidestCase{"Kilowattstunden/Haus", -900000000000000.0})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index);
+    });
 
 // wxPostScriptDC measures no text without its font metric files, which
 // Debian does not ship: a cut is left to the pages that measure.
@@ -572,6 +644,8 @@ TEST_P(PrintedLongText, UnitIsCutSoThePlotStartsWithinHalfThePage)
     EXPECT_EQ(12, cut);
     EXPECT_GT(page.plotLeft, page.size.x / 10) << "the cut titles take their room";
     EXPECT_LE(page.plotLeft, page.size.x / 2);
+    // Titles the screen cuts leave the plot half the page, as on the screen.
+    EXPECT_GE(page.plotRight - page.plotLeft, page.size.x / 2 - page.size.x / 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPageDevice, PrintedTexts,
@@ -602,6 +676,58 @@ TEST_P(PrintedLongText, TitleIsCutFromThePlotToThePageEdge)
     }
     EXPECT_EQ(1, titles);
     EXPECT_GT(page.plotLeft, page.size.x / 10);
+}
+
+// What the screen shows whole a page keeps as whole as it can; what the
+// screen cuts, the page cuts to the room that leaves its plot half the page.
+// The two titles differ by one character at the edge of the screen's room.
+TEST_P(PrintedLongText, ATitleTheScreenShowsWholeKeepsMoreOfItselfThanOneItCuts)
+{
+    FillSales("Euro");
+    CMyChartWindow* canvas = m_chart->m_chartWindow;
+    const auto wholeOnScreen = [&](size_t length) {
+        m_chart->m_unit = wxString(wxUniChar('k'), length);
+        m_chart->RecalcChart();
+        canvas->CalcLayout(nullptr);
+        for (int k = 0; k < 12; ++k)
+            if (canvas->ShownTitle(k) != m_chart->m_yTitles[k])
+                return false;
+        return true;
+    };
+    size_t whole = 0, cut = 4000;
+    ASSERT_TRUE(wholeOnScreen(whole));
+    ASSERT_FALSE(wholeOnScreen(cut));
+    while (cut - whole > 1)
+    {
+        const size_t middle = (whole + cut) / 2;
+        (wholeOnScreen(middle) ? whole : cut) = middle;
+    }
+
+    // The page's titles, with the canvas left laid out for the screen.
+    const auto printedTitles = [&](size_t length) {
+        wholeOnScreen(length);
+        const TextPage page = PrintedPage();
+        canvas->CalcLayout(nullptr);
+        EXPECT_GE(page.texts.size(), 12u);
+        return std::vector<TextRecordingDC::DrawnText>(page.texts.begin(),
+                                                       page.texts.begin() + std::min<size_t>(12, page.texts.size()));
+    };
+    const std::vector<TextRecordingDC::DrawnText> within = printedTitles(whole);
+    const std::vector<TextRecordingDC::DrawnText> past = printedTitles(cut);
+    ASSERT_EQ(12u, within.size());
+    ASSERT_EQ(12u, past.size());
+    int cutOnScreen = 0;
+    for (int k = 0; k < 12; ++k)
+    {
+        if (canvas->ShownTitle(k) == m_chart->m_yTitles[k])
+            continue;
+        ++cutOnScreen;
+        EXPECT_TRUE(past[k].text.EndsWith(FittedText::Ellipsis())) << past[k].text;
+        // Half as much room again: many more characters than the one added.
+        EXPECT_GT(within[k].text.length(), past[k].text.length() + 4)
+            << within[k].text << " | " << past[k].text;
+    }
+    EXPECT_GT(cutOnScreen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMeasuringPage, PrintedLongText,
