@@ -664,6 +664,28 @@ TEST_F(ProjectFieldsDropClipboardInputTest, TheTitleMovedOntoTheUnitIsRefusedAnd
     EXPECT_EQ(testsupport::ReadFileBytes(after), testsupport::ReadFileBytes(before));
 }
 
+// Part of a full unit moved to its end: for a moment the unit holds the
+// text twice, yet the move is taken whole and nothing is lost.
+TEST_F(ProjectFieldsDropClipboardInputTest, TextMovedWithinAFullFieldIsTakenWhole)
+{
+    Project().Unit = "ABCDEFGHIJKLMNOPQRST";
+    ASSERT_EQ(Project().Unit.length(), static_cast<size_t>(ProjectLimits::kUnitFieldLength));
+    ProjectTab()->LoadFromProject();
+    m_frame->SetModified(false);
+    wxTextCtrl* unit = ProjectTab()->m_unitText;
+    Focus(unit);
+    unit->SetSelection(0, 5);
+    testsupport::PumpEvents();
+    ASSERT_TRUE(DragSelected(unit, unit, true));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return unit->GetValue() != "ABCDEFGHIJKLMNOPQRST"; }))
+        << "the move was not taken";
+    testsupport::PumpEvents();
+    EXPECT_EQ(unit->GetValue(), "FGHIJKLMNOPQRSTABCDE");
+    LeaveAndReturn();
+    EXPECT_EQ(Project().Unit, "FGHIJKLMNOPQRSTABCDE");
+    EXPECT_TRUE(m_frame->m_modified);
+}
+
 TEST_F(ProjectFieldsDropClipboardInputTest, AMiddleClickIntoAnUnfocusedFieldIsHeldAsAPaste)
 {
     m_frame->SetModified(false);
