@@ -37,8 +37,9 @@ private:
     // The text and selection as they are before the user changes them.
     void Remember();
     void OnBeforeChange(wxEvent& event);
-    // A paste, a middle click or a drop.
+    // A paste or a middle click.
     void OnPaste(wxEvent& event);
+    // A drop, before the toolkit takes it.
     void OnDrop(wxNotifyEvent& event);
     void OnKey(wxKeyEvent& event);
     void OnFocusLost(wxFocusEvent& event);
