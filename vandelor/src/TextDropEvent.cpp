@@ -32,7 +32,7 @@ struct Gtk
     int (*selectedAction)(void*) = Find<decltype(selectedAction)>("gdk_drag_context_get_selected_action");
     void* (*sourceWidget)(void*) = Find<decltype(sourceWidget)>("gtk_drag_get_source_widget");
     char* (*selectionText)(void*) = Find<decltype(selectionText)>("gtk_selection_data_get_text");
-    void (*free)(void*) = Find<decltype(free)>("g_free");
+    void (*gFree)(void*) = Find<decltype(gFree)>("g_free");
     int (*isA)(void*, size_t) = Find<decltype(isA)>("g_type_check_instance_is_a");
     size_t (*entryType)() = Find<decltype(entryType)>("gtk_entry_get_type");
     void (*layoutOffsets)(void*, int*, int*) = Find<decltype(layoutOffsets)>("gtk_entry_get_layout_offsets");
@@ -49,7 +49,7 @@ struct Gtk
     }
     bool CanRefuse() const
     {
-        return stopEmission && finish && selectedAction && sourceWidget && selectionText && free && isA && entryType
+        return stopEmission && finish && selectedAction && sourceWidget && selectionText && gFree && isA && entryType
             && layoutOffsets && layout && textIndex && entryText && firstLine && xToIndex;
     }
 };
@@ -89,7 +89,7 @@ void OnDataReceived(void* widget, void* context, int x, int, void* data, unsigne
         event.SetString(CTextDropEvent::After(text->GetValue(), from, to, DropPosition(gtk, widget, x),
                                               wxString::FromUTF8(dropped), moveWithin));
         event.SetInt(moveWithin);
-        gtk.free(dropped);
+        gtk.gFree(dropped);
     }
     else
         event.SetString(text->GetValue());
