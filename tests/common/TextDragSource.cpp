@@ -61,31 +61,55 @@ TextDragSource::~TextDragSource()
     testsupport::PumpEvents();
 }
 
-bool TextDragSource::DropOnto(wxWindow* target)
+bool TextDragSource::DropOnto(wxWindow* target, bool move)
 {
     m_text->SelectAll();
     testsupport::PumpEvents();
+    return DragSelected(m_text, target, move);
+}
+
+wxString TextDragSource::Text() const
+{
+    return m_text->GetValue();
+}
+
+bool DragSelected(wxTextCtrl* from, wxWindow* target, bool move)
+{
     // On the middle of the selected text, wherever the toolkit's padding
     // and the font put it.
-    const wxRect field = m_text->GetScreenRect();
+    long first = 0;
+    long last = 0;
+    from->GetSelection(&first, &last);
+    const wxRect field = from->GetScreenRect();
     int textLeft = 0;
     int textTop = 0;
-    TextOffsets(m_text, &textLeft, &textTop);
-    const int textWidth = std::min(m_text->GetTextExtent(m_text->GetValue()).x, field.GetWidth() - 2 * textLeft);
-    const wxPoint from(field.GetLeft() + textLeft + textWidth / 2, Centre(field).y);
+    TextOffsets(from, &textLeft, &textTop);
+    const wxString value = from->GetValue();
+    const int shown = field.GetWidth() - 2 * textLeft;
+    const int left = std::min(from->GetTextExtent(value.Left(first)).x, shown);
+    const int right = std::min(from->GetTextExtent(value.Left(last)).x, shown);
+    const int middle = (left + right) / 2;
+    const wxPoint start(field.GetLeft() + textLeft + middle, Centre(field).y);
     const wxPoint to = Centre(target->GetScreenRect());
     int motions = 0;
     const GtkLookup& gtk = GtkLookup::Get();
     const unsigned long watch = gtk.Watch(target->GetHandle(), "drag-motion", &CountMotion, &motions);
     wxUIActionSimulator sim;
-    bool reached = MoveTo(sim, from);
+    bool reached = MoveTo(sim, start);
     sim.MouseDown();
     testsupport::PumpEvents();
     for (int step = 1; step <= kSteps && reached; ++step)
-        reached = MoveTo(sim, from + (to - from) * step / kSteps);
+    {
+        reached = MoveTo(sim, start + (to - start) * step / kSteps);
+        // Not at the press: Shift and a press on selected text extend the selection.
+        if (move && step == 2)
+            sim.KeyDown(WXK_SHIFT);
+    }
     // A last small move over the target, for the drag to be seen there.
     reached = reached && MoveTo(sim, to + wxSize(1, 0)) && testsupport::WaitFor([&] { return motions > 0; });
     sim.MouseUp();
+    if (move)
+        sim.KeyUp(WXK_SHIFT);
     testsupport::PumpEvents();
     gtk.Disconnect(target->GetHandle(), watch);
     return reached;

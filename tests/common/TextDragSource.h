@@ -19,15 +19,21 @@ public:
     TextDragSource(const TextDragSource&) = delete;
     TextDragSource& operator=(const TextDragSource&) = delete;
 
-    // Presses on the selected text, moves in small steps onto the middle of
-    // target and, once the toolkit saw the drag over it, releases; false if
-    // the drag never reached it.
-    bool DropOnto(wxWindow* target);
+    // Drags the whole text onto target as DragSelected does.
+    bool DropOnto(wxWindow* target, bool move = false);
+    // The text the window holds now.
+    wxString Text() const;
 
 private:
     wxFrame* m_frame;
     wxTextCtrl* m_text;
 };
+
+// Presses on the text selected in from, moves in small steps onto the
+// middle of target and, once the toolkit saw the drag over it, releases;
+// false if the drag never reached it. With move, Shift is held on the way,
+// as a user moves text instead of copying it.
+bool DragSelected(wxTextCtrl* from, wxWindow* target, bool move = false);
 
 // A middle click with the real pointer on the middle of target: the toolkit
 // pastes the text selected on the display (the PRIMARY selection) there.

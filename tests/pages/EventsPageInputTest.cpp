@@ -426,6 +426,43 @@ TEST_F(EventsReasonFieldClipboardInputTest, AMiddleClickOrADropIntoAReasonIsHeld
     ExpectSavedAndReopened();
 }
 
+// Text moved (Shift held) from another window into an open reason: one the
+// reason refuses stays in that window, one it takes leaves it.
+TEST_F(EventsReasonFieldClipboardInputTest, AMoveIntoAReasonTakesFromTheOtherWindowOnlyWhatTheReasonTakes)
+{
+    const size_t room = ProjectLimits::kMaxReasonLength - wxString("event 2").length();
+    const struct
+    {
+        wxString text;
+        wxString why;
+    } cases[] = {
+        {wxString('d', room + 1),
+         "\"Event reason\" takes at most 1000 characters, and the change would make it 1001 characters long."},
+        {kUncarried[0], "a project file cannot carry the character U+001B in \"Event reason\"."},
+        {wxString('d', room), ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%zu characters", c.text.length()));
+        const wxString old = m_grid->GetCellValue(2, COL_REASON);
+        wxTextCtrl* text = OpenReason(2);
+        ASSERT_TRUE(text);
+        TextDragSource source(c.text);
+        {
+            MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+            ASSERT_TRUE(source.DropOnto(text, true));
+            ExpectBroughtIn(text, old, c.text, c.why, answer);
+        }
+        EXPECT_TRUE(testsupport::WaitFor([&] { return source.Text() == (c.why.empty() ? "" : c.text); }))
+            << "the other window holds \"" << source.Text() << "\"";
+        const wxString shown = text->GetValue();
+        CloseEditor();
+        EXPECT_EQ(Project().Events[2].Title, shown);
+        EXPECT_EQ(Modified(), c.why.empty());
+    }
+    ExpectSavedAndReopened();
+}
+
 // The text the grid gives the next reason it opens is the file's, however
 // long, even after the user typed into another reason.
 TEST_F(EventsReasonFieldClipboardInputTest, AReasonOpenedAfterAnotherWasTypedIntoIsShownWhole)

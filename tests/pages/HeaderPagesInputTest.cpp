@@ -559,6 +559,7 @@ protected:
         wxTextCtrl* field = c.title ? ProjectTab()->m_titleText : ProjectTab()->m_unitText;
         const wxString old = field->GetValue();
         const bool modified = m_frame->m_modified;
+        const bool edited = field->IsModified();
         ProjectTab()->m_trendRangeSlider->SetFocus();
         testsupport::PumpEvents();
         {
@@ -567,6 +568,7 @@ protected:
             ExpectBroughtIn(field, old, c.text, c.why, answer);
             if (!c.why.empty())
             {
+                EXPECT_EQ(field->IsModified(), edited) << "a refused text counts as an edit";
                 EXPECT_EQ(m_frame->m_modified, modified);
                 EXPECT_EQ(m_frame->GetTitle().EndsWith("*"), modified) << m_frame->GetTitle();
             }
@@ -598,6 +600,90 @@ TEST_F(ProjectFieldsDropClipboardInputTest, TextDroppedOntoTheTitleIsHeldAsAPast
         Expect(c, [&](wxTextCtrl* field) { ASSERT_TRUE(source.DropOnto(field)); });
     }
     ExpectSavedAndReopened();
+}
+
+// A move from another window that a field refuses takes nothing from that
+// window; a move or a copy the field takes goes in as before.
+TEST_F(ProjectFieldsDropClipboardInputTest, AMoveTheFieldRefusesLeavesTheOtherWindowItsText)
+{
+    m_frame->SetModified(false);
+    const size_t unitRoom = ProjectLimits::kUnitFieldLength - wxString("kEUR").length();
+    const struct
+    {
+        Case c;
+        bool move;
+    } cases[] = {
+        {{false, wxString('m', unitRoom + 1), TooLong(false, ProjectLimits::kUnitFieldLength + 1)}, true},
+        {{true, wxString("Coloured \x1b[31mred\x1b[0m text"),
+          "a project file cannot carry the character U+001B in \"Title of Project\"."},
+         true},
+        {{true, " 2027", ""}, true},
+        {{false, wxString('m', unitRoom), ""}, false},
+    };
+    for (const auto& moved : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%s of %zu characters", moved.move ? "move" : "copy", moved.c.text.length()));
+        TextDragSource source(moved.c.text);
+        Expect(moved.c, [&](wxTextCtrl* field) { ASSERT_TRUE(source.DropOnto(field, moved.move)); });
+        const bool taken = moved.c.why.empty() && moved.move;
+        EXPECT_TRUE(testsupport::WaitFor([&] { return source.Text() == (taken ? "" : moved.c.text); }))
+            << "the other window holds \"" << source.Text() << "\"";
+    }
+    ExpectSavedAndReopened();
+}
+
+// The whole title moved onto the unit with Shift held: the unit refuses it,
+// and the title, the project and its saved file stay as they were.
+TEST_F(ProjectFieldsDropClipboardInputTest, TheTitleMovedOntoTheUnitIsRefusedAndKept)
+{
+    const wxString before = m_app.Home() + "/before.vdr";
+    const wxString after = m_app.Home() + "/after.vdr";
+    ASSERT_TRUE(Project().Save(before));
+    m_frame->SetModified(false);
+    wxTextCtrl* title = ProjectTab()->m_titleText;
+    wxTextCtrl* unit = ProjectTab()->m_unitText;
+    Focus(title);
+    title->SelectAll();
+    testsupport::PumpEvents();
+    {
+        MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
+        ASSERT_TRUE(DragSelected(title, unit, true));
+        ExpectBroughtIn(unit, "kEUR", "Garden centre sales", TooLong(false, 23), answer);
+    }
+    // A move deletes at its source only after the drop was answered.
+    testsupport::PumpEvents();
+    EXPECT_EQ(title->GetValue(), "Garden centre sales");
+    EXPECT_FALSE(title->IsModified());
+    EXPECT_FALSE(unit->IsModified());
+    LeaveAndReturn();
+    EXPECT_EQ(Project().Title, "Garden centre sales");
+    EXPECT_EQ(Project().Unit, "kEUR");
+    EXPECT_FALSE(m_frame->m_modified);
+    EXPECT_FALSE(m_frame->GetTitle().EndsWith("*")) << m_frame->GetTitle();
+    ASSERT_TRUE(Project().Save(after));
+    EXPECT_EQ(testsupport::ReadFileBytes(after), testsupport::ReadFileBytes(before));
+}
+
+// Part of a full unit moved to its end: for a moment the unit holds the
+// text twice, yet the move is taken whole and nothing is lost.
+TEST_F(ProjectFieldsDropClipboardInputTest, TextMovedWithinAFullFieldIsTakenWhole)
+{
+    Project().Unit = "ABCDEFGHIJKLMNOPQRST";
+    ASSERT_EQ(Project().Unit.length(), static_cast<size_t>(ProjectLimits::kUnitFieldLength));
+    ProjectTab()->LoadFromProject();
+    m_frame->SetModified(false);
+    wxTextCtrl* unit = ProjectTab()->m_unitText;
+    Focus(unit);
+    unit->SetSelection(0, 5);
+    testsupport::PumpEvents();
+    ASSERT_TRUE(DragSelected(unit, unit, true));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return unit->GetValue() != "ABCDEFGHIJKLMNOPQRST"; }))
+        << "the move was not taken";
+    testsupport::PumpEvents();
+    EXPECT_EQ(unit->GetValue(), "FGHIJKLMNOPQRSTABCDE");
+    LeaveAndReturn();
+    EXPECT_EQ(Project().Unit, "FGHIJKLMNOPQRSTABCDE");
+    EXPECT_TRUE(m_frame->m_modified);
 }
 
 TEST_F(ProjectFieldsDropClipboardInputTest, AMiddleClickIntoAnUnfocusedFieldIsHeldAsAPaste)
@@ -645,6 +731,7 @@ TEST_F(ProjectFieldsClipboardInputTest, APasteBeyondAFieldsBoundKeepsItsTextAndS
         SCOPED_TRACE(wxString::Format("%s of %zu characters", c.title ? "title" : "unit", c.pasted.length()));
         wxTextCtrl* field = c.title ? ProjectTab()->m_titleText : ProjectTab()->m_unitText;
         const wxString old = field->GetValue();
+        const bool edited = field->IsModified();
         Focus(field);
         m_sim.Char('a', wxMOD_CONTROL);
         testsupport::PumpEvents();
@@ -666,6 +753,7 @@ TEST_F(ProjectFieldsClipboardInputTest, APasteBeyondAFieldsBoundKeepsItsTextAndS
                                        c.title ? ProjectLimits::kTitleFieldLength : ProjectLimits::kUnitFieldLength,
                                        c.pasted.length()));
             EXPECT_EQ(field->GetValue(), old);
+            EXPECT_EQ(field->IsModified(), edited) << "a refused paste counts as an edit";
         }
         LeaveAndReturn();
         EXPECT_EQ(c.title ? Project().Title : Project().Unit, c.taken ? c.pasted : old);

@@ -52,7 +52,7 @@ void CTextFieldGuard::SetWindow(wxWindow* window)
     Bind(wxEVT_TEXT_PASTE, &CTextFieldGuard::OnPaste, this);
     Bind(wxEVT_MIDDLE_DOWN, &CTextFieldGuard::OnPaste, this);
     CTextDropEvent::Send(text);
-    Bind(EVT_TEXT_DROP, &CTextFieldGuard::OnPaste, this);
+    Bind(EVT_TEXT_DROP, &CTextFieldGuard::OnDrop, this);
     Bind(wxEVT_LEFT_DOWN, &CTextFieldGuard::OnBeforeChange, this);
     Bind(wxEVT_KILL_FOCUS, &CTextFieldGuard::OnFocusLost, this);
     Bind(wxEVT_SHOW, &CTextFieldGuard::OnShown, this);
@@ -124,10 +124,32 @@ void CTextFieldGuard::OnPaste(wxEvent& event)
     m_userChanging = true;
 }
 
+// Judged before the toolkit takes the drop: one refused there is refused as
+// a drop, so that the source, told nothing was taken, keeps its text.
+void CTextFieldGuard::OnDrop(wxNotifyEvent& event)
+{
+    event.Skip();
+    Remember();
+    m_userChanging = true;
+    const wxString why = Refusal(m_accepted, event.GetString(), m_maxLength, m_field);
+    if (!why.empty())
+    {
+        event.Veto();
+        Tell(why);
+        return;
+    }
+    m_pasting = true;
+    // Moved within the field, the text goes in before it leaves where it
+    // was: the field is longer for that moment only.
+    m_movingWithin = event.GetInt() != 0;
+    if (m_movingWithin)
+        CallAfter([this] { m_movingWithin = false; });
+}
+
 void CTextFieldGuard::OnText(wxCommandEvent& event)
 {
     const wxString now = Text()->GetValue();
-    if (!m_userChanging || now == m_given)
+    if (!m_userChanging || now == m_given || m_movingWithin)
     {
         // Set by the program, as a grid sets its editor's text: taken as it
         // is. Back to that text is taken too: Escape in a grid's editor puts
@@ -158,8 +180,15 @@ void CTextFieldGuard::Refuse(const wxString& why)
 {
     wxTextCtrl* text = Text();
     text->ChangeValue(m_accepted);
-    if (m_acceptedModified)
-        text->MarkDirty();
+    // The change refused has marked the field edited, and putting the text
+    // back does not unmark it.
+    text->SetModified(m_acceptedModified);
+    Tell(why);
+}
+
+// The selection comes back and the user hears or reads why.
+void CTextFieldGuard::Tell(const wxString& why)
+{
     const long from = m_from;
     const long to = m_to;
     CallAfter([this, from, to, why] {

@@ -1,6 +1,7 @@
 #ifndef VANDELOR_TEXTFIELDGUARD_H
 #define VANDELOR_TEXTFIELDGUARD_H
 
+#include <wx/event.h>
 #include <wx/validate.h>
 
 class wxTextCtrl;
@@ -36,13 +37,16 @@ private:
     // The text and selection as they are before the user changes them.
     void Remember();
     void OnBeforeChange(wxEvent& event);
-    // A paste, a middle click or a drop.
+    // A paste or a middle click.
     void OnPaste(wxEvent& event);
+    // A drop, before the toolkit takes it.
+    void OnDrop(wxNotifyEvent& event);
     void OnKey(wxKeyEvent& event);
     void OnFocusLost(wxFocusEvent& event);
     void OnShown(wxShowEvent& event);
     void OnText(wxCommandEvent& event);
     void Refuse(const wxString& why);
+    void Tell(const wxString& why);
 
     int m_maxLength;
     wxString m_field;
@@ -56,6 +60,8 @@ private:
     // A key, a paste, a click or a drop in the field came since it last
     // lost the focus: a change now is the user's.
     bool m_userChanging = false;
+    // A drop taken moves text within the field.
+    bool m_movingWithin = false;
 };
 
 #endif
