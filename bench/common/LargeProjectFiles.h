@@ -42,7 +42,7 @@ const LargeProject kQuotedReasons = {"events_999_reason_16250_quotes", 24, 999, 
 const LargeProject kRawGtReasons = {"events_999_reason_16250_gt", 24, 999, 50, 50, 0, 16250, '>'};
 const LargeProject kLetterReasons = {"events_999_reason_16250_letters", 24, 999, 50, 50, 0, 16250, 'a'};
 // A title of tabs, the most the Project tag takes written escaped.
-const LargeProject kTabTitle = {"sample_title_79938_tabs", 24, 2, 50, 50, 0, 0, 0, 79938};
+const LargeProject kTabTitle = {"sample_title_79936_tabs", 24, 2, 50, 50, 0, 0, 0, 79936};
 
 // A text of length characters, words of letters and spaces.
 inline std::string LongText(int length)
