@@ -177,6 +177,10 @@ BENCHMARK_CAPTURE(BM_Open, events_999_reason_16250_letters, kLetterReasons)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_BareXmlLoad, events_999_reason_16250_letters, kLetterReasons)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Open, sample_unit_4, kSampleShortUnit)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BareXmlLoad, sample_unit_4, kSampleShortUnit)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Open, sample_title_79936_tabs, kTabTitle)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_BareXmlLoad, sample_title_79936_tabs, kTabTitle)
