@@ -177,8 +177,9 @@ int main(int argc, char** argv)
     char pattern[] = "/tmp/vandelor-large-XXXXXX";
     g_home = mkdtemp(pattern) ? pattern : "/tmp";
     // Long texts, each after the same project with a short one.
-    for (const LargeProject* project : {&kSampleShortUnit, &kSampleLongUnit, &kThousandLongUnit, &kReasonsShort, &kLongReasons,
-                                        &kValuesShortUnit, &kValuesUnit4000, &kValuesUnit16000, &kValuesUnit399000})
+    for (const LargeProject* project : {&kSampleShortUnit, &kSampleLongUnit, &kTabTitle, &kThousandLongUnit, &kReasonsShort,
+                                        &kLongReasons, &kValuesShortUnit, &kValuesUnit4000, &kValuesUnit16000,
+                                        &kValuesUnit399000})
         benchmark::RegisterBenchmark((std::string("BM_VandelorWith/") + project->name).c_str(),
                                      [project](benchmark::State& state) { BM_VandelorWith(state, *project); })
             ->UseManualTime()

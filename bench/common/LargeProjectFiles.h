@@ -17,6 +17,8 @@ struct LargeProject
     int trendVal;   // trend range
     int unitLength = 0;     // "Euro" when 0, else a text of that many characters
     int reasonLength = 0;   // "e<number>" when 0, else a text of that many characters
+    char reasonChar = 0;    // when set, every reason is reasonLength of it, '"' in single quotes
+    int titleTabs = 0;      // the name as the title when 0, else that many tabs written as "&#9;"
 };
 
 // 100,000 values, 100,000 events, forecast and range 1000: refused now.
@@ -34,6 +36,13 @@ const LargeProject kValuesUnit399000 = {"values_100000_unit_399000", 100000, 0, 
 // 1,000 events whose reasons keep each tag just below 16 KiB.
 const LargeProject kLongReasons = {"events_1000_reason_16000", 24, 1000, 50, 50, 0, 16000};
 const LargeProject kReasonsShort = {"events_1000_reason_4", 24, 1000, 50, 50};
+// Reasons that keep each tag just below 16 KiB while they stand raw; written
+// escaped, as Save writes them, the double quotes and '>' would not.
+const LargeProject kQuotedReasons = {"events_999_reason_16250_quotes", 24, 999, 50, 50, 0, 16250, '"'};
+const LargeProject kRawGtReasons = {"events_999_reason_16250_gt", 24, 999, 50, 50, 0, 16250, '>'};
+const LargeProject kLetterReasons = {"events_999_reason_16250_letters", 24, 999, 50, 50, 0, 16250, 'a'};
+// A title of tabs, the most the Project tag takes written escaped.
+const LargeProject kTabTitle = {"sample_title_79936_tabs", 24, 2, 50, 50, 0, 0, 0, 79936};
 
 // A text of length characters, words of letters and spaces.
 inline std::string LongText(int length)
@@ -71,6 +80,23 @@ inline std::string ReasonOf(int event, int length)
     return fill > 0 ? number + LongText(fill) : number;
 }
 
+// The event's reason as an attribute value, quotes included.
+inline std::string QuotedReason(const LargeProject& project, int event)
+{
+    if (!project.reasonChar)
+        return "\"" + ReasonOf(event, project.reasonLength) + "\"";
+    const std::string quote = project.reasonChar == '"' ? "'" : "\"";
+    return quote + std::string(static_cast<size_t>(project.reasonLength), project.reasonChar) + quote;
+}
+
+inline std::string TitleOf(const LargeProject& project)
+{
+    std::string title;
+    for (int i = 0; i < project.titleTabs; ++i)
+        title += "&#9;";
+    return project.titleTabs > 0 ? title : project.name;
+}
+
 // Writes the project to path; false when the file cannot be written.
 inline bool WriteLargeProject(const LargeProject& project, const std::string& path)
 {
@@ -84,15 +110,15 @@ inline bool WriteLargeProject(const LargeProject& project, const std::string& pa
                  "ChartKind=\"0\" MarkItems=\"0\" TextFont=\"Arial 10\" TextColor=\"#000080\" "
                  "ValueColor=\"#FF0000\" ValueLineColor=\"#FFCCCC\" CalculatedColor=\"#60A000\" "
                  "CalculatedLineColor=\"#90A060\" VLineColor=\"#609060\" AktionColor=\"#E0E0C0\">",
-                 project.name, unit.c_str(), project.trendLen, project.trendVal);
+                 TitleOf(project).c_str(), unit.c_str(), project.trendLen, project.trendVal);
     for (int i = 0; i < project.values; ++i)
         std::fprintf(file, "\n    <line Date=\"%s\" Value=\"%d.%02d\" Inserted=\"0\"/>", IsoDay(i).c_str(),
                      1000 + (i * 37) % 500, i % 100);
     for (int i = 0; i < project.events; ++i)
         std::fprintf(file,
                      "\n    <event Start=\"2000-01-01\" End=\"2999-01-01\" What=\"%d\" When=\"%d\" "
-                     "TrendBase=\"1.0\" Title=\"%s\"/>",
-                     i % 4, i % 7, ReasonOf(i, project.reasonLength).c_str());
+                     "TrendBase=\"1.0\" Title=%s/>",
+                     i % 4, i % 7, QuotedReason(project, i).c_str());
     std::fputs("\n  </Project>\n</vandelor>\n", file);
     return std::fclose(file) == 0;
 }

@@ -5,6 +5,10 @@
 //   build/bin/hostile_file_bench
 //   build/bin/hostile_file_bench --benchmark_filter=text_lines_104KB
 // Peak memory of one shape: /usr/bin/time -v with a filter for it.
+// Files whose texts Save would write escaped, far longer, are loaded beside
+// the bare wxXmlDocument parse of the same file (BareParse):
+//   build/bin/hostile_file_bench --benchmark_filter='events_999|tabs'
+
 #include <benchmark/benchmark.h>
 
 #include "HostileProjectFiles.h"
@@ -19,6 +23,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/xml/xml.h>
 
 namespace
 {
@@ -48,6 +53,24 @@ void ReadBytes(benchmark::State& state, const std::string& path)
         std::string bytes(static_cast<size_t>(file.Length()), '\0');
         benchmark::DoNotOptimize(file.Read(bytes.data(), bytes.size()));
     }
+}
+
+void BareParse(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state)
+    {
+        wxXmlDocument document;
+        benchmark::DoNotOptimize(document.Load(wxString::FromUTF8(path), "UTF-8"));
+    }
+}
+
+// Three loads each, in turn with the bare parse.
+void RegisterEscaped(const LargeProject& project, const std::string& path)
+{
+    benchmark::RegisterBenchmark((std::string("Load/") + project.name).c_str(), Load, path)
+        ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark((std::string("BareParse/") + project.name).c_str(), BareParse, path)
+        ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 void RegisterFile(const std::string& name, const std::string& path)
@@ -80,6 +103,13 @@ int main(int argc, char** argv)
         if (!WriteHostileProject(shape, PathOf(shape.name)))
             return 2;
         RegisterFile(shape.name, PathOf(shape.name));
+    }
+    for (const LargeProject* project : {&kQuotedReasons, &kRawGtReasons, &kLetterReasons, &kTabTitle})
+    {
+        const std::string path = PathOf(project->name);
+        if (!WriteLargeProject(*project, path))
+            return 2;
+        RegisterEscaped(*project, path);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

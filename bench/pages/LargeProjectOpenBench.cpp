@@ -164,6 +164,28 @@ BENCHMARK_CAPTURE(BM_Open, largest, kLargestProject)->UseManualTime()->Unit(benc
 BENCHMARK_CAPTURE(BM_BareXmlLoad, largest, kLargestProject)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Texts that Save would write escaped, far longer than the file holds them.
+BENCHMARK_CAPTURE(BM_Open, events_999_reason_16250_quotes, kQuotedReasons)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BareXmlLoad, events_999_reason_16250_quotes, kQuotedReasons)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Open, events_999_reason_16250_gt, kRawGtReasons)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BareXmlLoad, events_999_reason_16250_gt, kRawGtReasons)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Open, events_999_reason_16250_letters, kLetterReasons)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BareXmlLoad, events_999_reason_16250_letters, kLetterReasons)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Open, sample_unit_4, kSampleShortUnit)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BareXmlLoad, sample_unit_4, kSampleShortUnit)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Open, sample_title_79936_tabs, kTabTitle)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BareXmlLoad, sample_title_79936_tabs, kTabTitle)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 BENCHMARK_CAPTURE(BM_ChartRepaint, sample_unit_4, kSampleShortUnit)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_ChartRepaint, sample_unit_399000, kSampleLongUnit)

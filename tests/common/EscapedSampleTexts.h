@@ -36,6 +36,8 @@ const size_t kRawFont = 110000;
 const size_t kLongReasons = 150;
 const size_t kRawReason = 4090;
 const size_t kLongestRawReason = 100000;
+const size_t kQuotedReasons = 998;
+const size_t kQuotedReason = 16250;
 
 inline std::string RawUnit()
 {
@@ -52,14 +54,20 @@ inline std::string RawFont()
     return Replaced("TextFont=\"Arial 10\"", "TextFont=\"" + std::string(kRawFont, '>') + "\"");
 }
 
-// The sample with events after its own two whose reasons are '>' alone.
-inline std::string WithRawReasons(size_t events, size_t length)
+// The sample with events after its own two whose reasons are ch alone,
+// the attribute in quote.
+inline std::string WithReasons(size_t events, size_t length, char ch, char quote)
 {
     std::string lines;
     for (size_t i = 0; i < events; ++i)
-        lines += "    <event Start=\"2025-01-01\" End=\"2035-12-31\" What=\"2\" When=\"0\" TrendBase=\"1.0\" Title=\"" +
-                 std::string(length, '>') + "\"/>\n";
+        lines += "    <event Start=\"2025-01-01\" End=\"2035-12-31\" What=\"2\" When=\"0\" TrendBase=\"1.0\" Title=" +
+                 std::string(1, quote) + std::string(length, ch) + std::string(1, quote) + "/>\n";
     return Replaced("  </Project>", lines + "  </Project>");
+}
+
+inline std::string WithRawReasons(size_t events, size_t length)
+{
+    return WithReasons(events, length, '>', '"');
 }
 
 inline std::string RawReasons()
@@ -70,6 +78,20 @@ inline std::string RawReasons()
 inline std::string RawReason()
 {
     return WithRawReasons(1, kLongestRawReason);
+}
+
+// The first event's reason: the sample's own.
+inline std::string FirstRawReason()
+{
+    return Replaced("Title=\"Christmas business\"", "Title=\"" + std::string(kLongestRawReason, '>') + "\"");
+}
+
+// As many events as a project holds, each tag just short of a long one
+// while its double quotes stand raw in single quotes; escaped, the file
+// would be 97 MB.
+inline std::string QuotedReasons()
+{
+    return WithReasons(kQuotedReasons, kQuotedReason, '"', '\'');
 }
 
 // The same texts in a project held in memory.
@@ -88,7 +110,7 @@ inline void SetFont(CProject& project)
     project.TextFont = wxString('>', kRawFont);
 }
 
-inline void AddRawReasons(CProject& project, size_t events, size_t length)
+inline void AddReasons(CProject& project, size_t events, size_t length, char ch)
 {
     for (size_t i = 0; i < events; ++i)
     {
@@ -97,9 +119,14 @@ inline void AddRawReasons(CProject& project, size_t events, size_t length)
         event.End = wxDateTime(31, wxDateTime::Dec, 2035);
         event.What = EVERY_MONTH;
         event.TrendBase = 1.0;
-        event.Title = wxString('>', length);
+        event.Title = wxString(ch, length);
         project.Events.Add(event);
     }
+}
+
+inline void AddRawReasons(CProject& project, size_t events, size_t length)
+{
+    AddReasons(project, events, length, '>');
 }
 
 inline void AddReasons(CProject& project)
@@ -110,6 +137,16 @@ inline void AddReasons(CProject& project)
 inline void AddReason(CProject& project)
 {
     AddRawReasons(project, 1, kLongestRawReason);
+}
+
+inline void SetFirstReason(CProject& project)
+{
+    project.Events[0].Title = wxString('>', kLongestRawReason);
+}
+
+inline void AddQuotedReasons(CProject& project)
+{
+    AddReasons(project, kQuotedReasons, kQuotedReason, '"');
 }
 
 inline wxString TagTooLong(const char* field)
@@ -146,11 +183,13 @@ inline const Case* Cases()
         {"RawReasons", RawReasons, AddReasons, ReasonsTooLong()},
         // One reason alone: the sample's own two events come first.
         {"RawReason", RawReason, AddReason, TagTooLong("the reason of event 3")},
+        {"FirstRawReason", FirstRawReason, SetFirstReason, TagTooLong("the reason of event 1")},
+        {"QuotedReasons", QuotedReasons, AddQuotedReasons, ReasonsTooLong()},
     };
     return cases;
 }
 
-const size_t kCases = 5;
+const size_t kCases = 7;
 }
 
 #endif

@@ -5,6 +5,7 @@
 // bound a tag's text opens and saves, one byte more is refused at both.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include <wx/dir.h>
@@ -49,8 +50,23 @@ INSTANTIATE_TEST_SUITE_P(Model, EscapedBounds,
                          [](const ::testing::TestParamInfo<escapedsample::Case>& info) { return info.param.name; });
 
 // The sample's Project tag as Save writes it, with a unit that makes it as
-// long as a tag may be, and one byte longer.
-class ProjectTagBound : public ::testing::Test
+// long as a tag may be, and one byte longer: the unit made of a character
+// that Save writes escaped or in more than one byte, as far as it goes,
+// and letters for the rest.
+struct FillCase
+{
+    const char* name;
+    wxUniChar ch;
+    const char* inFile;  // how a file may hold it
+    size_t written;      // bytes Save writes for it
+};
+
+void PrintTo(const FillCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ProjectTagBound : public ::testing::TestWithParam<FillCase>
 {
 protected:
     // The length of the saved Project tag with an empty unit.
@@ -65,12 +81,16 @@ protected:
         return bytes.find('>', begin) + 1 - begin;
     }
 
-    // A unit that takes room bytes in the saved tag: '>' as far as four
-    // bytes go, letters for the rest; and the same as a file holds it raw.
-    static wxString UnitFor(size_t room, std::string& raw)
+    // A unit that takes room bytes in the saved tag, and the same as the
+    // file holds it.
+    static wxString UnitFor(size_t room, std::string& inFile)
     {
-        raw = std::string(room / 4, '>') + std::string(room % 4, 'a');
-        return wxString(raw);
+        const FillCase& fill = GetParam();
+        inFile.clear();
+        for (size_t i = 0; i < room / fill.written; ++i)
+            inFile += fill.inFile;
+        inFile += std::string(room % fill.written, 'a');
+        return wxString(fill.ch, room / fill.written) + wxString('a', room % fill.written);
     }
 
     TempFolder m_folder;
@@ -78,30 +98,35 @@ protected:
     const wxString m_path = m_folder.Path() + "/edge.vdr";
 };
 
-TEST_F(ProjectTagBound, ATagOfExactlyTheBoundOpensAndSavesAndOneByteMoreIsRefused)
+TEST_P(ProjectTagBound, ATagOfExactlyTheBoundOpensAndSavesAndOneByteMoreIsRefused)
 {
     const size_t bound = CProject::FileMarkup().tagBytes;
     ASSERT_EQ(bound, 400000u);
-    std::string raw;
-    const wxString unit = UnitFor(bound - TagWithoutUnit(), raw);
+    std::string inFile;
+    const wxString unit = UnitFor(bound - TagWithoutUnit(), inFile);
 
-    // Written raw, the file is far within the bound; as saved, at it.
-    testsupport::WriteFileBytes(m_path, escapedsample::Replaced("Unit=\"Euro\"", "Unit=\"" + raw + "\""));
+    // As the file holds it, within the bound; as saved, at it.
+    testsupport::WriteFileBytes(m_path, escapedsample::Replaced("Unit=\"Euro\"", "Unit=\"" + inFile + "\""));
     CProject project;
     wxString why;
     ASSERT_TRUE(project.Load(m_path, why)) << why;
-    EXPECT_EQ(project.Unit, unit);
+    EXPECT_TRUE(project.Unit == unit);
     ASSERT_TRUE(project.Save(m_path, why)) << why;
     const std::string saved = testsupport::ReadFileBytes(m_path);
     const size_t begin = saved.find("<Project");
     EXPECT_EQ(saved.find('>', begin) + 1 - begin, bound) << "the escaped unit holds no '>'";
     CProject reopened;
     ASSERT_TRUE(reopened.Load(m_path, why)) << why;
-    EXPECT_EQ(reopened.Unit, unit);
+    EXPECT_TRUE(reopened.Unit == unit);
 
-    testsupport::WriteFileBytes(m_path, escapedsample::Replaced("Unit=\"Euro\"", "Unit=\"" + raw + "a\""));
+    // A file that holds the character as long as Save writes it breaks
+    // the bound itself, and is refused by its line.
+    testsupport::WriteFileBytes(m_path, escapedsample::Replaced("Unit=\"Euro\"", "Unit=\"" + inFile + "a\""));
     EXPECT_FALSE(reopened.Load(m_path, why));
-    EXPECT_EQ(why, escapedsample::TagTooLong("the unit"));
+    if (std::strlen(GetParam().inFile) < GetParam().written)
+    {
+        EXPECT_EQ(why, escapedsample::TagTooLong("the unit"));
+    }
 
     testsupport::WriteFileBytes(m_path, saved);
     project.Unit += "a";
@@ -109,4 +134,16 @@ TEST_F(ProjectTagBound, ATagOfExactlyTheBoundOpensAndSavesAndOneByteMoreIsRefuse
     EXPECT_EQ(why, escapedsample::TagTooLong("the unit"));
     EXPECT_TRUE(testsupport::ReadFileBytes(m_path) == saved);
 }
+
+INSTANTIATE_TEST_SUITE_P(Model, ProjectTagBound,
+                         ::testing::Values(FillCase{"RawGreaterThan", '>', ">", 4},
+                                           FillCase{"Quote", '"', "&quot;", 6},
+                                           FillCase{"Ampersand", '&', "&amp;", 5},
+                                           FillCase{"Tab", '\t', "&#9;", 5},
+                                           FillCase{"LineFeed", '\n', "&#10;", 5},
+                                           FillCase{"CarriageReturn", '\r', "&#xD;", 5},
+                                           FillCase{"TwoBytes", wxUniChar(0xE9), "\xC3\xA9", 2},
+                                           FillCase{"ThreeBytes", wxUniChar(0x20AC), "\xE2\x82\xAC", 3},
+                                           FillCase{"FourBytes", wxUniChar(0x1F600), "\xF0\x9F\x98\x80", 4}),
+                         [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 }

@@ -134,6 +134,48 @@ TEST_F(HeaderPagesInputTest, TypedTitleIsStoredAndTheWindowTitleKeepsItsMark)
     EXPECT_EQ(Chart()->m_title, "Garden centre sales 2026");
 }
 
+// A file's title of more tabs than the field lays out quickly is shown with
+// a blank for each. The project and the saved file keep the tabs while the
+// user changes other fields; what the user types into the title changes
+// what the field shows.
+TEST_F(HeaderPagesInputTest, AFilesTitleOfManyTabsIsShownWithBlanksAndKeptInTheFile)
+{
+    const wxString title = "Sales" + wxString('\t', 5000) + "north";
+    const wxString shown = "Sales" + wxString(' ', 5000) + "north";
+    Project().Title = title;
+    const wxString path = m_app.Home() + "/tabs.vdr";
+    ASSERT_TRUE(Project().Save(path));
+    ASSERT_TRUE(m_frame->LoadProjectFile(path));
+    Notebook()->SelectPage("CNewProjectPanel");
+    wxTextCtrl* titleField = ProjectTab()->m_titleText;
+    wxTextCtrl* unitField = ProjectTab()->m_unitText;
+    ASSERT_TRUE(testsupport::WaitFor([titleField] { return titleField->IsShownOnScreen(); }));
+    EXPECT_EQ(titleField->GetValue(), shown);
+
+    unitField->SetFocus();
+    ASSERT_TRUE(testsupport::WaitFor([unitField] { return wxWindow::FindFocus() == unitField; }));
+    unitField->SetInsertionPointEnd();
+    m_sim.Text("s");
+    ASSERT_TRUE(testsupport::WaitFor([unitField] { return unitField->GetValue() == "kEURs"; }));
+    Notebook()->SelectPage("CResultPanel");
+    EXPECT_EQ(Project().Unit, "kEURs");
+    EXPECT_EQ(Project().Title, title);
+    ASSERT_TRUE(Project().Save(path));
+    std::string tabs;
+    for (int i = 0; i < 5000; ++i)
+        tabs += "&#x9;";
+    EXPECT_NE(testsupport::ReadFileBytes(path).find("Title=\"Sales" + tabs + "north\""), std::string::npos);
+
+    Notebook()->SelectPage("CNewProjectPanel");
+    titleField->SetFocus();
+    ASSERT_TRUE(testsupport::WaitFor([titleField] { return wxWindow::FindFocus() == titleField; }));
+    titleField->SetInsertionPointEnd();
+    m_sim.Char(WXK_BACK);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return titleField->GetValue() == shown.Left(shown.length() - 1); }));
+    Notebook()->SelectPage("CResultPanel");
+    EXPECT_EQ(Project().Title, shown.Left(shown.length() - 1));
+}
+
 TEST_F(HeaderPagesInputTest, ProjectTabSliderMovedByKeyboardIsStored)
 {
     Notebook()->SelectPage("CNewProjectPanel");

@@ -3,6 +3,7 @@
 #include "BasePanel.h"
 #include "ControlSelection.h"
 #include "DateEntryWatch.h"
+#include "FieldForm.h"
 #include "GridCellText.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
@@ -78,8 +79,9 @@ void CNewProjectPanel1::LoadFromProject()
 {
     if (!m_project)
         return;
-    m_titleText->ChangeValue(m_project->Title);
-    m_unitText->ChangeValue(m_project->Unit);
+    // What the fields show is written back only when the user changes it.
+    m_titleText->ChangeValue(FieldForm::Shown(m_project->Title));
+    m_unitText->ChangeValue(FieldForm::Shown(m_project->Unit));
     if (m_project->StartDate.IsValid())
         m_startDatePicker->SetValue(m_project->StartDate);
     SelectIfValid(m_stepRangeRadio, m_project->Steps);

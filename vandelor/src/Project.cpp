@@ -233,37 +233,6 @@ bool WriteProjectAttributes(const CProject& project, XmlFileText& text)
            text.Attribute("AktionColor", project.AktionColor);
 }
 
-void WriteLines(const ArrayOfCProjectLines& values, XmlFileText& text)
-{
-    for (size_t i = 0; i < values.GetCount(); ++i)
-    {
-        const CProjectLines& value = values[i];
-        text.Ascii("\n    <line");
-        text.DateAttribute("Date", value.Date);
-        text.RealAttribute("Value", value.Value, 2);
-        text.AsciiAttribute("Inserted", value.Inserted ? "1" : "0", 1);
-        text.Ascii("/>");
-    }
-}
-
-bool WriteEvents(const ArrayOfCEventLines& events, XmlFileText& text)
-{
-    for (size_t i = 0; i < events.GetCount(); ++i)
-    {
-        const CEventLines& event = events[i];
-        text.Ascii("\n    <event");
-        text.DateAttribute("Start", event.Start);
-        text.DateAttribute("End", event.End);
-        text.IntAttribute("What", event.What);
-        text.IntAttribute("When", event.When);
-        text.RealAttribute("TrendBase", event.TrendBase, 1);
-        if (!text.Attribute("Title", event.Title))
-            return false;
-        text.Ascii("/>");
-    }
-    return true;
-}
-
 // Whether a file's text holds the values. Without them it is the file's
 // text-bearing tags alone: a value's tag is short and of a fixed form, and
 // only texts can make a tag long when they are written escaped.
@@ -273,24 +242,142 @@ enum class Values
     LEFT_OUT
 };
 
-bool WriteDocument(const CProject& project, Values values, XmlFileText& text)
+// The tags of the file Save writes, each held to the bounds Load applies as
+// it ends, so that a file Save writes always opens again.
+struct HeldTags
 {
-    text.Ascii("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vandelor>\n  <Project");
-    if (!WriteProjectAttributes(project, text))
-        return false;
-    if (project.Values.IsEmpty() && project.Events.IsEmpty())
-        text.Ascii("/>");
-    else
+    CXmlBounds::Tally tally;
+    CXmlBounds::Outcome outcome;
+
+    // The tag just begun ends with end: false when it breaks the bounds.
+    bool End(XmlFileText& text, const char* end, bool node = true)
     {
-        text.Ascii(">");
-        if (values == Values::WRITTEN)
-            WriteLines(project.Values, text);
-        if (!WriteEvents(project.Events, text))
-            return false;
-        text.Ascii("\n  </Project>");
+        size_t length = 0;
+        int attributes = 0;
+        text.EndTag(end, length, attributes);
+        outcome.refusal = kProjectFileBounds.Tag(length, attributes, node, tally);
+        outcome.line = static_cast<int>(text.LineBreaks()) + 1;
+        return outcome.refusal == CXmlBounds::ADMITTED;
     }
-    text.Ascii("\n</vandelor>\n");
+
+    // Why: a tag too long is named by the text that made it so, long tags
+    // too large together by the events' reasons (the Project tag comes
+    // first, so no other tag adds the long one beyond the bound).
+    wxString Broken(const wxString& tagTooLong) const
+    {
+        const CXmlBounds::Markup& markup = kProjectFileBounds.MarkupBounds();
+        if (outcome.refusal == CXmlBounds::TAG_TOO_LONG && !tagTooLong.empty())
+            return tagTooLong;
+        if (outcome.refusal == CXmlBounds::LONG_TAGS_TOO_LARGE)
+            return ProjectFileReason::ReasonsTooLong(markup.longTagBytes, markup.allLongTagBytes);
+        return ProjectFileReason::Refused(outcome, kProjectFileBounds);
+    }
+};
+
+// The text of the Project tag that takes the most bytes: the texts beside
+// it are short, so it is the one that made the tag too long.
+wxString ProjectTagTooLong(const CProject& project)
+{
+    const size_t tagBytes = kProjectFileBounds.MarkupBounds().tagBytes;
+    const size_t title = XmlFileText::EscapedBytes(project.Title);
+    const size_t unit = XmlFileText::EscapedBytes(project.Unit);
+    const size_t font = XmlFileText::EscapedBytes(project.TextFont);
+    if (title >= unit && title >= font)
+        return ProjectFileReason::TitleTooLong(tagBytes);
+    return unit >= font ? ProjectFileReason::UnitTooLong(tagBytes) : ProjectFileReason::FontTooLong(tagBytes);
+}
+
+bool WriteLines(const ArrayOfCProjectLines& values, XmlFileText& text, HeldTags& tags, wxString& why)
+{
+    for (size_t i = 0; i < values.GetCount(); ++i)
+    {
+        const CProjectLines& value = values[i];
+        text.Ascii("\n    ");
+        text.BeginTag("line");
+        text.DateAttribute("Date", value.Date);
+        text.RealAttribute("Value", value.Value, 2);
+        text.AsciiAttribute("Inserted", value.Inserted ? "1" : "0", 1);
+        if (!tags.End(text, "/>"))
+        {
+            why = tags.Broken(wxString());
+            return false;
+        }
+    }
     return true;
+}
+
+bool WriteEvents(const ArrayOfCEventLines& events, XmlFileText& text, HeldTags& tags, wxString& why)
+{
+    const size_t tagBytes = kProjectFileBounds.MarkupBounds().tagBytes;
+    for (size_t i = 0; i < events.GetCount(); ++i)
+    {
+        const CEventLines& event = events[i];
+        text.Ascii("\n    ");
+        text.BeginTag("event");
+        text.DateAttribute("Start", event.Start);
+        text.DateAttribute("End", event.End);
+        text.IntAttribute("What", event.What);
+        text.IntAttribute("When", event.When);
+        text.RealAttribute("TrendBase", event.TrendBase, 1);
+        if (!text.Attribute("Title", event.Title))
+        {
+            why = ProjectFileReason::TextNotWritable();
+            return false;
+        }
+        if (!tags.End(text, "/>"))
+        {
+            why = tags.Broken(ProjectFileReason::ReasonTooLong(i + 1, tagBytes));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The closing tag of an element.
+bool Close(const char* lead, const char* name, XmlFileText& text, HeldTags& tags, wxString& why)
+{
+    text.Ascii(lead);
+    text.BeginTag(name);
+    if (tags.End(text, ">", false))
+        return true;
+    why = tags.Broken(wxString());
+    return false;
+}
+
+// The file as Save writes it, made or measured, held to the bounds Load
+// applies; otherwise false, and why names the text that breaks them.
+bool WriteDocument(const CProject& project, Values values, XmlFileText& text, wxString& why)
+{
+    HeldTags tags;
+    text.BeginTag("?xml version=\"1.0\" encoding=\"UTF-8\"?");
+    tags.End(text, ">");
+    text.Ascii("\n");
+    text.BeginTag("vandelor");
+    tags.End(text, ">");
+    text.Ascii("\n  ");
+    text.BeginTag("Project");
+    if (!WriteProjectAttributes(project, text))
+    {
+        why = ProjectFileReason::TextNotWritable();
+        return false;
+    }
+    const bool empty = project.Values.IsEmpty() && project.Events.IsEmpty();
+    if (!tags.End(text, empty ? "/>" : ">"))
+    {
+        why = tags.Broken(ProjectTagTooLong(project));
+        return false;
+    }
+    if (!empty && ((values == Values::WRITTEN && !WriteLines(project.Values, text, tags, why)) ||
+                   !WriteEvents(project.Events, text, tags, why) || !Close("\n  ", "/Project", text, tags, why)))
+        return false;
+    if (!Close("\n", "/vandelor", text, tags, why))
+        return false;
+    text.Ascii("\n");
+    tags.outcome.refusal = kProjectFileBounds.Whole(text.Size(), text.LineBreaks());
+    if (tags.outcome.refusal == CXmlBounds::ADMITTED)
+        return true;
+    why = ProjectFileReason::Refused(tags.outcome, kProjectFileBounds);
+    return false;
 }
 
 wxString WriteProblem(const wxString& path, const CFileReplacement& file)
@@ -355,61 +442,11 @@ bool CarriesEveryText(const CProject& project, wxString& why)
     return true;
 }
 
-// The bytes a text takes in the file, escaped as Save writes it.
-size_t WrittenBytes(const wxString& text)
-{
-    XmlFileText written;
-    written.Attribute("", text);
-    return written.Bytes().size();
-}
-
-// The text of the Project tag that takes the most bytes: the texts beside
-// it are short, so it is the one that made the tag too long.
-wxString ProjectTagTooLong(const CProject& project, size_t tagBytes)
-{
-    const size_t title = WrittenBytes(project.Title);
-    const size_t unit = WrittenBytes(project.Unit);
-    const size_t font = WrittenBytes(project.TextFont);
-    if (title >= unit && title >= font)
-        return ProjectFileReason::TitleTooLong(tagBytes);
-    return unit >= font ? ProjectFileReason::UnitTooLong(tagBytes) : ProjectFileReason::FontTooLong(tagBytes);
-}
-
-// The text that broke the bounds of the file Save writes, named by the
-// tag the refusal stands on: the declaration and the root take the first
-// two lines, the Project tag the third, then a line for each value and
-// each event (the escaping writes every line break as a reference).
-wxString BoundsBroken(const CProject& project, Values values, const CXmlBounds::Outcome& outcome)
-{
-    const CXmlBounds::Markup& markup = kProjectFileBounds.MarkupBounds();
-    const size_t line = static_cast<size_t>(std::max(outcome.line, 0));
-    const size_t firstEventLine = 4 + (values == Values::WRITTEN ? project.Values.GetCount() : 0);
-    if (outcome.refusal == CXmlBounds::TAG_TOO_LONG && line == 3)
-        return ProjectTagTooLong(project, markup.tagBytes);
-    if (outcome.refusal == CXmlBounds::TAG_TOO_LONG && line >= firstEventLine)
-        return ProjectFileReason::ReasonTooLong(line - firstEventLine + 1, markup.tagBytes);
-    if (outcome.refusal == CXmlBounds::LONG_TAGS_TOO_LARGE)
-        return ProjectFileReason::ReasonsTooLong(markup.longTagBytes, markup.allLongTagBytes);
-    return ProjectFileReason::Refused(outcome, kProjectFileBounds);
-}
-
-// The file as Save writes it, held to the bounds Load applies, so that a
-// file Save writes always opens again; otherwise false and why names the
-// text that breaks them.
+// The file as Save writes it, made or only measured: a text the file
+// cannot carry or one that breaks its bounds is named in why.
 bool WrittenFile(const CProject& project, Values values, XmlFileText& text, wxString& why)
 {
-    if (!CarriesEveryText(project, why))
-        return false;
-    if (!WriteDocument(project, values, text))
-    {
-        why = ProjectFileReason::TextNotWritable();
-        return false;
-    }
-    CXmlBounds::Outcome outcome;
-    if (kProjectFileBounds.Check(text.Bytes().data(), text.Bytes().size(), outcome) == CXmlBounds::ADMITTED)
-        return true;
-    why = BoundsBroken(project, values, outcome);
-    return false;
+    return CarriesEveryText(project, why) && WriteDocument(project, values, text, why);
 }
 
 // Writes through a temporary file beside the target (the file a symbolic
@@ -851,9 +888,9 @@ bool CProject::Load(const wxString& path, wxString& why)
     // A project whose texts would not fit the file Save writes is refused
     // here, so every file that opens saves again. The values came from a
     // file that kept the bounds and are written as short as they were read.
-    XmlFileText written;
+    XmlFileText measured(XmlFileText::MEASURE);
     if (!IsWithinLimits(*project, why) || !ReadLines(*project, events, why) || !ReadEvents(events, why) ||
-        !WrittenFile(*this, Values::LEFT_OUT, written, why))
+        !WrittenFile(*this, Values::LEFT_OUT, measured, why))
     {
         SetDefaults();
         return false;

@@ -210,13 +210,14 @@ CXmlBounds::Refusal CXmlBounds::CheckMarkup(const char* data, size_t size, size_
 {
     static const char kBlanks[] = " \t\r\n";
     const string_view text(data, size);
-    // The parser hands the library every line of text between two tags
-    // on its own, blank or not.
-    if (m_markupOnly && LineBreaks(text) > m_markup.lines)
-        return TOO_MANY_LINES;
+    if (m_markupOnly)
+    {
+        const Refusal whole = Whole(size, LineBreaks(text));
+        if (whole != ADMITTED)
+            return whole;
+    }
     int depth = 0;
-    size_t longTagBytes = 0;
-    size_t nodes = 0;
+    Tally tally;
     // Where the text before the next tag begins.
     size_t from = 0;
     for (;;)
@@ -269,7 +270,7 @@ CXmlBounds::Refusal CXmlBounds::CheckMarkup(const char* data, size_t size, size_
         if (m_markupOnly)
         {
             const size_t length = (end == string_view::npos ? size : end) - at;
-            const Refusal refusal = CheckTag(length, attributes, node, longTagBytes, nodes);
+            const Refusal refusal = Tag(length, attributes, node, tally);
             if (refusal != ADMITTED)
                 return refusal;
         }
@@ -279,17 +280,27 @@ CXmlBounds::Refusal CXmlBounds::CheckMarkup(const char* data, size_t size, size_
     }
 }
 
-CXmlBounds::Refusal CXmlBounds::CheckTag(size_t length, int attributes, bool node, size_t& longTagBytes,
-                                         size_t& nodes) const
+CXmlBounds::Refusal CXmlBounds::Tag(size_t length, int attributes, bool node, Tally& tally) const
 {
     if (length > m_markup.tagBytes)
         return TAG_TOO_LONG;
-    if (length > m_markup.longTagBytes && (longTagBytes += length) > m_markup.allLongTagBytes)
+    if (length > m_markup.longTagBytes && (tally.longTagBytes += length) > m_markup.allLongTagBytes)
         return LONG_TAGS_TOO_LARGE;
     if (attributes > m_markup.attributes)
         return TOO_MANY_ATTRIBUTES;
-    if (node && ++nodes > m_markup.nodes)
+    if (node && ++tally.nodes > m_markup.nodes)
         return TOO_MANY_NODES;
+    return ADMITTED;
+}
+
+// The parser hands the library every line of text between two tags on its
+// own, blank or not.
+CXmlBounds::Refusal CXmlBounds::Whole(size_t size, size_t lineBreaks) const
+{
+    if (size > m_maxBytes)
+        return TOO_LARGE;
+    if (m_markupOnly && lineBreaks > m_markup.lines)
+        return TOO_MANY_LINES;
     return ADMITTED;
 }
 

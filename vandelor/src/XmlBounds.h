@@ -83,6 +83,19 @@ public:
     int MaxDepth() const { return m_maxDepth; }
     const Markup& MarkupBounds() const { return m_markup; }
 
+    // Markup measured while it is made rather than read, tag by tag: what
+    // the tags before have taken of the bounds.
+    struct Tally
+    {
+        size_t longTagBytes = 0;
+        size_t nodes = 0;
+    };
+    // A tag, comment or instruction of length bytes; node unless it closes
+    // an element.
+    Refusal Tag(size_t length, int attributes, bool node, Tally& tally) const;
+    // The whole, with as many line breaks.
+    Refusal Whole(size_t size, size_t lineBreaks) const;
+
     bool Admits(const char* data, size_t size) const { return Check(data, size) == ADMITTED; }
     Refusal Check(const char* data, size_t size) const;
     // The same, with the line of refused markup in the outcome.
@@ -100,7 +113,6 @@ public:
 
 private:
     Refusal CheckMarkup(const char* data, size_t size, size_t& at) const;
-    Refusal CheckTag(size_t length, int attributes, bool node, size_t& longTagBytes, size_t& nodes) const;
 
     size_t m_maxBytes;
     int m_maxDepth;

@@ -13,10 +13,80 @@ size_t FormatDate(const wxDateTime& date, char* text)
     const int length = std::snprintf(text, 32, "%04d-%02d-%02d", tm.year, tm.mon + 1, tm.mday);
     return static_cast<size_t>(std::max(length, 0));
 }
+
+// The reference the library's writer puts for a character, or null.
+const char* Escape(wxUint32 code)
+{
+    switch (code)
+    {
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '&': return "&amp;";
+    case '\r': return "&#xD;";
+    case '"': return "&quot;";
+    case '\t': return "&#x9;";
+    case '\n': return "&#xA;";
+    }
+    return nullptr;
 }
 
-XmlFileText::XmlFileText() : m_utf8("UTF-8")
+// The character in UTF-8; 0 bytes for one UTF-8 cannot encode.
+size_t Utf8(wxUint32 code, char* bytes)
 {
+    if (code < 0x80)
+    {
+        bytes[0] = static_cast<char>(code);
+        return 1;
+    }
+    if (code < 0x800)
+    {
+        bytes[0] = static_cast<char>(0xC0 | (code >> 6));
+        bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return 0;
+    if (code < 0x10000)
+    {
+        bytes[0] = static_cast<char>(0xE0 | (code >> 12));
+        bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+        return 3;
+    }
+    bytes[0] = static_cast<char>(0xF0 | (code >> 18));
+    bytes[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
+    return 4;
+}
+}
+
+void XmlFileText::Append(const char* bytes, size_t length)
+{
+    m_size += length;
+    if (m_mode == WRITE)
+        m_bytes.append(bytes, length);
+}
+
+void XmlFileText::Ascii(const char* text, size_t length)
+{
+    m_lineBreaks += static_cast<size_t>(std::count(text, text + length, '\n'));
+    Append(text, length);
+}
+
+void XmlFileText::BeginTag(const char* name)
+{
+    m_tagBegin = m_size;
+    m_attributes = 0;
+    Ascii("<");
+    Ascii(name);
+}
+
+void XmlFileText::EndTag(const char* end, size_t& length, int& attributes)
+{
+    Ascii(end);
+    length = m_size - m_tagBegin;
+    attributes = m_attributes;
 }
 
 bool XmlFileText::Attribute(const char* name, const wxString& text)
@@ -26,6 +96,7 @@ bool XmlFileText::Attribute(const char* name, const wxString& text)
     Ascii("=\"");
     const bool converted = Escaped(text);
     Ascii("\"");
+    ++m_attributes;
     return converted;
 }
 
@@ -36,6 +107,7 @@ void XmlFileText::AsciiAttribute(const char* name, const char* text, size_t leng
     Ascii("=\"");
     Ascii(text, length);
     Ascii("\"");
+    ++m_attributes;
 }
 
 void XmlFileText::DateAttribute(const char* name, const wxDateTime& date)
@@ -59,29 +131,29 @@ void XmlFileText::RealAttribute(const char* name, double value, int decimals)
     AsciiAttribute(name, text, static_cast<size_t>(result.ptr - text));
 }
 
+size_t XmlFileText::EscapedBytes(const wxString& text)
+{
+    XmlFileText measured(MEASURE);
+    measured.Escaped(text);
+    return measured.Size();
+}
+
+// Every line break is written as a reference, so the text adds none.
 bool XmlFileText::Escaped(const wxString& text)
 {
-    wxString escaped;
-    escaped.reserve(text.length());
     for (const wxUniChar ch : text)
     {
-        switch (ch.GetValue())
+        const wxUint32 code = ch.GetValue();
+        if (const char* reference = Escape(code))
         {
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '&': escaped += "&amp;"; break;
-        case '\r': escaped += "&#xD;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\t': escaped += "&#x9;"; break;
-        case '\n': escaped += "&#xA;"; break;
-        default: escaped += ch;
+            Append(reference, std::strlen(reference));
+            continue;
         }
+        char bytes[4];
+        const size_t length = Utf8(code, bytes);
+        if (length == 0)
+            return false;
+        Append(bytes, length);
     }
-    if (escaped.empty())
-        return true;
-    const wxScopedCharBuffer bytes = escaped.mb_str(m_utf8);
-    if (bytes.length() == 0)
-        return false;
-    Ascii(bytes.data(), bytes.length());
     return true;
 }
