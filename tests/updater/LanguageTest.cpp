@@ -73,7 +73,8 @@ TEST(UpdaterLanguage, CataloguesOnlyUnderTheCanonicalName)
     ASSERT_TRUE(wxCopyFile(VANDELOR_BIN_DIR "/de_DE/updater.mo", dir + "/de/updater.mo"));
     {
         std::unique_ptr<wxLocale> locale(CLanguageSetup::Create(wxLANGUAGE_GERMAN, dir));
-        EXPECT_EQ("&Quit", wxString(_("&Quit")));
+        // A text of the updater's alone: the toolkit's own catalogue, loaded with the locale, has "&Quit" too.
+        EXPECT_EQ("update complete", wxString(_("update complete")));
     }
     testsupport::RemoveDirTree(dir);
 }
