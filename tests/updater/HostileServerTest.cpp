@@ -501,12 +501,13 @@ TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
     for (size_t i = 0; i < kEntries; ++i)
         list += "<File source=\"f/" + std::to_string(i) + "\" target=\"t" + std::to_string(i) +
                 "\" date=\"20240301\"/>\n";
-    list += "</Update>\n";
-    ServeRaw("lists/a.xml", list, "");
+    ServeRaw("lists/a.xml", list + "</Update>\n", "");
     WriteLocalList({"a"});
     OpenDialog();
     ASSERT_EQ(kEntries, m_dialog->m_updateFiles.GetCount());
     ASSERT_EQ(1, LogLinesEndingWith("loading Tavrosel_a.xml"));
+    // The list read again ends cut short: only a parse that ran on to its end finds that out.
+    testsupport::WriteFileBytes(m_programDir + "Tavrosel_a.xml", list);
     WatchDestruction();
     size_t entriesWhenDestroyed = kEntries;
     wxString logWhenDestroyed;
@@ -524,8 +525,10 @@ TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
     EXPECT_EQ(1, presses);
     WaitUntilDestroyed();
     EXPECT_EQ(0u, entriesWhenDestroyed);
-    // A parse that ran on to the end would have taken the list as read.
+    // A parse that ran on to the end would have taken the list as read, or told of its end.
     EXPECT_EQ(1, LinesEndingWith(logWhenDestroyed, "loading Tavrosel_a.xml")) << logWhenDestroyed;
+    EXPECT_EQ(0, LinesEndingWith(logWhenDestroyed, "Tavrosel_a.xml: The list is not well-formed XML."))
+        << logWhenDestroyed;
 }
 
 // Between connection tries the window stays responsive, and Quit ends the tries.
