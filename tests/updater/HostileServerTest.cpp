@@ -16,6 +16,7 @@
 #include "LanguageSetup.h"
 #include "TestSupport.h"
 #include "UpdaterSettings.h"
+#include "WatchedFifo.h"
 
 using namespace updatertest;
 

@@ -11,6 +11,7 @@
 #include "Liste.h"
 #include "TestSupport.h"
 #include "UpdaterTestSupport.h"
+#include "WatchedFifo.h"
 
 using namespace updatertest;
 

@@ -385,32 +385,6 @@ WriteBarrier::~WriteBarrier()
     signal(SIGXFSZ, SIG_DFL);
 }
 
-WatchedFifo::WatchedFifo(const wxString& path)
-    : m_path(path.fn_str()), m_made(mkfifo(m_path.c_str(), 0644) == 0), m_stop(false), m_opened(false)
-{
-    if (!m_made)
-        return;
-    m_watcher = std::thread([this] {
-        while (!m_stop)
-        {
-            const int fd = open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0)
-            {
-                m_opened = true;
-                close(fd);
-            }
-            usleep(5000);
-        }
-    });
-}
-
-WatchedFifo::~WatchedFifo()
-{
-    m_stop = true;
-    if (m_watcher.joinable())
-        m_watcher.join();
-}
-
 SettingsFile::SettingsFile(const wxString& lines)
     : m_folder(testsupport::MakeTempDir("updater-settings")),
       m_hadPrevious(wxGetEnv("XDG_CONFIG_HOME", &m_previous))

@@ -1,11 +1,9 @@
 #ifndef UPDATER_TESTS_UPDATERTESTSUPPORT_H
 #define UPDATER_TESTS_UPDATERTESTSUPPORT_H
 
-#include <atomic>
 #include <functional>
 #include <string>
 #include <sys/types.h>
-#include <thread>
 #include <vector>
 #include <wx/buffer.h>
 #include <wx/datetime.h>
@@ -131,29 +129,6 @@ public:
 private:
     wxString m_folder;
     bool m_limited;
-};
-
-// A named pipe made at a path, watched for a reader while it lives: a writer
-// tries to open it every few milliseconds, which succeeds only while someone
-// opens it for reading. A reader stuck in its open is so let through (it
-// reads an empty pipe) instead of waiting for ever.
-class WatchedFifo
-{
-public:
-    explicit WatchedFifo(const wxString& path);
-    ~WatchedFifo();
-    WatchedFifo(const WatchedFifo&) = delete;
-    WatchedFifo& operator=(const WatchedFifo&) = delete;
-
-    bool IsMade() const { return m_made; }
-    bool WasOpened() const { return m_opened; }
-
-private:
-    std::string m_path;
-    bool m_made;
-    std::atomic<bool> m_stop;
-    std::atomic<bool> m_opened;
-    std::thread m_watcher;
 };
 
 // Points $XDG_CONFIG_HOME at a temporary folder holding the updater's settings
