@@ -232,10 +232,9 @@ TEST_F(HostileServer, AListLeftBehindIsRefusedWithItsReason)
     EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
 }
 
-// What is left in the folder under a list's name and not read is logged once:
-// with the reason it was refused, or as not found where nothing is there.
-// Nothing but a regular file is opened: a named pipe would hold the check in
-// its open until a writer came.
+// What is left in the folder under a list's name and not read is logged once,
+// with the reason it was refused. Nothing but a regular file is opened: a
+// named pipe would hold the check in its open until a writer came.
 struct LeftBehindCase
 {
     const char* name;
