@@ -112,7 +112,7 @@ TEST_F(ListDir, EveryListNotLoadedThatIsThereHasItsReason)
     ASSERT_TRUE(fifo.IsMade());
     const std::pair<const char*, const char*> links[] = {
         {"gone.xml", "dangling.xml"},   {"self.xml", "self.xml"},      {"folder.xml", "folder-link.xml"},
-        {"fifo.xml", "fifo-link.xml"}, {"/dev/null", "device.xml"},   {"good.xml", "good-link.xml"}};
+        {"fifo.xml", "fifo-link.xml"}, {"/dev/zero", "device.xml"},   {"good.xml", "good-link.xml"}};
     for (const auto& [to, name] : links)
         ASSERT_EQ(0, symlink(to, (m_dir + name).fn_str())) << name;
     // A socket is there, yet cannot be opened.
