@@ -14,7 +14,7 @@ class WatchedFifo
 {
 public:
     explicit WatchedFifo(const wxString& path);
-    // Releases the waiting writer; the FIFO stays.
+    // Releases the waiting writer, also when the FIFO's name was removed; the FIFO stays.
     ~WatchedFifo();
     WatchedFifo(const WatchedFifo&) = delete;
     WatchedFifo& operator=(const WatchedFifo&) = delete;
@@ -28,6 +28,7 @@ private:
 
     wxString m_path;
     bool m_made = false;
+    int m_hold = -1;
     std::atomic<bool> m_releasing{false};
     std::atomic<bool> m_opened{false};
     std::thread m_writer;

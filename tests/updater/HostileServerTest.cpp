@@ -3,6 +3,7 @@
 #include "DialogFixture.h"
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "LanguageSetup.h"
 #include "TestSupport.h"
 #include "UpdaterSettings.h"
+#include "WatchedFifo.h"
 
 using namespace updatertest;
 
@@ -187,14 +189,16 @@ TEST_F(HostileServer, AListOfAnotherShapeIsRefusedWithItsReason)
 // and read again from the folder; one byte more is not downloaded.
 TEST_F(HostileServer, AListOfTheMostBytesIsReadOneByteMoreIsRefused)
 {
-    // 32 MiB take seconds on a busy machine: the program's own default time.
-    m_timeoutSeconds = 60;
+    // However long 32 MiB take on a busy machine, the program does not give up
+    // first: the test waits for the check to end.
+    m_timeoutSeconds = 3600;
     UseHostileServer();
     const std::string largest = ListOfSize(CListFile::kMaxBytes, {"files/a", "a.txt", "20240301"});
-    const std::string beyond = ListOfSize(CListFile::kMaxBytes + 1, {"files/b", "b.txt", "20240301"});
     wxFileName::Mkdir(m_serverRoot + "/Updates/lists");
     testsupport::WriteFileBytes(m_serverRoot + "/Updates/lists/a.xml", largest);
-    testsupport::WriteFileBytes(m_serverRoot + "/Updates/lists/b.xml", beyond);
+    // Refused by its announced length, before a byte of it.
+    ServeRaw("lists/b.xml",
+             "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(CListFile::kMaxBytes + 1) + "\r\n\r\n<Update>");
     WriteLocalList({"a", "b"});
     OpenDialog();
     EXPECT_EQ(0, LogLinesContaining("lists/a.xml")) << LogText();
@@ -228,12 +232,13 @@ TEST_F(HostileServer, AListLeftBehindIsRefusedWithItsReason)
     EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
 }
 
-// What is left in the folder under a list's name and not read is logged once:
-// with the reason it was refused, or as not found where no file is there.
+// What is left in the folder under a list's name and not read is logged once,
+// with the reason it was refused. Nothing but a regular file is opened: a
+// named pipe would hold the check in its open until a writer came.
 struct LeftBehindCase
 {
     const char* name;
-    std::function<void(const wxString& path)> leave;
+    std::function<void(const wxString& path, std::unique_ptr<WatchedFifo>& fifo)> leave;
     const char* logged;
 };
 
@@ -249,26 +254,104 @@ class ListLeftBehind : public HostileServer, public ::testing::WithParamInterfac
 TEST_P(ListLeftBehind, IsLoggedOnceWithWhatBecameOfIt)
 {
     WriteList(m_programDir + "Tavrosel.xml", "XML", {{"lists/a.xml", "a.xml", "20240101"}});
-    GetParam().leave(m_programDir + "a.xml");
+    std::unique_ptr<WatchedFifo> fifo;
+    GetParam().leave(m_programDir + "a.xml", fifo);
     OpenDialog();
+    EXPECT_TRUE(m_dialog->m_quitButton->IsEnabled());
     EXPECT_EQ(1, LogLinesEndingWith("Error loading file lists/a.xml"));
     EXPECT_EQ(1, LogLinesEndingWith(GetParam().logged)) << LogText();
     EXPECT_EQ(1, LogLinesContaining("a.xml") - LogLinesContaining("lists/a.xml")) << LogText();
+    EXPECT_FALSE(fifo && fifo->WasOpened());
+}
+
+namespace
+{
+void MakeFolder(const wxString& path, std::unique_ptr<WatchedFifo>&)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(path));
+}
+
+void Link(const wxString& to, const wxString& path)
+{
+    ASSERT_EQ(0, symlink(to.fn_str(), path.fn_str()));
+}
 }
 
 INSTANTIATE_TEST_SUITE_P(Folder, ListLeftBehind, ::testing::Values(
     LeftBehindCase{"RefusedByItsShape",
-                   [](const wxString& path) {
+                   [](const wxString& path, std::unique_ptr<WatchedFifo>&) {
                        WriteFile(path, "<?xml version=\"1.0\"?>\n<Update>\n<File source=\"f\" target=\"f\"/>\n"
                                        "text\n</Update>\n");
                    },
                    "a.xml: Line 4 holds text between the tags, which an update list never has."},
-    LeftBehindCase{"NotXml", [](const wxString& path) { WriteFile(path, "broken"); },
+    LeftBehindCase{"NotXml", [](const wxString& path, std::unique_ptr<WatchedFifo>&) { WriteFile(path, "broken"); },
                    "a.xml: The list is not well-formed XML."},
+    LeftBehindCase{"NamedPipe",
+                   [](const wxString& path, std::unique_ptr<WatchedFifo>& fifo) {
+                       fifo.reset(new WatchedFifo(path));
+                       ASSERT_TRUE(fifo->IsMade());
+                   },
+                   "a.xml: The list is a named pipe (FIFO), not a regular file."},
+    LeftBehindCase{"Folder", MakeFolder, "a.xml: The list is a folder, not a regular file."},
+    LeftBehindCase{"LinkToAFolder",
+                   [](const wxString& path, std::unique_ptr<WatchedFifo>& fifo) {
+                       MakeFolder(path + ".d", fifo);
+                       Link("a.xml.d", path);
+                   },
+                   "a.xml: The list is a folder, not a regular file."},
     LeftBehindCase{"LinkLeadingNowhere",
-                   [](const wxString& path) { ASSERT_EQ(0, symlink("gone.xml", path.fn_str())); },
-                   "xml-file `a.xml` not found"}),
+                   [](const wxString& path, std::unique_ptr<WatchedFifo>&) { Link("gone.xml", path); },
+                   "a.xml: The list is a symbolic link that leads to no file."},
+    LeftBehindCase{"LinkToItself",
+                   [](const wxString& path, std::unique_ptr<WatchedFifo>&) { Link("a.xml", path); },
+                   "a.xml: The list is a symbolic link that leads to no file."}),
     [](const ::testing::TestParamInfo<LeftBehindCase>& info) { return std::string(info.param.name); });
+
+// A list whose root is not an update list's is named with its reason, when it
+// is read after its download and when it is read again from the folder.
+TEST_F(HostileServer, AListOfAnotherRootIsLoggedWithItsReason)
+{
+    WriteFile(m_serverRoot + "/Updates/lists/a.xml",
+              "<?xml version=\"1.0\"?>\n<Updates>\n<File source=\"files/a\" target=\"a\" date=\"20240301\"/>\n"
+              "</Updates>\n");
+    WriteLocalList({"a"});
+    OpenDialog();
+    const wxString reason = "Tavrosel_a.xml: The list's root element is not \"Update\".";
+    EXPECT_EQ(1, LogLinesEndingWith("loading Tavrosel_a.xml"));
+    EXPECT_EQ(1, LogLinesEndingWith(reason)) << LogText();
+    EXPECT_EQ(0, m_dialog->m_localList->GetItemCount());
+    Toggle(m_dialog->m_updateAllCheck);
+    EXPECT_EQ(2, LogLinesEndingWith("loading Tavrosel_a.xml"));
+    EXPECT_EQ(2, LogLinesEndingWith(reason)) << LogText();
+}
+
+// Quit clears every name of a downloaded list, whatever stands under it: a
+// link goes without what it leads to, a folder only when it is empty, so that
+// nothing a user keeps in one is lost. What stood there never stalled the check.
+TEST_F(HostileServer, QuitClearsWhatStandsUnderAListsNameButWhatAFolderHolds)
+{
+    WriteLocalList({"a"});
+    ServeList("a", {{"files/a", "a.txt", "20240301"}});
+    const wxString outside = testsupport::MakeTempDir("updater-outside") + "/";
+    WriteFile(outside + "kept.txt", "outside");
+    WatchedFifo fifo(m_programDir + "Tavrosel_pipe.xml");
+    ASSERT_TRUE(fifo.IsMade());
+    ASSERT_TRUE(wxFileName::Mkdir(m_programDir + "Tavrosel_empty.xml"));
+    WriteFile(m_programDir + "Tavrosel_full.xml/kept.txt", "kept");
+    Link(outside, m_programDir + "Tavrosel_folderlink.xml");
+    Link(outside + "kept.txt", m_programDir + "Tavrosel_filelink.xml");
+    Link("gone.xml", m_programDir + "Tavrosel_nowhere.xml");
+    OpenDialog();
+    EXPECT_EQ(1, LogLinesContaining("Files available for Update") + LogLinesContaining("File available for Update"));
+    WatchDestruction();
+    Press(m_dialog->m_quitButton);
+    WaitUntilDestroyed();
+    EXPECT_FALSE(fifo.WasOpened());
+    EXPECT_EQ((std::vector<wxString>{"Tavrosel.xml", "Tavrosel_full.xml"}), FolderEntries(m_programDir));
+    EXPECT_EQ("kept", ReadFile(m_programDir + "Tavrosel_full.xml/kept.txt"));
+    EXPECT_EQ("outside", ReadFile(outside + "kept.txt"));
+    testsupport::RemoveDirTree(outside);
+}
 
 // Bodies are streamed into the temporary file and refused beyond the limit or without a length.
 TEST_F(HostileServer, EndlessAndOversizedBodiesAreRefused)
@@ -418,12 +501,13 @@ TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
     for (size_t i = 0; i < kEntries; ++i)
         list += "<File source=\"f/" + std::to_string(i) + "\" target=\"t" + std::to_string(i) +
                 "\" date=\"20240301\"/>\n";
-    list += "</Update>\n";
-    ServeRaw("lists/a.xml", list, "");
+    ServeRaw("lists/a.xml", list + "</Update>\n", "");
     WriteLocalList({"a"});
     OpenDialog();
     ASSERT_EQ(kEntries, m_dialog->m_updateFiles.GetCount());
     ASSERT_EQ(1, LogLinesEndingWith("loading Tavrosel_a.xml"));
+    // The list read again ends cut short: only a parse that ran on to its end finds that out.
+    testsupport::WriteFileBytes(m_programDir + "Tavrosel_a.xml", list);
     WatchDestruction();
     size_t entriesWhenDestroyed = kEntries;
     wxString logWhenDestroyed;
@@ -441,8 +525,10 @@ TEST_F(HostileServer, QuitStopsTheRereadOfALongList)
     EXPECT_EQ(1, presses);
     WaitUntilDestroyed();
     EXPECT_EQ(0u, entriesWhenDestroyed);
-    // A parse that ran on to the end would have taken the list as read.
+    // A parse that ran on to the end would have taken the list as read, or told of its end.
     EXPECT_EQ(1, LinesEndingWith(logWhenDestroyed, "loading Tavrosel_a.xml")) << logWhenDestroyed;
+    EXPECT_EQ(0, LinesEndingWith(logWhenDestroyed, "Tavrosel_a.xml: The list is not well-formed XML."))
+        << logWhenDestroyed;
 }
 
 // Between connection tries the window stays responsive, and Quit ends the tries.

@@ -11,6 +11,7 @@
 #include "Liste.h"
 #include "TestSupport.h"
 #include "UpdaterTestSupport.h"
+#include "WatchedFifo.h"
 
 using namespace updatertest;
 
@@ -91,17 +92,29 @@ TEST_F(ListDir, WrongRootAndNonXmlAreTold)
     WriteFile(m_dir + "wrong.xml", "<?xml version=\"1.0\"?><Updates><File source=\"a\"/></Updates>");
     WriteFile(m_dir + "broken.xml", "not xml at all");
     std::vector<CListe> entries;
-    EXPECT_EQ(CListFile::WrongRoot, CListFile::ReadEntries(m_dir + "wrong.xml", "File", entries));
+    wxString why;
+    EXPECT_EQ(CListFile::WrongRoot, CListFile::ReadEntries(m_dir + "wrong.xml", "File", entries, {}, &why));
+    EXPECT_EQ("The list's root element is not \"Update\".", why);
     EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + "broken.xml", "File", entries));
     EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + "absent.xml", "File", entries));
     EXPECT_TRUE(entries.empty());
 }
 
-// A list that is there and is not read has its reason; only a missing one has none.
+// A list that is there and is not read has its reason; only a missing one has
+// none. Nothing but a regular file is opened: a named pipe would hold the
+// read in its open until a writer came.
 TEST_F(ListDir, EveryListNotLoadedThatIsThereHasItsReason)
 {
     WriteFile(m_dir + "broken.xml", "not xml at all");
-    ASSERT_EQ(0, symlink((m_dir + "gone.xml").fn_str(), (m_dir + "link.xml").fn_str()));
+    WriteFile(m_dir + "good.xml", "<Update/>");
+    wxFileName::Mkdir(m_dir + "folder.xml");
+    WatchedFifo fifo(m_dir + "fifo.xml");
+    ASSERT_TRUE(fifo.IsMade());
+    const std::pair<const char*, const char*> links[] = {
+        {"gone.xml", "dangling.xml"},   {"self.xml", "self.xml"},      {"folder.xml", "folder-link.xml"},
+        {"fifo.xml", "fifo-link.xml"}, {"/dev/zero", "device.xml"},   {"good.xml", "good-link.xml"}};
+    for (const auto& [to, name] : links)
+        ASSERT_EQ(0, symlink(to, (m_dir + name).fn_str())) << name;
     // A socket is there, yet cannot be opened.
     const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -115,9 +128,15 @@ TEST_F(ListDir, EveryListNotLoadedThatIsThereHasItsReason)
         const char* name;
         const char* reason;
     } const cases[] = {{"broken.xml", "The list is not well-formed XML."},
-                       {"socket.xml", "The list cannot be read."},
-                       {"absent.xml", ""},
-                       {"link.xml", ""}};
+                       {"socket.xml", "The list is a socket, not a regular file."},
+                       {"fifo.xml", "The list is a named pipe (FIFO), not a regular file."},
+                       {"fifo-link.xml", "The list is a named pipe (FIFO), not a regular file."},
+                       {"folder.xml", "The list is a folder, not a regular file."},
+                       {"folder-link.xml", "The list is a folder, not a regular file."},
+                       {"device.xml", "The list is a device, not a regular file."},
+                       {"dangling.xml", "The list is a symbolic link that leads to no file."},
+                       {"self.xml", "The list is a symbolic link that leads to no file."},
+                       {"absent.xml", ""}};
     for (const Case& c : cases)
     {
         std::vector<CListe> entries;
@@ -125,6 +144,12 @@ TEST_F(ListDir, EveryListNotLoadedThatIsThereHasItsReason)
         EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(m_dir + c.name, "File", entries, {}, &why)) << c.name;
         EXPECT_EQ(wxString(c.reason), why) << c.name;
     }
+    EXPECT_FALSE(fifo.WasOpened());
+    // A link to a list is read as the list.
+    std::vector<CListe> entries;
+    wxString why;
+    EXPECT_EQ(CListFile::Read, CListFile::ReadEntries(m_dir + "good-link.xml", "File", entries, {}, &why));
+    EXPECT_TRUE(why.empty()) << why;
     close(socketFd);
 }
 

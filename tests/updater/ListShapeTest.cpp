@@ -5,6 +5,7 @@
 // attributes, elements, instructions or lines.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "ListFile.h"
 #include "ListShape.h"
+#include "RegularFileBytes.h"
 #include "MarkupShapes.h"
 #include "TestSupport.h"
 #include "UpdaterTestSupport.h"
@@ -146,9 +148,6 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListShapeBound, ::testing::Values(
     ShapeCase{"Lines", [] { return WithOneEntry(LineBreaks(2000000, "\r")); },
               [] { return WithOneEntry(LineBreaks(2000000, "\r\r")); },
               "The list has more than 2000000 lines, the most an update list may have."},
-    ShapeCase{"Size", [] { return OneEntryOfSize(CListShape::kMaxBytes); },
-              [] { return OneEntryOfSize(CListShape::kMaxBytes + 1); },
-              "The list is larger than 33554432 bytes, the most an update list may have."},
     ShapeCase{"LinesEndingInACarriageReturn", [] { return EndingIn(2000000, "\r"); },
               [] { return EndingIn(2000001, "\r"); },
               "The list has more than 2000000 lines, the most an update list may have."},
@@ -202,29 +201,77 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListShapeRefusal, ::testing::Values(
                 "The list is larger than 33554432 bytes, the most an update list may have."}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
-// The file's size is checked before its bytes are read, and again after.
+// The byte bound is the first thing the check asks: a list of the most bytes
+// passes it, one byte more is refused before a byte of it is looked at.
+TEST(ListShapeSize, TheMostBytesPassOneByteMoreIsRefusedAsTooLarge)
+{
+    std::string list = OneEntryOfSize(CListShape::kMaxBytes + 1);
+    EXPECT_EQ(CListShape::TooLarge, CListShape::Check(list.data(), list.size()).refusal);
+    wxMemoryBuffer bytes;
+    bytes.AppendData(list.data(), list.size());
+    std::vector<CListe> entries;
+    wxString why;
+    EXPECT_EQ(CListFile::NotLoaded, CListFile::ParseEntries(bytes, "File", entries, {}, &why));
+    EXPECT_EQ("The list is larger than 33554432 bytes, the most an update list may have.", why);
+    list = OneEntryOfSize(CListShape::kMaxBytes);
+    EXPECT_EQ(CListShape::Admitted, CListShape::Check(list.data(), list.size()).refusal);
+}
+
+// A file of the given size of NUL bytes only, which takes no room on the disk.
+void WriteSparse(const wxString& path, size_t bytes)
+{
+    const int fd = open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(0, ftruncate(fd, static_cast<off_t>(bytes)));
+    close(fd);
+}
+
+// The bound of a read: a file of the most bytes is read whole, one byte more
+// is refused, and a file that gives more bytes than its size says is stopped
+// at the bound.
+TEST(ListFileBytes, AFileOfTheBoundIsReadOneByteMoreIsRefused)
+{
+    const wxString folder = testsupport::MakeTempDir("updater-bytes");
+    const size_t kBound = 100;
+    for (const size_t size : {kBound, kBound + 1})
+    {
+        testsupport::WriteFileBytes(folder + "/list.xml", std::string(size, 'x'));
+        wxMemoryBuffer bytes;
+        EXPECT_EQ(size <= kBound ? CRegularFileBytes::Read : CRegularFileBytes::TooLarge,
+                  CRegularFileBytes::ReadAll(folder + "/list.xml", kBound, bytes))
+            << size;
+        EXPECT_EQ(size <= kBound ? size : 0u, bytes.GetDataLen()) << size;
+    }
+    // The system's own regular files tell the size 0 and hold more.
+    ASSERT_EQ(0, symlink("/proc/self/status", (folder + "/growing.xml").fn_str()));
+    wxMemoryBuffer bytes;
+    EXPECT_EQ(CRegularFileBytes::TooLarge, CRegularFileBytes::ReadAll(folder + "/growing.xml", 16, bytes));
+    EXPECT_EQ(0u, bytes.GetDataLen());
+    EXPECT_EQ(CRegularFileBytes::Read, CRegularFileBytes::ReadAll(folder + "/growing.xml", 1 << 20, bytes));
+    EXPECT_GT(bytes.GetDataLen(), 16u);
+    testsupport::RemoveDirTree(folder);
+}
+
+// A list file is read up to the most bytes a list may have: one of that size
+// is read and then refused for what it holds, one byte more for its size.
 TEST(ListFileSize, AFileOfTheMostBytesIsReadOneByteMoreIsRefusedAsTooLarge)
 {
     const wxString folder = testsupport::MakeTempDir("updater-size");
-    const wxString tooLarge = "The list is larger than 33554432 bytes, the most an update list may have.";
-    for (const size_t bytes : {CListFile::kMaxBytes, CListFile::kMaxBytes + 1})
+    struct Case
     {
-        SCOPED_TRACE(bytes);
-        testsupport::WriteFileBytes(folder + "/list.xml", OneEntryOfSize(bytes));
+        size_t bytes;
+        const char* reason;
+    } const cases[] = {{CListFile::kMaxBytes, "The list holds NUL bytes, which an update list never has."},
+                       {CListFile::kMaxBytes + 1, "The list is larger than 33554432 bytes, the most an update list "
+                                                  "may have."}};
+    for (const Case& c : cases)
+    {
+        WriteSparse(folder + "/list.xml", c.bytes);
         std::vector<CListe> entries;
         wxString why;
-        const bool fits = bytes <= CListFile::kMaxBytes;
-        EXPECT_EQ(fits ? CListFile::Read : CListFile::NotLoaded,
-                  CListFile::ReadEntries(folder + "/list.xml", "File", entries, {}, &why));
-        EXPECT_EQ(fits ? 1u : 0u, entries.size());
-        EXPECT_EQ(fits ? wxString() : tooLarge, why);
+        EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(folder + "/list.xml", "File", entries, {}, &why));
+        EXPECT_EQ(c.reason, why) << c.bytes;
     }
-    // A file that reads on beyond the length it gives is stopped by its size too, not by what it holds.
-    ASSERT_EQ(0, symlink("/dev/zero", (folder + "/endless.xml").fn_str()));
-    std::vector<CListe> entries;
-    wxString why;
-    EXPECT_EQ(CListFile::NotLoaded, CListFile::ReadEntries(folder + "/endless.xml", "File", entries, {}, &why));
-    EXPECT_EQ(tooLarge, why);
     testsupport::RemoveDirTree(folder);
 }
 

@@ -1,12 +1,11 @@
 #include "ListFile.h"
 
-#include <wx/ffile.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "RegularFileBytes.h"
 #include "TargetCheck.h"
 
 namespace
@@ -38,27 +37,23 @@ private:
     bool m_stopped = false;
 };
 
-// False when the file cannot be read, or is larger than a list may be (tooLarge).
-bool ReadAll(const wxString& path, wxMemoryBuffer& bytes, bool& tooLarge)
+// Why a list that is there was not read; empty for one that is not there.
+wxString ReasonNotRead(CRegularFileBytes::Outcome outcome)
 {
-    wxLogNull quiet;
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return false;
-    tooLarge = static_cast<wxULongLong_t>(length) > CListFile::kMaxBytes;
-    if (tooLarge)
-        return false;
-    // The buffer grows by a little at a time: sized once, a large list is not copied over and over.
-    bytes.SetBufSize(static_cast<size_t>(length) + 1);
-    char chunk[65536];
-    size_t got;
-    while ((got = file.Read(chunk, sizeof chunk)) > 0 && bytes.GetDataLen() <= CListFile::kMaxBytes)
-        bytes.AppendData(chunk, got);
-    tooLarge = bytes.GetDataLen() > CListFile::kMaxBytes;
-    return !file.Error() && !tooLarge;
+    switch (outcome)
+    {
+    case CRegularFileBytes::Read:
+    case CRegularFileBytes::Missing: break;
+    case CRegularFileBytes::LinkToNothing: return _("The list is a symbolic link that leads to no file.");
+    case CRegularFileBytes::Folder: return _("The list is a folder, not a regular file.");
+    case CRegularFileBytes::Fifo: return _("The list is a named pipe (FIFO), not a regular file.");
+    case CRegularFileBytes::Socket: return _("The list is a socket, not a regular file.");
+    case CRegularFileBytes::Device: return _("The list is a device, not a regular file.");
+    case CRegularFileBytes::OtherKind: return _("The list is not a regular file.");
+    case CRegularFileBytes::Unreadable: return _("The list cannot be read.");
+    case CRegularFileBytes::TooLarge: return CListShape::Reason({CListShape::TooLarge, 0});
+    }
+    return wxString();
 }
 }
 
@@ -96,7 +91,11 @@ CListFile::Result CListFile::ParseEntries(const wxMemoryBuffer& bytes, const wxS
         }
     }
     if (doc.GetRoot()->GetName() != "Update")
+    {
+        if (why)
+            *why = _("The list's root element is not \"Update\".");
         return WrongRoot;
+    }
     for (wxXmlNode* node = doc.GetRoot()->GetChildren(); node; node = node->GetNext())
     {
         if (idle && !idle())
@@ -117,14 +116,10 @@ CListFile::Result CListFile::ReadEntries(const wxString& path, const wxString& e
                                          std::vector<CListe>& entries, const Idle& idle, wxString* why)
 {
     wxMemoryBuffer bytes;
-    bool tooLarge = false;
-    if (ReadAll(path, bytes, tooLarge))
+    const CRegularFileBytes::Outcome outcome = CRegularFileBytes::ReadAll(path, kMaxBytes, bytes);
+    if (outcome == CRegularFileBytes::Read)
         return ParseEntries(bytes, elementName, entries, idle, why);
-    // Only a missing file goes without a reason; a link that leads nowhere is one.
-    const int kAnythingLinkedTo = wxFILE_EXISTS_ANY & ~wxFILE_EXISTS_SYMLINK;
-    if (tooLarge && why)
-        *why = CListShape::Reason({CListShape::TooLarge, 0});
-    else if (why && wxFileName::Exists(path, kAnythingLinkedTo))
-        *why = _("The list cannot be read.");
+    if (why)
+        *why = ReasonNotRead(outcome);
     return NotLoaded;
 }

@@ -19,8 +19,9 @@ public:
     enum Result
     {
         Read,
-        NotLoaded,  // missing, unreadable, not XML, or not shaped like a list (why says which, unless missing)
-        WrongRoot,
+        NotLoaded,  // missing, no regular file, unreadable, not XML, or not shaped like a list
+                    // (why says which, unless missing)
+        WrongRoot,  // why says so
         Stopped     // the idle function asked to stop; the entries taken until then stay
     };
 

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/stopwatch.h>
@@ -43,6 +44,16 @@ std::vector<wxString> MatchingNames(const wxString& dirName, const wxString& pat
          found = dir.GetNext(&name))
         names.push_back(name);
     return names;
+}
+
+// Whatever stands under a list's name goes, a link without what it leads to;
+// a folder only when it is empty, so that nothing kept in one is lost.
+void RemoveName(const wxString& path)
+{
+    if (wxFileName::Exists(path, wxFILE_EXISTS_DIR | wxFILE_EXISTS_NO_FOLLOW))
+        wxRmdir(path);
+    else
+        wxRemoveFile(path);
 }
 }
 
@@ -142,7 +153,10 @@ void CUpdateDlg::LoadXml(bool fileMode, const wxString& pattern)
         }
         Log("loading " + name);
         if (result == CListFile::WrongRoot)
+        {
+            LogRefusal(name, why);
             return;
+        }
         for (size_t i = 0; i < entries.size(); ++i)
         {
             YieldNowAndThen(i);
@@ -195,6 +209,7 @@ CListFile::Result CUpdateDlg::ReadUpdateList(const wxString& name, std::vector<C
         return CListFile::ReadEntries(m_appDir + name, "File", entries, ReadIdle(), &why);
     const CListFile::Result result = parsed->second.result;
     entries.swap(parsed->second.entries);
+    why = parsed->second.why;
     m_parsedLists.erase(parsed);
     return result;
 }
@@ -209,10 +224,10 @@ bool CUpdateDlg::FetchList(const CListe& list, std::string& name, wxMemoryBuffer
     LogFetchProblem(list.m_source, fetched);
     if (fetched != CUpdateServer::Fetched)
         return false;
-    wxString why;
-    parsed.result =
-        CListFile::ParseEntries(content, "File", parsed.entries, ReadIdle(), &why);
-    LogRefusal(list.m_source, why);
+    parsed.result = CListFile::ParseEntries(content, "File", parsed.entries, ReadIdle(), &parsed.why);
+    // A list of another root is kept: its reason is told where it is read.
+    if (parsed.result == CListFile::NotLoaded)
+        LogRefusal(list.m_source, parsed.why);
     return parsed.result != CListFile::NotLoaded && parsed.result != CListFile::Stopped;
 }
 
@@ -412,7 +427,7 @@ void CUpdateDlg::CleanUp()
     wxLogNull quiet;
     for (const wxString& name : MatchingNames(m_appDir, m_listPattern))
         if (name != keep)
-            wxRemoveFile(m_appDir + name);
+            RemoveName(m_appDir + name);
 }
 
 void CUpdateDlg::OnQuit(wxCommandEvent&)

@@ -94,6 +94,7 @@ private:
     {
         CListFile::Result result = CListFile::NotLoaded;
         std::vector<CListe> entries;
+        wxString why;
     };
 
     bool FetchList(const CListe& list, std::string& name, wxMemoryBuffer& content, ParsedList& parsed);

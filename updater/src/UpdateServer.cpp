@@ -104,6 +104,9 @@ CUpdateServer::Result CUpdateServer::Fetch(const wxString& source, wxULongLong_t
 {
     body.SetDataLen(0);
     const Result result = Fetch(source, limit, [&](const void* data, size_t size) {
+        // Grown by halves at least: grown by each piece, a large body is copied over and over.
+        if (body.GetDataLen() + size > body.GetBufSize())
+            body.SetBufSize(std::max(body.GetBufSize() + body.GetBufSize() / 2, body.GetDataLen() + size));
         body.AppendData(data, size);
         return true;
     });
