@@ -495,12 +495,12 @@ TEST(ProjectLimitsText, HelpAndReadmeStateTheLimits)
         const char* elements;
         const char* lines;
         const char* reason;
-    } texts[] = {{"vandelor/help/Help/Information.html", ',', "%s base values", "%s events", "forecast of %s lines",
+    } texts[] = {{"vandelor/help/Help/Information.html", ',', "%s base values", "%s events", "forecast length of %s",
                   "%s bytes", "%s attributes", "%s elements", "%s lines", "reason holds at most %s characters"},
-                 {"README.md", ',', "%s base values", "%s events", "forecast of %s lines", "%s bytes",
+                 {"README.md", ',', "%s base values", "%s events", "forecast length of %s", "%s bytes",
                   "%s attributes", "%s elements", "%s lines", "reason holds at most %s characters"},
                  {"vandelor/help/Hilfe/Information.html", '.', "%s Basiswerte", "%s Ereignisse",
-                  "Prognose von %s Zeilen", "%s Bytes", "%s Attributen", "%s Elementen", "%s Zeilen",
+                  "Prognoselänge von %s", "%s Bytes", "%s Attributen", "%s Elementen", "%s Zeilen",
                   "%s Zeichen, damit"}};
     const CXmlBounds::Markup& markup = CProject::FileMarkup();
     for (const auto& text : texts)
