@@ -53,7 +53,8 @@ TEST(LayoutGeometry, TitlesKeepThePlotWithinHalfTheSurface)
 
 // On a page the plot runs from x to the page width - x - 100: the widest
 // title a page allows leaves the plot more than its share, one unit wider
-// leaves no more.
+// leaves no more; as the layout measures the titles, and as the page draws
+// them (in the plot's own units) whatever the layout's measure within its room.
 TEST(LayoutGeometry, PageTitlesLeaveThePlotItsShare)
 {
     struct Case
@@ -61,52 +62,31 @@ TEST(LayoutGeometry, PageTitlesLeaveThePlotItsShare)
         int page;
         double share;
         int widest;
+        int widestDrawn;
     };
     // 44000: an A4 landscape page in the units a page is drawn in.
-    const Case cases[] = {{44000, 0.5, 399},  {44000, 0.25, 600}, {44006, 0.25, 600}, {44000, 0, 802},
-                          {20000, 0.5, 179},  {4000, 0.5, 33},    {2000, 0.25, 23}};
-    for (const Case& c : cases)
-    {
-        const int widest = PageTitleRoom(c.page, kPageResolution, c.share).measured;
-        EXPECT_EQ(c.widest, widest) << c.page << " share " << c.share;
-        AxisLayoutInput input;
-        input.ppiX = kPageResolution;
-        input.titleExtent = wxSize(widest, 40);
-        const int kept = Trunc(c.share * c.page);
-        EXPECT_GT(WidenPlot(AxisPlotRect(input).x, 0, c.page, true), kept) << c.page << " share " << c.share;
-        input.titleExtent.x = widest + 1;
-        EXPECT_LE(WidenPlot(AxisPlotRect(input).x, 0, c.page, true), kept) << c.page << " share " << c.share;
-    }
-}
-
-// The titles as a page draws them, in the plot's own units: the widest a
-// page allows leaves the plot more than its share, one unit wider leaves no
-// more, whatever the layout's own measure of them.
-TEST(LayoutGeometry, PageTitlesAsDrawnLeaveThePlotItsShare)
-{
-    struct Case
-    {
-        int page;
-        double share;
-        int widest;
-    };
-    const Case cases[] = {{44000, 0.5, 8385}, {44000, 0.25, 12616}, {44006, 0.25, 12617}, {44000, 0, 16846},
-                          {20000, 0.5, 3769}, {4000, 0.5, 693},     {2000, 0.25, 500},    {303, 0, 39},
-                          {304, 0, 40}};
+    const Case cases[] = {{44000, 0.5, 399, 8385}, {44000, 0.25, 600, 12616}, {44006, 0.25, 600, 12617},
+                          {44000, 0, 802, 16846},  {20000, 0.5, 179, 3769},   {4000, 0.5, 33, 693},
+                          {2000, 0.25, 23, 500},   {303, 0, 1, 39},           {304, 0, 1, 40}};
     for (const Case& c : cases)
     {
         const TitleRoom room = PageTitleRoom(c.page, kPageResolution, c.share);
-        EXPECT_EQ(c.widest, room.drawn) << c.page << " share " << c.share;
+        EXPECT_EQ(c.widest, room.measured) << c.page << " share " << c.share;
+        EXPECT_EQ(c.widestDrawn, room.drawn) << c.page << " share " << c.share;
         const int kept = Trunc(c.share * c.page);
-        for (int measured : {0, room.measured})
-        {
+        const auto plotWidth = [&](int measured, int drawn) {
             AxisLayoutInput input;
             input.ppiX = kPageResolution;
             input.titleExtent = wxSize(measured, 40);
-            input.drawnTitleWidth = room.drawn;
-            EXPECT_GT(WidenPlot(AxisPlotRect(input).x, 0, c.page, true), kept) << c.page << " share " << c.share;
-            input.drawnTitleWidth = room.drawn + 1;
-            EXPECT_LE(WidenPlot(AxisPlotRect(input).x, 0, c.page, true), kept) << c.page << " share " << c.share;
+            input.drawnTitleWidth = drawn;
+            return WidenPlot(AxisPlotRect(input).x, 0, c.page, true);
+        };
+        EXPECT_GT(plotWidth(room.measured, 0), kept) << c.page << " share " << c.share;
+        EXPECT_LE(plotWidth(room.measured + 1, 0), kept) << c.page << " share " << c.share;
+        for (int measured : {0, room.measured})
+        {
+            EXPECT_GT(plotWidth(measured, room.drawn), kept) << c.page << " share " << c.share;
+            EXPECT_LE(plotWidth(measured, room.drawn + 1), kept) << c.page << " share " << c.share;
         }
     }
 }
