@@ -788,4 +788,3 @@ INSTANTIATE_TEST_SUITE_P(EveryMeasuringPage, PrintedLongText,
                                            PageDevice{"Printer600", PageKind::Printer600, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 }
-
