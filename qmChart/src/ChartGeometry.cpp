@@ -178,16 +178,19 @@ wxRect AxisPlotRect(const AxisLayoutInput& input)
     const int row = Trunc(1.3 * input.titleExtent.y * unit);
     const long long cellWidth = Trunc(1.3 * input.labelWidth * unit);
     wxRect plot;
-    plot.x = Trunc(1.3 * input.titleExtent.x * unit) + 50;
+    plot.x = std::max(Trunc(1.3 * input.titleExtent.x * unit), Trunc(1.3 * input.drawnTitleWidth)) + 50;
     plot.y = 2 * row;
     plot.height = 14 * row;
     plot.width = Trunc(static_cast<double>(cellWidth * input.pointCount));
     return plot;
 }
 
-int MaxTitleWidth(int surfaceWidth, int ppiX)
+namespace
 {
-    const int unit = ResolutionScale(ppiX, 0.035);
+// The widest title whose left edge trunc(1.3 x width x unit) + 50 lies
+// within the first half of surfaceWidth.
+int WidestTitleWithin(int surfaceWidth, int unit)
+{
     const int room = surfaceWidth / 2 - 50;
     if (room <= 0 || unit <= 0)
         return std::max(0, room);
@@ -200,13 +203,22 @@ int MaxTitleWidth(int surfaceWidth, int ppiX)
         --width;
     return width;
 }
+}
 
-int PageTitleWidth(int pageWidth, int ppiX, double plotShare)
+int MaxTitleWidth(int surfaceWidth, int ppiX)
 {
-    // MaxTitleWidth keeps x within half its surface: x <= (pageWidth - 100 - kept) / 2.
+    return WidestTitleWithin(surfaceWidth, ResolutionScale(ppiX, 0.035));
+}
+
+TitleRoom PageTitleRoom(int pageWidth, int ppiX, double plotShare)
+{
+    // x within half the surface: x <= (pageWidth - 100 - kept) / 2.
     const long long kept = Trunc(plotShare * pageWidth);
     const long long surface = static_cast<long long>(pageWidth) - 100 - kept;
-    return surface <= 0 ? 0 : MaxTitleWidth(static_cast<int>(surface), ppiX);
+    if (surface <= 0)
+        return TitleRoom{};
+    // The titles as drawn are in the plot's own units.
+    return TitleRoom{MaxTitleWidth(static_cast<int>(surface), ppiX), WidestTitleWithin(static_cast<int>(surface), 1)};
 }
 
 int InDrawnUnits(int width, double measuredScale, double drawnScale)

@@ -148,6 +148,11 @@ struct ValueAxis
 struct AxisLayoutInput
 {
     wxSize titleExtent;   // largest width and height of the value-axis titles
+    // The widest value-axis title as the axes painter draws it, in the plot's
+    // units. A page measures its layout in a font of its own, which a large
+    // label font outgrows: the plot then starts right of the titles as drawn,
+    // with the room the screen gives them. 0 on the screen.
+    int drawnTitleWidth = 0;
     int labelWidth = 0;   // widest X label
     unsigned pointCount = 0;
     int ppiX = 0;
@@ -158,10 +163,15 @@ wxRect AxisPlotRect(const AxisLayoutInput& input);
 // starts within the first half of a surface surfaceWidth wide; 0 when none fits.
 int MaxTitleWidth(int surfaceWidth, int ppiX);
 
-// The widest value-axis title a page's layout may be given so that the
+// The widest value-axis titles a page's layout may be given so that the
 // printed plot keeps more than plotShare of the page width pageWidth: the
 // plot runs from its left edge x to pageWidth - x - 100. 0 when none fits.
-int PageTitleWidth(int pageWidth, int ppiX, double plotShare);
+struct TitleRoom
+{
+    int measured = 0;   // as AxisLayoutInput::titleExtent
+    int drawn = 0;      // as AxisLayoutInput::drawnTitleWidth
+};
+TitleRoom PageTitleRoom(int pageWidth, int ppiX, double plotShare);
 
 // The least share of a page its plot keeps: half, as on the screen, where
 // the titles take at most the first half; for titles the screen shows whole

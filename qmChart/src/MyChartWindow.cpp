@@ -1,6 +1,7 @@
 #include "MyChartWindow.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,13 @@ wxFont ScaledFont(const wxFont& font, int factor)
 int TextScale(wxDC& dc, bool printing, double pageFactor)
 {
     return printing ? ResolutionScale(kPageResolution, pageFactor) : ResolutionScale(dc.GetPPI().x, 0.035);
+}
+
+// Factor for the fonts of the axes painter: the value-axis titles, X labels,
+// legend and chart title.
+int AxesTextScale(wxDC& dc, bool printing)
+{
+    return TextScale(dc, printing, 0.065);
 }
 
 TextMeasure MeasureOn(wxDC& dc)
@@ -111,6 +119,16 @@ int ShownWidth(wxDC& dc, bool printing)
     return wxGetDisplaySize().x;
 }
 
+// The user scale the painters draw a page at, on top of the page's own
+// scale that dc holds while the page is laid out.
+std::optional<wxRealPoint> PageDrawnScale(wxDC& dc)
+{
+    wxRealPoint pageScale(1, 1);
+    dc.GetUserScale(&pageScale.x, &pageScale.y);
+    // A page is drawn at the same scale at every zoom.
+    return ChartUserScale(dc.GetSize(), true, 1, pageScale);
+}
+
 // The width the value-axis titles take their room from: the screen in the layout's
 // units; a page in the units the painters draw it in, as AxisPlotRect gives
 // the plot's left edge in those.
@@ -119,11 +137,25 @@ int TitleSurfaceWidth(wxDC& dc, bool screen)
     const int shown = dc.DeviceToLogicalXRel(ShownWidth(dc, !screen));
     if (screen)
         return shown;
-    wxRealPoint pageScale(1, 1);
-    dc.GetUserScale(&pageScale.x, &pageScale.y);
-    // A page is drawn at the same scale at every zoom.
-    const std::optional<wxRealPoint> drawn = ChartUserScale(dc.GetSize(), true, 1, pageScale);
-    return drawn ? InDrawnUnits(shown, pageScale.x, drawn->x) : 0;
+    double pageScaleX = 1, pageScaleY = 1;
+    dc.GetUserScale(&pageScaleX, &pageScaleY);
+    const std::optional<wxRealPoint> drawn = PageDrawnScale(dc);
+    return drawn ? InDrawnUnits(shown, pageScaleX, drawn->x) : 0;
+}
+
+// Runs measure on a page's dc at the scale and in the font the painters
+// draw with; the layout's own scale and font are back afterwards.
+void MeasureAsDrawn(wxDC& dc, const wxRealPoint& drawnScale, const wxFont& font,
+                    const std::function<void()>& measure)
+{
+    double scaleX = 1, scaleY = 1;
+    dc.GetUserScale(&scaleX, &scaleY);
+    const wxFont layoutFont = dc.GetFont();
+    dc.SetUserScale(drawnScale.x, drawnScale.y);
+    dc.SetFont(font);
+    measure();
+    dc.SetFont(layoutFont);
+    dc.SetUserScale(scaleX, scaleY);
 }
 
 // Draws title centred at the top, over the plot's left edge, cut to what
@@ -306,27 +338,57 @@ void CMyChartWindow::LayoutPie(wxDC& dc)
     m_chartSize = control;
 }
 
-wxSize CMyChartWindow::FitTitles(wxDC& dc, bool screen, int ppiX)
+void CMyChartWindow::FitTitles(wxDC& dc, bool screen, AxisLayoutInput& input)
 {
-    // A title too wide for the room is cut before it is measured whole.
-    const int surface = TitleSurfaceWidth(dc, screen);
-    const int titleRoom = screen ? MaxTitleWidth(surface, ppiX) : PageTitleWidth(surface, ppiX, kPagePlotShare);
+    for (int k = 0; k < 12; ++k)
+        m_shownTitles[k] = m_owner->m_yTitles[k];
+    if (screen)
+    {
+        TitleRooms rooms;
+        std::fill(std::begin(rooms), std::end(rooms), MaxTitleWidth(TitleSurfaceWidth(dc, true), input.ppiX));
+        input.titleExtent = CutTitles(dc, rooms);
+        return;
+    }
+    FitPageTitles(dc, input);
+}
+
+void CMyChartWindow::FitPageTitles(wxDC& dc, AxisLayoutInput& input)
+{
+    const int surface = TitleSurfaceWidth(dc, false);
+    const TitleRoom cutRoom = PageTitleRoom(surface, input.ppiX, kPagePlotShare);
     // Half a page holds fewer characters of the page's larger font than half
     // the screen: what the screen shows whole gets the larger room.
-    const int wholeTitleRoom = screen ? titleRoom : PageTitleWidth(surface, ppiX, kPagePlotShareForWholeTitles);
-    const std::unique_ptr<wxWindowDC> screenDc = screen ? nullptr : ScreenLayoutDC();
-    const int screenRoom = screen ? titleRoom : ScreenTitleRoom(*screenDc);
-    wxSize widest(0, 0);
+    const TitleRoom wholeRoom = PageTitleRoom(surface, input.ppiX, kPagePlotShareForWholeTitles);
+    const std::unique_ptr<wxWindowDC> screenDc = ScreenLayoutDC();
+    const int screenRoom = ScreenTitleRoom(*screenDc);
+    TitleRooms measuredRooms, drawnRooms;
     for (int k = 0; k < 12; ++k)
     {
         const wxString& title = m_owner->m_yTitles[k];
-        const bool wholeOnScreen = !screen && FittedText::Cut(*screenDc, title, screenRoom) == title;
-        const int room = wholeOnScreen ? wholeTitleRoom : titleRoom;
-        m_shownTitles[k] = FittedText::Cut(dc, title, room);
+        const TitleRoom& room = FittedText::Cut(*screenDc, title, screenRoom) == title ? wholeRoom : cutRoom;
+        measuredRooms[k] = room.measured;
+        drawnRooms[k] = room.drawn;
+    }
+    // The painters draw the titles in a font of their own, which a large
+    // label font makes wider than the layout's: cut to the room as drawn too.
+    input.drawnTitleWidth = 0;
+    if (const std::optional<wxRealPoint> drawnScale = PageDrawnScale(dc))
+        MeasureAsDrawn(dc, *drawnScale, ScaledFont(m_owner->m_labelFont, AxesTextScale(dc, true)),
+                       [&] { input.drawnTitleWidth = CutTitles(dc, drawnRooms).x; });
+    input.titleExtent = CutTitles(dc, measuredRooms);
+}
+
+wxSize CMyChartWindow::CutTitles(wxDC& dc, const TitleRooms& rooms)
+{
+    wxSize widest(0, 0);
+    for (int k = 0; k < 12; ++k)
+    {
+        // A title too wide for the room is cut before it is measured whole.
+        m_shownTitles[k] = FittedText::Cut(dc, m_shownTitles[k], rooms[k]);
         const wxSize extent = dc.GetTextExtent(m_shownTitles[k]);
         // A device whose character widths disagree with its text widths (a
         // PostScript page without font metrics) still leaves the plot its room.
-        widest.x = std::max(widest.x, std::min(extent.x, room));
+        widest.x = std::max(widest.x, std::min(extent.x, rooms[k]));
         widest.y = std::max(widest.y, extent.y);
     }
     return widest;
@@ -336,7 +398,7 @@ void CMyChartWindow::LayoutAxes(wxDC& dc, bool screen)
 {
     AxisLayoutInput input;
     input.ppiX = screen ? dc.GetPPI().x : kPageResolution;
-    input.titleExtent = FitTitles(dc, screen, input.ppiX);
+    FitTitles(dc, screen, input);
     input.pointCount = m_owner->GetMaxX();
     m_layoutLabels.Use(m_owner->m_series, input.pointCount, TextMeasureKey::Of(dc));
     input.labelWidth = m_layoutLabels.Widest(MeasureOn(dc));
@@ -443,7 +505,7 @@ bool CMyChartWindow::DrawAxes(wxDC* dc, bool printing, unsigned from, unsigned t
 {
     if (!PrepareRange(dc, printing, from, to))
         return true;
-    const int textScale = TextScale(*dc, printing, 0.065);
+    const int textScale = AxesTextScale(*dc, printing);
     // Titles and labels are measured in the font they are drawn with.
     dc->SetFont(ScaledFont(m_owner->m_labelFont, textScale));
     dc->SetTextForeground(m_owner->m_fontColour);

@@ -15,6 +15,7 @@ class CMyChartCtrl;
 
 namespace chartgeo
 {
+struct AxisLayoutInput;
 struct ScrollView;
 }
 
@@ -95,9 +96,16 @@ private:
     // The room for a value-axis title on the screen, in screenDc's units.
     static int ScreenTitleRoom(wxDC& screenDc);
     void LayoutPie(wxDC& dc);
-    // Cuts the value-axis titles to the room the layout gives them; their
-    // largest width and height as shown.
-    wxSize FitTitles(wxDC& dc, bool screen, int ppiX);
+    // Cuts the value-axis titles to the room the layout gives them and
+    // notes their largest extent as shown in input.
+    void FitTitles(wxDC& dc, bool screen, chartgeo::AxisLayoutInput& input);
+    // A page's: what the screen shows whole gets more room, and the titles
+    // fit as measured by the layout and as drawn by the painters.
+    void FitPageTitles(wxDC& dc, chartgeo::AxisLayoutInput& input);
+    // Cuts each shown value-axis title further to its room on dc; their
+    // largest width and height.
+    using TitleRooms = int[12];
+    wxSize CutTitles(wxDC& dc, const TitleRooms& rooms);
     void LayoutAxes(wxDC& dc, bool screen);
     bool DrawBars(wxDC* dc, bool printing, unsigned from, unsigned to, bool withDepth);
     // Clamps the range to the points and widens the plot; false when nothing is to be drawn.

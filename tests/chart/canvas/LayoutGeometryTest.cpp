@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "AxesGeometry.h"
 #include "ChartGeometry.h"
 
 using namespace chartgeo;
@@ -52,7 +53,8 @@ TEST(LayoutGeometry, TitlesKeepThePlotWithinHalfTheSurface)
 
 // On a page the plot runs from x to the page width - x - 100: the widest
 // title a page allows leaves the plot more than its share, one unit wider
-// leaves no more.
+// leaves no more; as the layout measures the titles, and as the page draws
+// them (in the plot's own units) whatever the layout's measure within its room.
 TEST(LayoutGeometry, PageTitlesLeaveThePlotItsShare)
 {
     struct Case
@@ -60,21 +62,69 @@ TEST(LayoutGeometry, PageTitlesLeaveThePlotItsShare)
         int page;
         double share;
         int widest;
+        int widestDrawn;
     };
     // 44000: an A4 landscape page in the units a page is drawn in.
-    const Case cases[] = {{44000, 0.5, 399},  {44000, 0.25, 600}, {44006, 0.25, 600}, {44000, 0, 802},
-                          {20000, 0.5, 179},  {4000, 0.5, 33},    {2000, 0.25, 23}};
+    const Case cases[] = {{44000, 0.5, 399, 8385}, {44000, 0.25, 600, 12616}, {44006, 0.25, 600, 12617},
+                          {44000, 0, 802, 16846},  {20000, 0.5, 179, 3769},   {4000, 0.5, 33, 693},
+                          {2000, 0.25, 23, 500},   {303, 0, 1, 39},           {304, 0, 1, 40}};
     for (const Case& c : cases)
     {
-        const int widest = PageTitleWidth(c.page, kPageResolution, c.share);
-        EXPECT_EQ(c.widest, widest) << c.page << " share " << c.share;
+        const TitleRoom room = PageTitleRoom(c.page, kPageResolution, c.share);
+        EXPECT_EQ(c.widest, room.measured) << c.page << " share " << c.share;
+        EXPECT_EQ(c.widestDrawn, room.drawn) << c.page << " share " << c.share;
+        const int kept = Trunc(c.share * c.page);
+        const auto plotWidth = [&](int measured, int drawn) {
+            AxisLayoutInput input;
+            input.ppiX = kPageResolution;
+            input.titleExtent = wxSize(measured, 40);
+            input.drawnTitleWidth = drawn;
+            return WidenPlot(AxisPlotRect(input).x, 0, c.page, true);
+        };
+        EXPECT_GT(plotWidth(room.measured, 0), kept) << c.page << " share " << c.share;
+        EXPECT_LE(plotWidth(room.measured + 1, 0), kept) << c.page << " share " << c.share;
+        for (int measured : {0, room.measured})
+        {
+            EXPECT_GT(plotWidth(measured, room.drawn), kept) << c.page << " share " << c.share;
+            EXPECT_LE(plotWidth(measured, room.drawn + 1), kept) << c.page << " share " << c.share;
+        }
+    }
+}
+
+// The plot starts right of the titles by the layout's measure and by the
+// width they are drawn in, whichever needs more; a title as drawn then ends
+// left of the plot and starts on the page.
+TEST(LayoutGeometry, PlotStartsRightOfTheTitlesAsDrawn)
+{
+    struct Case
+    {
+        int measured;
+        int drawn;
+        int plotX;
+    };
+    // 100 measured at 600 ppi: trunc(1.3 x 100 x 21) + 50 = 2780.
+    const Case cases[] = {{100, 0, 2780},      {100, 2099, 2780},  {100, 2100, 2780}, {100, 2101, 2781},
+                          {100, 30000, 39050}, {0, 1, 51},         {0, 0, 50},        {0, 8385, 10950},
+                          {0, 20000, 26050},   {802, 8385, 21944}};
+    for (const Case& c : cases)
+    {
         AxisLayoutInput input;
         input.ppiX = kPageResolution;
-        input.titleExtent = wxSize(widest, 40);
-        const int kept = Trunc(c.share * c.page);
-        EXPECT_GT(WidenPlot(AxisPlotRect(input).x, 0, c.page, true), kept) << c.page << " share " << c.share;
-        input.titleExtent.x = widest + 1;
-        EXPECT_LE(WidenPlot(AxisPlotRect(input).x, 0, c.page, true), kept) << c.page << " share " << c.share;
+        input.titleExtent = wxSize(c.measured, 40);
+        input.drawnTitleWidth = c.drawn;
+        const wxRect plot = AxisPlotRect(input);
+        EXPECT_EQ(c.plotX, plot.x) << c.measured << " / " << c.drawn;
+
+        const wxString titles[12];
+        const TextMeasure drawnWidth = [&](const wxString&) { return wxSize(c.drawn, 40); };
+        const AxesShapes axes = ComputeAxes(wxRect(plot.x, 400, 1601, 1200), IndexRange{0, 3}, 1, titles,
+                                            [](unsigned) { return wxString("X"); }, drawnWidth);
+        for (const LabelBox& title : axes.valueTitles)
+        {
+            // Right-aligned: the text ends at the box's right edge.
+            EXPECT_LT(title.rect.GetRight(), plot.x) << c.measured << " / " << c.drawn;
+            EXPECT_GE(title.rect.GetRight() + 1 - c.drawn, 0) << c.measured << " / " << c.drawn;
+        }
     }
 }
 
@@ -85,7 +135,9 @@ TEST(LayoutGeometry, NarrowPagesHoldNoTitle)
     {
         for (double share : {0.0, 0.25, 0.5})
         {
-            EXPECT_EQ(0, PageTitleWidth(page, kPageResolution, share)) << page << " share " << share;
+            const TitleRoom room = PageTitleRoom(page, kPageResolution, share);
+            EXPECT_EQ(0, room.measured) << page << " share " << share;
+            EXPECT_EQ(0, room.drawn) << page << " share " << share;
             AxisLayoutInput input;
             input.ppiX = kPageResolution;
             EXPECT_GE(WidenPlot(AxisPlotRect(input).x, 0, page, true), 0) << page;

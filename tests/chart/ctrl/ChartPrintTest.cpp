@@ -558,28 +558,29 @@ void PrintTo(const WidestCase& c, std::ostream* out)
     *out << c.unit << " " << std::fixed << c.value;
 }
 
-class PrintedWidestTitles : public ChartPrint,
-                            public ::testing::WithParamInterface<std::tuple<PageDevice, WidestCase>>
+// Two years of months with one value at value, the rest small; the dates are
+// returned in their order.
+std::vector<wxString> FillMonths(CMyChartCtrl* chart, const WidestCase& c)
 {
-};
-
-TEST_P(PrintedWidestTitles, LeaveThePlotItsRoomWithTheDatesInOrder)
-{
-    const WidestCase& c = std::get<1>(GetParam());
-    m_chart->m_chartType = CHART_LINE;
-    m_chart->m_title = "Consumption";
-    m_chart->m_unit = c.unit;
+    chart->m_chartType = CHART_LINE;
+    chart->m_title = "Consumption";
+    chart->m_unit = c.unit;
     std::vector<wxString> dates;
     for (int i = 0; i < 24; ++i)
     {
         dates.push_back(wxString::Format("%02d.%d", i % 12 + 1, 2025 + i / 12));
-        m_chart->AddPoints(i == 5 ? c.value : 1000.0 + i, dates.back(), 0);
+        chart->AddPoints(i == 5 ? c.value : 1000.0 + i, dates.back(), 0);
     }
-    m_chart->RecalcChart();
-    m_chart->m_chartWindow->CalcLayout(nullptr);
-    ASSERT_EQ(m_chart->m_yTitles[11], m_chart->m_chartWindow->ShownTitle(11)) << "whole on the screen";
+    chart->RecalcChart();
+    return dates;
+}
 
-    const TextPage page = PrintedTextsOn(std::get<0>(GetParam()), m_chart, m_frame);
+// The plot keeps more than a quarter of the page, runs left to right with
+// the dates in order within it, and the value-axis titles come first, each
+// whole or a start of it with "…", ending left of the plot.
+void ExpectThePlotItsRoomLeftOfTheTitles(const TextPage& page, CMyChartCtrl* chart,
+                                         const std::vector<wxString>& dates)
+{
     // More than a quarter of the page, but for the rounding to device pixels.
     EXPECT_GT(page.plotRight - page.plotLeft, page.size.x / 4 - page.size.x / 200)
         << "plot " << page.plotLeft << ".." << page.plotRight;
@@ -593,11 +594,10 @@ TEST_P(PrintedWidestTitles, LeaveThePlotItsRoomWithTheDatesInOrder)
         lastCentre = centre;
     }
     EXPECT_LE(lastCentre, page.plotRight);
-    // The value-axis titles come first, each whole or a start of it with "…".
     ASSERT_GE(page.texts.size(), 12u);
     for (int k = 0; k < 12; ++k)
     {
-        const wxString& title = m_chart->m_yTitles[k];
+        const wxString& title = chart->m_yTitles[k];
         const TextRecordingDC::DrawnText& printed = page.texts[k];
         wxString start;
         EXPECT_TRUE(printed.text == title ||
@@ -605,6 +605,21 @@ TEST_P(PrintedWidestTitles, LeaveThePlotItsRoomWithTheDatesInOrder)
             << printed.text << " for " << title;
         EXPECT_LE(printed.device.x + printed.deviceWidth, page.plotLeft) << printed.text;
     }
+}
+
+class PrintedWidestTitles : public ChartPrint,
+                            public ::testing::WithParamInterface<std::tuple<PageDevice, WidestCase>>
+{
+};
+
+TEST_P(PrintedWidestTitles, LeaveThePlotItsRoomWithTheDatesInOrder)
+{
+    const std::vector<wxString> dates = FillMonths(m_chart, std::get<1>(GetParam()));
+    m_chart->m_chartWindow->CalcLayout(nullptr);
+    ASSERT_EQ(m_chart->m_yTitles[11], m_chart->m_chartWindow->ShownTitle(11)) << "whole on the screen";
+
+    const TextPage page = PrintedTextsOn(std::get<0>(GetParam()), m_chart, m_frame);
+    ExpectThePlotItsRoomLeftOfTheTitles(page, m_chart, dates);
     EXPECT_NE(nullptr, page.Find("Consumption"));
     EXPECT_NE(nullptr, page.Find(m_chart->m_seriesName[0]));
 }
@@ -621,6 +636,42 @@ INSTANTIATE_TEST_SUITE_P(
                                          WidestCase{"Kilowattstunden/Haus", -900000000000000.0})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index);
+    });
+
+// The label font a user picks for the project, from a small one through the
+// project's default to the largest the font picker offers: the page draws
+// the titles in it, many times enlarged, and lays them out so that they end
+// left of the plot, whole or cut.
+class PrintedLabelFont : public ChartPrint,
+                         public ::testing::WithParamInterface<std::tuple<PageDevice, int, WidestCase>>
+{
+};
+
+TEST_P(PrintedLabelFont, ValueAxisTitlesEndLeftOfThePlotWithTheDatesInOrder)
+{
+    // As the program makes it from the project's font description.
+    m_chart->m_labelFont = wxFont(wxString::Format("Arial %d", std::get<1>(GetParam())));
+    ASSERT_EQ(std::get<1>(GetParam()), m_chart->m_labelFont.GetPointSize());
+    const std::vector<wxString> dates = FillMonths(m_chart, std::get<2>(GetParam()));
+
+    const TextPage page = PrintedTextsOn(std::get<0>(GetParam()), m_chart, m_frame);
+    ExpectThePlotItsRoomLeftOfTheTitles(page, m_chart, dates);
+}
+
+// Not on a PostScript page: it measures no text without font metric files
+// (see PrintedLongText), and a large font tells its guesses apart.
+INSTANTIATE_TEST_SUITE_P(
+    EveryMeasuringPage, PrintedLabelFont,
+    ::testing::Combine(::testing::Values(PageDevice{"Preview30", PageKind::Preview, 30},
+                                         PageDevice{"Preview100", PageKind::Preview, 100},
+                                         PageDevice{"Preview200", PageKind::Preview, 200},
+                                         PageDevice{"Printer600", PageKind::Printer600, 0}),
+                       ::testing::Values(6, 10, 26, 100),
+                       ::testing::Values(WidestCase{"Euro", 25000.0},
+                                         WidestCase{"WWWWWWWWWWWWWWWWWWWW", 999999999999999.99})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param)) + "pt_" +
+               std::to_string(info.index);
     });
 
 // wxPostScriptDC measures no text without its font metric files, which
