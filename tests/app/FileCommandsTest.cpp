@@ -161,6 +161,38 @@ TEST_F(FileCommands, SaveQuestionCancelKeepsEverything)
     EXPECT_TRUE(IsEnabled(ID_VIEW_DATA));
 }
 
+// A title the field could hold is quoted whole; a longer one from a file,
+// or one of tens of thousands of tabs, briefly, so the question shows at once.
+TEST_F(FileCommands, SaveQuestionQuotesALongTitleBriefly)
+{
+    const wxString arrow(wxUniChar(0x2192));
+    const wxString ellipsis(wxUniChar(0x2026));
+    wxString arrows;
+    for (int i = 0; i < 39; ++i)
+        arrows += arrow;
+    const struct
+    {
+        wxString title;
+        wxString quoted;
+    } cases[] = {
+        {"Q3\t" + wxString('x', 252), "Q3\t" + wxString('x', 252)},
+        {wxString('\t', 255), wxString('\t', 255)},
+        {wxString('x', 256), wxString('x', 39) + ellipsis},
+        {wxString('\t', 79936), arrows + ellipsis},
+    };
+    OpenAndEdit();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.title.length());
+        m_frame->m_project->Title = c.title;
+        wxString asked;
+        wxTEST_DIALOG(Command(wxID_NEW), ExpectMessage(wxCANCEL, &asked));
+        EXPECT_EQ(asked, "Save Project \"" + c.quoted + "\"?");
+        EXPECT_EQ(m_frame->m_project->Title, c.title);
+        EXPECT_TRUE(m_frame->m_modified);
+    }
+}
+
 TEST_F(FileCommands, SaveQuestionNoDropsTheChanges)
 {
     OpenAndEdit();

@@ -297,7 +297,9 @@ TEST(StartupWithNoRegularFile, IsToldAtOnceWithWhatItIs)
         EXPECT_EQ(frame->GetTitle(), "Vandelor - [unnamed]");
         EXPECT_TRUE(log.m_messages.empty()) << log.m_messages[0];
         if (fifo)
+        {
             EXPECT_FALSE(fifo->WasOpened());
+        }
     }
 }
 

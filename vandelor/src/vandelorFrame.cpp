@@ -14,6 +14,8 @@
 #include "NewProjectPanel.h"
 #include "ProjectFont.h"
 #include "Project.h"
+#include "ProjectLimits.h"
+#include "QuotedText.h"
 #include "ResultPanel.h"
 #include "WindowSize.h"
 #include "vandelorApp.h"
@@ -629,6 +631,16 @@ void vandelorFrame::OnUpdateViewData(wxUpdateUIEvent& event)
 // ---------------------------------------------------------------------------
 // Project file commands
 
+// A title from a file may be far longer than the field takes, or hold tens
+// of thousands of tabs: a message box quoting it whole takes minutes to lay
+// it out. Such a title is quoted briefly.
+wxString vandelorFrame::QuestionTitle(const wxString& title)
+{
+    if (title.length() <= static_cast<size_t>(ProjectLimits::kTitleFieldLength))
+        return title;
+    return QuotedText::Brief(title);
+}
+
 bool vandelorFrame::QuerySaveChanges()
 {
     m_changesDiscarded = false;
@@ -637,7 +649,7 @@ bool vandelorFrame::QuerySaveChanges()
         m_basePanel->m_projectPanel->StoreToProject();
     if (!m_modified)
         return true;
-    const int answer = wxMessageBox(_("Save Project") + " \"" + m_project->Title + "\"?",
+    const int answer = wxMessageBox(_("Save Project") + " \"" + QuestionTitle(m_project->Title) + "\"?",
                                     _("Question"), wxYES_NO | wxCANCEL | wxICON_QUESTION, nullptr);
     if (answer == wxYES && SaveProject())
         return true;
