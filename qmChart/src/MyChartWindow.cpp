@@ -357,7 +357,8 @@ void CMyChartWindow::FitPageTitles(wxDC& dc, AxisLayoutInput& input)
     const int surface = TitleSurfaceWidth(dc, false);
     const TitleRoom cutRoom = PageTitleRoom(surface, input.ppiX, kPagePlotShare);
     // Half a page holds fewer characters of the page's larger font than half
-    // the screen: what the screen shows whole gets the larger room.
+    // the screen: what the screen shows whole gets the larger room, where
+    // that room holds it whole. Cut either way, it leaves the plot half.
     const TitleRoom wholeRoom = PageTitleRoom(surface, input.ppiX, kPagePlotShareForWholeTitles);
     const std::unique_ptr<wxWindowDC> screenDc = ScreenLayoutDC();
     const int screenRoom = ScreenTitleRoom(*screenDc);
@@ -365,7 +366,9 @@ void CMyChartWindow::FitPageTitles(wxDC& dc, AxisLayoutInput& input)
     for (int k = 0; k < 12; ++k)
     {
         const wxString& title = m_owner->m_yTitles[k];
-        const TitleRoom& room = FittedText::Cut(*screenDc, title, screenRoom) == title ? wholeRoom : cutRoom;
+        const bool printedWhole = FittedText::Cut(*screenDc, title, screenRoom) == title &&
+                                  FittedText::Cut(dc, title, wholeRoom.measured) == title;
+        const TitleRoom& room = printedWhole ? wholeRoom : cutRoom;
         measuredRooms[k] = room.measured;
         drawnRooms[k] = room.drawn;
     }

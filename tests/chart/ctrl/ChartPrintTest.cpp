@@ -729,56 +729,59 @@ TEST_P(PrintedLongText, TitleIsCutFromThePlotToThePageEdge)
     EXPECT_GT(page.plotLeft, page.size.x / 10);
 }
 
-// What the screen shows whole a page keeps as whole as it can; what the
-// screen cuts, the page cuts to the room that leaves its plot half the page.
-// The two titles differ by one character at the edge of the screen's room.
-TEST_P(PrintedLongText, ATitleTheScreenShowsWholeKeepsMoreOfItselfThanOneItCuts)
+// What the screen shows whole the page prints whole where the room that
+// leaves its plot a quarter of the page holds it; one character more, and the
+// page cuts it to the room that leaves its plot half the page, as the screen
+// cuts what it cannot hold. The titles at that edge are whole on the screen.
+TEST_P(PrintedLongText, ATitleThePageCanHoldIsPrintedWholeOneMoreIsCutAsOnScreen)
 {
     FillSales("Euro");
     CMyChartWindow* canvas = m_chart->m_chartWindow;
-    const auto wholeOnScreen = [&](size_t length) {
+    const auto printed = [&](size_t length) {
         m_chart->m_unit = wxString(wxUniChar('k'), length);
         m_chart->RecalcChart();
-        canvas->CalcLayout(nullptr);
+        return PrintedPage();
+    };
+    const auto allWhole = [&](const TextPage& page) {
+        if (page.texts.size() < 12)
+            return false;
         for (int k = 0; k < 12; ++k)
-            if (canvas->ShownTitle(k) != m_chart->m_yTitles[k])
+            if (page.texts[k].text != m_chart->m_yTitles[k])
                 return false;
         return true;
     };
     size_t whole = 0, cut = 4000;
-    ASSERT_TRUE(wholeOnScreen(whole));
-    ASSERT_FALSE(wholeOnScreen(cut));
+    ASSERT_TRUE(allWhole(printed(whole)));
+    ASSERT_FALSE(allWhole(printed(cut)));
     while (cut - whole > 1)
     {
         const size_t middle = (whole + cut) / 2;
-        (wholeOnScreen(middle) ? whole : cut) = middle;
+        (allWhole(printed(middle)) ? whole : cut) = middle;
     }
 
-    // The page's titles, with the canvas left laid out for the screen.
-    const auto printedTitles = [&](size_t length) {
-        wholeOnScreen(length);
-        const TextPage page = PrintedPage();
-        canvas->CalcLayout(nullptr);
-        EXPECT_GE(page.texts.size(), 12u);
-        return std::vector<TextRecordingDC::DrawnText>(page.texts.begin(),
-                                                       page.texts.begin() + std::min<size_t>(12, page.texts.size()));
-    };
-    const std::vector<TextRecordingDC::DrawnText> within = printedTitles(whole);
-    const std::vector<TextRecordingDC::DrawnText> past = printedTitles(cut);
-    ASSERT_EQ(12u, within.size());
-    ASSERT_EQ(12u, past.size());
-    int cutOnScreen = 0;
+    const TextPage within = printed(whole);
+    canvas->CalcLayout(nullptr);
+    for (int k = 0; k < 12; ++k)
+        ASSERT_EQ(canvas->ShownTitle(k), m_chart->m_yTitles[k]) << "the screen shows the titles whole";
+    const int withinPlot = within.plotRight - within.plotLeft;
+    EXPECT_GE(withinPlot, within.size.x / 4 - within.size.x / 200);
+    EXPECT_LT(withinPlot, within.size.x / 2) << "whole titles take more than the room of cut ones";
+
+    // A title the larger room no longer holds is cut to the smaller one:
+    // many more characters go than the one added.
+    const TextPage past = printed(cut);
+    ASSERT_GE(past.texts.size(), 12u);
+    int cutTitles = 0;
     for (int k = 0; k < 12; ++k)
     {
-        if (canvas->ShownTitle(k) == m_chart->m_yTitles[k])
+        if (past.texts[k].text == m_chart->m_yTitles[k])
             continue;
-        ++cutOnScreen;
-        EXPECT_TRUE(past[k].text.EndsWith(FittedText::Ellipsis())) << past[k].text;
-        // Half as much room again: many more characters than the one added.
-        EXPECT_GT(within[k].text.length(), past[k].text.length() + 4)
-            << within[k].text << " | " << past[k].text;
+        ++cutTitles;
+        EXPECT_TRUE(past.texts[k].text.EndsWith(FittedText::Ellipsis())) << past.texts[k].text;
+        EXPECT_LT(past.texts[k].text.length() + 4, within.texts[k].text.length())
+            << within.texts[k].text << " | " << past.texts[k].text;
     }
-    EXPECT_GT(cutOnScreen, 0);
+    EXPECT_GT(cutTitles, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMeasuringPage, PrintedLongText,
