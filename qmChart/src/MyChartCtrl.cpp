@@ -27,6 +27,7 @@
 #include "MyChartPrintout.h"
 #include "MyChartWindow.h"
 #include "NumberText.h"
+#include "PrintToFileFolder.h"
 #include "ReadOnlyFile.h"
 #include "SaveFileName.h"
 
@@ -389,6 +390,8 @@ void CMyChartCtrl::PreviewChart()
 {
     s_chartPrintData->SetOrientation(wxLANDSCAPE);
     s_chartPrintData->SetPaperId(wxPAPER_A4);
+    // The user's documents, as every file dialog, not the program's folder.
+    PrintToFileFolder::Propose(*s_chartPrintData, wxStandardPaths::Get().GetDocumentsDir());
 
     const int pages = MyChartPrintout::PageCountFor(GetMaxX());
     wxPrintDialogData dialogData(*s_chartPrintData);

@@ -8,6 +8,7 @@
 #include "DisplayStart.h"
 #include "FileChooserTyping.h"
 #include "MessageBoxKeys.h"
+#include "PrintToFileProposal.h"
 
 #include <clocale>
 #include <wx/app.h>
@@ -40,13 +41,15 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 // Registered before any wxTEST_DIALOG hook, so those are asked first; this one
 // only sees dialogs nobody expected, fails the test and closes them. A file
-// chooser or message box that a test answers with keys is let through.
+// chooser or message box that a test answers with keys, or a print dialog a
+// test reads, is let through.
 class UnexpectedDialogHook : public wxModalDialogHook
 {
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (FileChooserTyping::IsAnswering(dialog) || MessageBoxKeys::IsAnswering(dialog))
+        if (FileChooserTyping::IsAnswering(dialog) || MessageBoxKeys::IsAnswering(dialog)
+            || PrintToFileProposal::IsAnswering(dialog))
             return wxID_NONE;
         ADD_FAILURE() << "Unexpected modal dialog \"" << dialog->GetTitle() << "\" ("
                       << dialog->GetClassInfo()->GetClassName() << ")";

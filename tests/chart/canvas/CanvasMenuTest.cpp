@@ -98,6 +98,14 @@ protected:
         ChartFixture::SetUp();
         // Half a year of daily values and a forecast: far wider than the control.
         Fill(CHART_LINE, std::vector<double>(180, 5.0), std::vector<double>(220, 6.0));
+        // Away from the screen's origin, where a bare display puts a new
+        // window: there a point in the window and on the screen are the same.
+        const wxPoint away(kAway, kAway);
+        m_frame->Move(away);
+        ASSERT_TRUE(testsupport::WaitFor([&] {
+            const wxPoint origin = m_chart->ClientToScreen(wxPoint(0, 0));
+            return origin.x >= away.x && origin.y >= away.y;
+        })) << "the frame did not move from the screen's origin";
         m_frame->Raise();
         m_chart->Bind(wxEVT_MENU_OPEN, &CanvasMenuPlaceInputTest::OnMenuOpen, this);
     }
@@ -121,6 +129,7 @@ protected:
         });
     }
 
+    static constexpr int kAway = 200;
     MenuWindowOrigin m_origin;
     std::optional<wxPoint> m_menuPlace;
     bool m_closed = false;
