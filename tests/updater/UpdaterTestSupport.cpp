@@ -251,11 +251,12 @@ TruncatingHttpServer::TruncatingHttpServer()
     Start([&](unsigned short port) { return std::vector<std::string>{"-c", script, std::to_string(port)}; });
 }
 
-HostileHttpServer::HostileHttpServer(const wxString& folder)
+HostileHttpServer::HostileHttpServer(const wxString& folder, const wxString& requestLog)
 {
     const std::string script =
         "import os,socket,sys,threading,time,urllib.parse\n"
         "root=sys.argv[2]\n"
+        "log=sys.argv[3] if len(sys.argv)>3 else ''\n"
         "s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
         "s.bind(('127.0.0.1', int(sys.argv[1]))); s.listen(16)\n"
         "def read(p):\n"
@@ -272,6 +273,8 @@ HostileHttpServer::HostileHttpServer(const wxString& folder)
         "      if not got: return\n"
         "      request+=got\n"
         "    path=urllib.parse.unquote(request.split(b' ')[1].decode())\n"
+        "    if log:\n"
+        "      with open(log,'a') as f: f.write(path+'\\n')\n"
         "    local=os.path.join(root, path.lstrip('/'))\n"
         "    if os.path.isfile(local+'.raw'): c.sendall(read(local+'.raw'))\n"
         "    elif os.path.isfile(local+'.endless'):\n"
@@ -295,8 +298,9 @@ HostileHttpServer::HostileHttpServer(const wxString& folder)
         "  c,_=s.accept()\n"
         "  threading.Thread(target=serve, args=(c,), daemon=True).start()\n";
     const std::string served(folder.utf8_str());
+    const std::string log(requestLog.utf8_str());
     Start([&](unsigned short port) {
-        return std::vector<std::string>{"-c", script, std::to_string(port), served};
+        return std::vector<std::string>{"-c", script, std::to_string(port), served, log};
     });
 }
 
