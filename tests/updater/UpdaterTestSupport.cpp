@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <algorithm>
 #include <vector>
@@ -357,6 +358,19 @@ std::vector<wxString> FolderEntries(const wxString& folder)
         names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool MakeBlockDevice(const wxString& path)
+{
+    if (mknod(path.fn_str(), S_IFBLK | 0600, makedev(0, 0)) == 0)
+        return true;
+    for (const wxString& name : FolderEntries("/dev"))
+    {
+        struct stat status;
+        if (lstat(("/dev/" + name).fn_str(), &status) == 0 && S_ISBLK(status.st_mode))
+            return symlink(("/dev/" + name).fn_str(), path.fn_str()) == 0;
+    }
+    return false;
 }
 
 WriteBarrier::WriteBarrier(const wxString& folder, Kind kind) : m_folder(folder), m_limited(false)

@@ -113,6 +113,11 @@ private:
 // Every entry of a folder, hidden ones included, sorted.
 std::vector<wxString> FolderEntries(const wxString& folder);
 
+// A block device under path, never to be opened: a node of device 0:0, which
+// no driver serves (root may make one), else a link to a block device of
+// /dev. False when neither can be had.
+bool MakeBlockDevice(const wxString& path);
+
 // Stops writes to a folder while it lives: a read-only folder, or, where the
 // process may write anyway (root), a file-size limit of 4 KiB for this
 // process, with the limit signal ignored so that writes fail instead.
