@@ -123,6 +123,8 @@ TEST_F(ListDir, EveryListNotLoadedThatIsThereHasItsReason)
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(0, bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    // A block device is a device too, not merely something other than a file.
+    ASSERT_TRUE(MakeBlockDevice(m_dir + "block.xml")) << "no block device can be made or found";
     struct Case
     {
         const char* name;
@@ -134,6 +136,7 @@ TEST_F(ListDir, EveryListNotLoadedThatIsThereHasItsReason)
                        {"folder.xml", "The list is a folder, not a regular file."},
                        {"folder-link.xml", "The list is a folder, not a regular file."},
                        {"device.xml", "The list is a device, not a regular file."},
+                       {"block.xml", "The list is a device, not a regular file."},
                        {"dangling.xml", "The list is a symbolic link that leads to no file."},
                        {"self.xml", "The list is a symbolic link that leads to no file."},
                        {"absent.xml", ""}};
