@@ -92,7 +92,7 @@ CRegularFileBytes::Outcome CRegularFileBytes::OpenRegular(const wxString& path, 
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == RefuseLinks ? O_NOFOLLOW : 0);
     fd = ::open(name, flags);
     if (fd < 0)
-        return errno == ENOENT ? Missing : errno == ELOOP ? Link : Unreadable;
+        return errno == ENOENT ? Missing : errno == ELOOP && links == RefuseLinks ? Link : Unreadable;
     const Outcome opened = ::fstat(fd, &status) == 0 ? KindOfMode(status.st_mode) : Unreadable;
     if (opened != Read)
     {
