@@ -316,13 +316,16 @@ TEST_F(HostileServer, AListOfAnotherRootIsLoggedWithItsReason)
               "</Updates>\n");
     WriteLocalList({"a"});
     OpenDialog();
-    const wxString reason = "Tavrosel_a.xml: The list's root element is not \"Update\".";
+    const wxString why = "The list's root element is not \"Update\".";
     EXPECT_EQ(1, LogLinesEndingWith("loading Tavrosel_a.xml"));
-    EXPECT_EQ(1, LogLinesEndingWith(reason)) << LogText();
+    EXPECT_EQ(1, LogLinesEndingWith("Tavrosel_a.xml: " + why)) << LogText();
+    // Under no other name either, such as the list's source.
+    EXPECT_EQ(1, LogLinesContaining(why)) << LogText();
     EXPECT_EQ(0, m_dialog->m_localList->GetItemCount());
     Toggle(m_dialog->m_updateAllCheck);
     EXPECT_EQ(2, LogLinesEndingWith("loading Tavrosel_a.xml"));
-    EXPECT_EQ(2, LogLinesEndingWith(reason)) << LogText();
+    EXPECT_EQ(2, LogLinesEndingWith("Tavrosel_a.xml: " + why)) << LogText();
+    EXPECT_EQ(2, LogLinesContaining(why)) << LogText();
 }
 
 // Quit clears every name of a downloaded list, whatever stands under it: a

@@ -123,6 +123,8 @@ TEST_F(ListDir, EveryListNotLoadedThatIsThereHasItsReason)
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(0, bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    // A block device is a device too, not merely something other than a file.
+    ASSERT_TRUE(MakeBlockDevice(m_dir + "block.xml")) << "no block device can be made or found";
     struct Case
     {
         const char* name;
@@ -134,6 +136,7 @@ TEST_F(ListDir, EveryListNotLoadedThatIsThereHasItsReason)
                        {"folder.xml", "The list is a folder, not a regular file."},
                        {"folder-link.xml", "The list is a folder, not a regular file."},
                        {"device.xml", "The list is a device, not a regular file."},
+                       {"block.xml", "The list is a device, not a regular file."},
                        {"dangling.xml", "The list is a symbolic link that leads to no file."},
                        {"self.xml", "The list is a symbolic link that leads to no file."},
                        {"absent.xml", ""}};
@@ -221,6 +224,14 @@ TEST_F(ListDir, ADeepListIsRefusedBeforeItIsParsed)
     EXPECT_TRUE(entries.empty());
 }
 
+// How a new copy of the updater lies beside it: one that is a link is not one the next start would install.
+enum class NewCopy
+{
+    None,
+    File,
+    Link
+};
+
 // One row per situation of the comparison with the installed file.
 struct CompareCase
 {
@@ -229,7 +240,7 @@ struct CompareCase
     const char* serverDate;
     bool localExists;
     wxDateTime localTime;
-    bool newCopyExists;
+    NewCopy newCopy;
     wxDateTime newCopyTime;
     int expectedState;
 };
@@ -246,10 +257,15 @@ TEST_P(CompareWithLocal, SetsTheStateBits)
         WriteFile(m_dir + c.target, "installed");
         SetModified(m_dir + c.target, c.localTime);
     }
-    if (c.newCopyExists)
+    if (c.newCopy != NewCopy::None)
     {
-        WriteFile(m_dir + "Updater.new", "new copy");
-        SetModified(m_dir + "Updater.new", c.newCopyTime);
+        const wxString copy = m_dir + (c.newCopy == NewCopy::File ? "Updater.new" : "copy-elsewhere");
+        WriteFile(copy, "new copy");
+        SetModified(copy, c.newCopyTime);
+        if (c.newCopy == NewCopy::Link)
+        {
+            ASSERT_EQ(0, symlink(copy.fn_str(), (m_dir + "Updater.new").fn_str()));
+        }
     }
     CListe entry;
     entry.m_target = c.target;
@@ -258,7 +274,7 @@ TEST_P(CompareWithLocal, SetsTheStateBits)
     EXPECT_EQ(c.expectedState, entry.m_state);
     if (c.expectedState & LISTE_LOCAL_EXISTS)
     {
-        const bool newCopyCounts = c.newCopyExists && wxString(c.target) == "Updater";
+        const bool newCopyCounts = c.newCopy == NewCopy::File && wxString(c.target) == "Updater";
         EXPECT_EQ(newCopyCounts ? c.newCopyTime : c.localTime, entry.m_localDate);
     }
 }
@@ -271,18 +287,20 @@ const int kMissing = LISTE_CHECKED | LISTE_NEEDS_UPDATE;
 INSTANTIATE_TEST_SUITE_P(
     Rows, CompareWithLocal,
     ::testing::Values(
-        CompareCase{"MissingWithValidDate", "data.txt", "20240301", false, {}, false, {}, kMissing},
-        CompareCase{"MissingWithInvalidDate", "data.txt", "bad", false, {}, false, {}, kChecked},
+        CompareCase{"MissingWithValidDate", "data.txt", "20240301", false, {}, NewCopy::None, {}, kMissing},
+        CompareCase{"MissingWithInvalidDate", "data.txt", "bad", false, {}, NewCopy::None, {}, kChecked},
         CompareCase{"ModifiedOnTheServerDay", "data.txt", "20240301", true,
-                    Day(2024, wxDateTime::Mar, 1, 10), false, {}, kLocal},
+                    Day(2024, wxDateTime::Mar, 1, 10), NewCopy::None, {}, kLocal},
         CompareCase{"ModifiedTheDayBefore", "data.txt", "20240301", true,
-                    Day(2024, wxDateTime::Feb, 29, 23), false, {}, kOutdated},
+                    Day(2024, wxDateTime::Feb, 29, 23), NewCopy::None, {}, kOutdated},
         CompareCase{"NewCopyOfTheUpdaterCounts", "Updater", "20240301", true,
-                    Day(2024, wxDateTime::Jan, 1), true, Day(2024, wxDateTime::Mar, 2), kLocal},
-        CompareCase{"NewCopyAloneCounts", "Updater", "20240301", false, {}, true,
+                    Day(2024, wxDateTime::Jan, 1), NewCopy::File, Day(2024, wxDateTime::Mar, 2), kLocal},
+        CompareCase{"NewCopyAloneCounts", "Updater", "20240301", false, {}, NewCopy::File,
                     Day(2024, wxDateTime::Mar, 2), kLocal},
         CompareCase{"NewCopyOnlyUnderTheExactName", "UPDATER", "20240301", true,
-                    Day(2024, wxDateTime::Jan, 1), true, Day(2024, wxDateTime::Mar, 2), kOutdated}),
+                    Day(2024, wxDateTime::Jan, 1), NewCopy::File, Day(2024, wxDateTime::Mar, 2), kOutdated},
+        CompareCase{"NewCopyBehindALinkDoesNotCount", "Updater", "20240301", true,
+                    Day(2024, wxDateTime::Jan, 1), NewCopy::Link, Day(2024, wxDateTime::Mar, 2), kOutdated}),
     [](const ::testing::TestParamInfo<CompareCase>& info) { return std::string(info.param.name); });
 
 TEST(ListeAvailability, CheckedAndOutdatedOrUpdateAll)

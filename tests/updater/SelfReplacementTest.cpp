@@ -2,6 +2,7 @@
 // directory; the replacement script's text and that it runs.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -143,12 +144,15 @@ TEST(ReplacementScript, HasTheStepsOfTheReplacement)
               "rm -f 'batch.sh'\n",
               CReplacementScript::Text());
     const wxString dir = testsupport::MakeTempDir("updater-script") + "/";
-    ASSERT_TRUE(CReplacementScript::Write(dir));
+    ASSERT_TRUE(CReplacementScript(dir).Write());
     EXPECT_EQ(CReplacementScript::Text(), ReadFile(dir + "batch.sh"));
-    EXPECT_TRUE(CReplacementScript::Write(dir));  // an old script is replaced, not appended to
+    EXPECT_TRUE(CReplacementScript(dir).Write());  // an old script is replaced, not appended to
     EXPECT_EQ(CReplacementScript::Text(), ReadFile(dir + "batch.sh"));
+    EXPECT_EQ((std::set<wxString>{"batch.sh"}), FilesIn(dir));
     testsupport::RemoveDirTree(dir);
-    EXPECT_FALSE(CReplacementScript::Write(dir + "missing/"));
+    CReplacementScript missing(dir + "missing/");
+    EXPECT_FALSE(missing.Write());
+    EXPECT_EQ(ENOENT, missing.Error());
 }
 
 TEST(ReplacementScript, QuotesNamesAsSingleShellWords)

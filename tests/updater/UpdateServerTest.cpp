@@ -35,6 +35,17 @@ protected:
         ASSERT_TRUE(m_server->IsAnswering());
     }
 
+    // head.bin with its head dripped one byte a second, body.bin with its
+    // body, and the connection test's answer dripped too.
+    void ServeDrippedAnswers()
+    {
+        WriteBytes(m_root + "/Updates/head.bin.drip", Bytes("HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello"));
+        WriteBytes(m_root + "/Updates/body.bin.dripbody",
+                   Bytes("HTTP/1.0 200 OK\r\nContent-Length: 30\r\n\r\n" + wxString('x', 30)));
+        WriteBytes(m_root + "/Updates/Tavrosel*.xml.drip", Bytes("HTTP/1.0 404 Not Found\r\n\r\n"));
+        StartServer<HostileHttpServer>();
+    }
+
     wxString m_root;
     std::unique_ptr<LoopbackServer> m_server;
 };
@@ -112,13 +123,12 @@ TEST(UpdateServer, AnInterruptedDownloadIsNotTakenAndLeavesTheFileAlone)
 // second ends there, and the idle function runs while the exchange waits.
 TEST_F(ServedFolder, ADrippingServerEndsEachExchangeAtTheTimeout)
 {
-    WriteBytes(m_root + "/Updates/head.bin.drip", Bytes("HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello"));
-    WriteBytes(m_root + "/Updates/body.bin.dripbody",
-               Bytes("HTTP/1.0 200 OK\r\nContent-Length: 30\r\n\r\n" + wxString('x', 30)));
-    WriteBytes(m_root + "/Updates/Tavrosel*.xml.drip", Bytes("HTTP/1.0 404 Not Found\r\n\r\n"));
-    StartServer<HostileHttpServer>();
+    ServeDrippedAnswers();
     int idleCalls = 0;
-    const CUpdateServer server("127.0.0.1", m_server->Port(), 1, [&] { ++idleCalls; });
+    const CUpdateServer server("127.0.0.1", m_server->Port(), 1, [&] {
+        ++idleCalls;
+        return true;
+    });
     // Each exchange of 1 s ends far below the built-in minute and below the
     // 26 s or more that each drip takes in full; a lost time-out stops the test early.
     const long kBoundMs = 20000;
@@ -134,6 +144,32 @@ TEST_F(ServedFolder, ADrippingServerEndsEachExchangeAtTheTimeout)
     EXPECT_FALSE(server.TryConnection("Tavrosel*.xml"));
     EXPECT_LT(exchange.Time(), kBoundMs) << "connection test";
     EXPECT_GT(idleCalls, 3);
+}
+
+// An idle function that asks to stop ends the exchange at its next wait, long
+// before the time-out: the head, the body and the connection test alike.
+TEST_F(ServedFolder, AnIdleFunctionAskingToStopEndsEachExchangeAtOnce)
+{
+    ServeDrippedAnswers();
+    int idleCalls = 0;
+    const CUpdateServer server("127.0.0.1", m_server->Port(), 3600, [&] { return ++idleCalls < 3; });
+    // Far above three slices of the exchange's wait, far below the drips' 26 s and more.
+    const long kBoundMs = 10000;
+    wxMemoryBuffer body;
+    for (const char* source : {"head.bin", "body.bin"})
+    {
+        idleCalls = 0;
+        const wxStopWatch exchange;
+        EXPECT_EQ(CUpdateServer::Stopped, server.Fetch(source, 1000, body)) << source;
+        EXPECT_LT(exchange.Time(), kBoundMs) << source;
+        EXPECT_EQ(3, idleCalls) << source;
+        EXPECT_EQ(0u, body.GetDataLen()) << source;
+    }
+    idleCalls = 0;
+    const wxStopWatch exchange;
+    EXPECT_FALSE(server.TryConnection("Tavrosel*.xml"));
+    EXPECT_LT(exchange.Time(), kBoundMs) << "connection test";
+    EXPECT_EQ(3, idleCalls);
 }
 
 // The deadline bounds the body too when its bytes came with the head and

@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <algorithm>
 #include <vector>
@@ -251,11 +252,12 @@ TruncatingHttpServer::TruncatingHttpServer()
     Start([&](unsigned short port) { return std::vector<std::string>{"-c", script, std::to_string(port)}; });
 }
 
-HostileHttpServer::HostileHttpServer(const wxString& folder)
+HostileHttpServer::HostileHttpServer(const wxString& folder, const wxString& requestLog)
 {
     const std::string script =
         "import os,socket,sys,threading,time,urllib.parse\n"
         "root=sys.argv[2]\n"
+        "log=sys.argv[3] if len(sys.argv)>3 else ''\n"
         "s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
         "s.bind(('127.0.0.1', int(sys.argv[1]))); s.listen(16)\n"
         "def read(p):\n"
@@ -272,6 +274,8 @@ HostileHttpServer::HostileHttpServer(const wxString& folder)
         "      if not got: return\n"
         "      request+=got\n"
         "    path=urllib.parse.unquote(request.split(b' ')[1].decode())\n"
+        "    if log:\n"
+        "      with open(log,'a') as f: f.write(path+'\\n')\n"
         "    local=os.path.join(root, path.lstrip('/'))\n"
         "    if os.path.isfile(local+'.raw'): c.sendall(read(local+'.raw'))\n"
         "    elif os.path.isfile(local+'.endless'):\n"
@@ -295,8 +299,9 @@ HostileHttpServer::HostileHttpServer(const wxString& folder)
         "  c,_=s.accept()\n"
         "  threading.Thread(target=serve, args=(c,), daemon=True).start()\n";
     const std::string served(folder.utf8_str());
+    const std::string log(requestLog.utf8_str());
     Start([&](unsigned short port) {
-        return std::vector<std::string>{"-c", script, std::to_string(port), served};
+        return std::vector<std::string>{"-c", script, std::to_string(port), served, log};
     });
 }
 
@@ -353,6 +358,19 @@ std::vector<wxString> FolderEntries(const wxString& folder)
         names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool MakeBlockDevice(const wxString& path)
+{
+    if (mknod(path.fn_str(), S_IFBLK | 0600, makedev(0, 0)) == 0)
+        return true;
+    for (const wxString& name : FolderEntries("/dev"))
+    {
+        struct stat status;
+        if (lstat(("/dev/" + name).fn_str(), &status) == 0 && S_ISBLK(status.st_mode))
+            return symlink(("/dev/" + name).fn_str(), path.fn_str()) == 0;
+    }
+    return false;
 }
 
 WriteBarrier::WriteBarrier(const wxString& folder, Kind kind) : m_folder(folder), m_limited(false)

@@ -84,11 +84,12 @@ public:
 // pieces of P.pieces (split at each byte 0x01) 30 ms apart, with the bytes of
 // P.drip one a second, with the head in P.dripbody at once and its
 // body one byte a second, else with P itself as a 200 answer with its length,
-// or 404.
+// or 404. Given a request log, it appends each request's path to that file
+// as the request comes, one line each.
 class HostileHttpServer : public LoopbackServer
 {
 public:
-    explicit HostileHttpServer(const wxString& folder);
+    explicit HostileHttpServer(const wxString& folder, const wxString& requestLog = wxString());
 };
 
 // An Ed25519 key pair made for the test run. A signature is Ed25519ph over
@@ -111,6 +112,11 @@ private:
 
 // Every entry of a folder, hidden ones included, sorted.
 std::vector<wxString> FolderEntries(const wxString& folder);
+
+// A block device under path, never to be opened: a node of device 0:0, which
+// no driver serves (root may make one), else a link to a block device of
+// /dev. False when neither can be had.
+bool MakeBlockDevice(const wxString& path);
 
 // Stops writes to a folder while it lives: a read-only folder, or, where the
 // process may write anyway (root), a file-size limit of 4 KiB for this

@@ -96,14 +96,13 @@ void CHttpExchange::Close()
     m_fd = -1;
 }
 
-void CHttpExchange::KeepWindowServed()
+bool CHttpExchange::KeepWindowServed()
 {
     const Clock::time_point now = Clock::now();
     if (now - m_lastIdle < kSlice)
-        return;
+        return true;
     m_lastIdle = now;
-    if (m_idle)
-        m_idle();
+    return !m_idle || m_idle();
 }
 
 CHttpExchange::Outcome CHttpExchange::WaitFor(short events)
@@ -111,7 +110,8 @@ CHttpExchange::Outcome CHttpExchange::WaitFor(short events)
     pollfd watched{m_fd, events, 0};
     for (;;)
     {
-        KeepWindowServed();
+        if (!KeepWindowServed())
+            return Stopped;
         const Clock::time_point now = Clock::now();
         if (now >= m_deadline)
             return TimedOut;
@@ -185,7 +185,8 @@ CHttpExchange::Outcome CHttpExchange::Receive(char* data, size_t size, size_t& g
     got = 0;
     for (;;)
     {
-        KeepWindowServed();
+        if (!KeepWindowServed())
+            return Stopped;
         if (Clock::now() >= m_deadline)
             return TimedOut;
         const ssize_t received = recv(m_fd, data, size, 0);

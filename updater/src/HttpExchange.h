@@ -20,10 +20,12 @@ public:
     {
         Done,
         Failed,   // no connection, or an answer that is no HTTP answer
-        TimedOut  // the deadline passed
+        TimedOut, // the deadline passed
+        Stopped   // the idle function asked to stop
     };
 
-    using Idle = std::function<void()>;
+    // Serves the caller's window; false stops the exchange.
+    using Idle = std::function<bool()>;
 
     CHttpExchange(int timeoutSeconds, const Idle& idle);
     ~CHttpExchange();
@@ -50,8 +52,8 @@ private:
     Outcome Receive(char* data, size_t size, size_t& got);
     Outcome ReadHead();
     bool ParseHead(const std::string& head);
-    // Runs the idle function when a slice has passed since it last ran.
-    void KeepWindowServed();
+    // Runs the idle function when a slice has passed since it last ran; false when it asked to stop.
+    bool KeepWindowServed();
     void Close();
 
     Clock::time_point m_deadline;

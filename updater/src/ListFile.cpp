@@ -49,6 +49,7 @@ wxString ReasonNotRead(CRegularFileBytes::Outcome outcome)
     case CRegularFileBytes::Fifo: return _("The list is a named pipe (FIFO), not a regular file.");
     case CRegularFileBytes::Socket: return _("The list is a socket, not a regular file.");
     case CRegularFileBytes::Device: return _("The list is a device, not a regular file.");
+    case CRegularFileBytes::Link:  // lists are read through their links
     case CRegularFileBytes::OtherKind: return _("The list is not a regular file.");
     case CRegularFileBytes::Unreadable: return _("The list cannot be read.");
     case CRegularFileBytes::TooLarge: return CListShape::Reason({CListShape::TooLarge, 0});

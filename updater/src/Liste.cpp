@@ -3,6 +3,7 @@
 #include <wx/arrimpl.cpp>
 #include <wx/filename.h>
 
+#include "RegularFileBytes.h"
 #include "UpdaterFiles.h"
 
 WX_DEFINE_OBJARRAY(ArrayOfCListe);
@@ -30,9 +31,12 @@ void CListe::CompareWithLocal(const wxString& appDir)
 {
     m_state |= LISTE_CHECKED;
     TakeLocalTime(*this, appDir + m_target);
-    // A downloaded, not yet installed new copy of the updater counts as installed.
-    if (m_target == updaterfiles::kProgram)
-        TakeLocalTime(*this, appDir + updaterfiles::kNewCopy);
+    // A downloaded, not yet installed new copy of the updater counts as installed,
+    // when it is one the next start would install.
+    const wxString newCopy = appDir + updaterfiles::kNewCopy;
+    if (m_target == updaterfiles::kProgram &&
+        CRegularFileBytes::KindOf(newCopy, CRegularFileBytes::RefuseLinks) == CRegularFileBytes::Read)
+        TakeLocalTime(*this, newCopy);
     if (IsLater(m_date, m_localDate))
         m_state |= LISTE_NEEDS_UPDATE;
 }

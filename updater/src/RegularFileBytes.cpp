@@ -7,10 +7,12 @@
 
 namespace
 {
-CRegularFileBytes::Outcome KindOf(mode_t mode)
+CRegularFileBytes::Outcome KindOfMode(mode_t mode)
 {
     if (S_ISREG(mode))
         return CRegularFileBytes::Read;
+    if (S_ISLNK(mode))
+        return CRegularFileBytes::Link;
     if (S_ISDIR(mode))
         return CRegularFileBytes::Folder;
     if (S_ISFIFO(mode))
@@ -35,10 +37,18 @@ CRegularFileBytes::Outcome NothingThere(const char* name, int statError)
 // The kind of a file, or TooLarge when it is regular and its size is beyond the bound.
 CRegularFileBytes::Outcome Admit(const struct stat& status, size_t maxBytes)
 {
-    const CRegularFileBytes::Outcome kind = KindOf(status.st_mode);
+    const CRegularFileBytes::Outcome kind = KindOfMode(status.st_mode);
     if (kind == CRegularFileBytes::Read && static_cast<unsigned long long>(status.st_size) > maxBytes)
         return CRegularFileBytes::TooLarge;
     return kind;
+}
+
+CRegularFileBytes::Outcome StatusOf(const char* name, CRegularFileBytes::Links links, struct stat& status)
+{
+    const int result = links == CRegularFileBytes::FollowLinks ? ::stat(name, &status) : ::lstat(name, &status);
+    if (result != 0)
+        return NothingThere(name, errno);
+    return KindOfMode(status.st_mode);
 }
 
 // Reads to the end; a file that gives more than the bound (whatever size it
@@ -64,20 +74,43 @@ CRegularFileBytes::Outcome ReadOpened(int fd, size_t size, size_t maxBytes, wxMe
 }
 }
 
-CRegularFileBytes::Outcome CRegularFileBytes::ReadAll(const wxString& path, size_t maxBytes, wxMemoryBuffer& bytes)
+CRegularFileBytes::Outcome CRegularFileBytes::KindOf(const wxString& path, Links links)
 {
-    bytes.SetDataLen(0);
+    struct stat status;
+    return StatusOf(path.fn_str(), links, status);
+}
+
+CRegularFileBytes::Outcome CRegularFileBytes::OpenRegular(const wxString& path, Links links, int& fd)
+{
+    fd = -1;
     const wxCharBuffer name = path.fn_str();
     struct stat status;
-    if (::stat(name, &status) != 0)
-        return NothingThere(name, errno);
-    Outcome outcome = Admit(status, maxBytes);
+    const Outcome kind = StatusOf(name, links, status);
+    if (kind != Read)
+        return kind;
+    // Without waiting, should a FIFO have taken the file's place meanwhile.
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == RefuseLinks ? O_NOFOLLOW : 0);
+    fd = ::open(name, flags);
+    if (fd < 0)
+        return errno == ENOENT ? Missing : errno == ELOOP && links == RefuseLinks ? Link : Unreadable;
+    const Outcome opened = ::fstat(fd, &status) == 0 ? KindOfMode(status.st_mode) : Unreadable;
+    if (opened != Read)
+    {
+        ::close(fd);
+        fd = -1;
+    }
+    return opened;
+}
+
+CRegularFileBytes::Outcome CRegularFileBytes::ReadAll(const wxString& path, size_t maxBytes, wxMemoryBuffer& bytes,
+                                                      Links links)
+{
+    bytes.SetDataLen(0);
+    int fd = -1;
+    Outcome outcome = OpenRegular(path, links, fd);
     if (outcome != Read)
         return outcome;
-    // Without waiting, should a FIFO have taken the file's place meanwhile.
-    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT ? Missing : Unreadable;
+    struct stat status;
     outcome = ::fstat(fd, &status) == 0 ? Admit(status, maxBytes) : Unreadable;
     if (outcome == Read)
         outcome = ReadOpened(fd, static_cast<size_t>(status.st_size), maxBytes, bytes);

@@ -1,11 +1,42 @@
 #include "ReplacementScript.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <wx/ffile.h>
 
 #include "UpdaterFiles.h"
+
+namespace
+{
+bool WriteAll(int fd, const char* data, size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+        {
+            errno = written == 0 ? ENOSPC : errno;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+}
+
+CReplacementScript::CReplacementScript(const wxString& appDir) : m_appDir(appDir), m_fd(-1), m_error(0) {}
+
+CReplacementScript::~CReplacementScript()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
 
 wxString CReplacementScript::Quoted(const wxString& name)
 {
@@ -26,26 +57,43 @@ wxString CReplacementScript::Text()
     return text;
 }
 
-bool CReplacementScript::Write(const wxString& appDir)
+bool CReplacementScript::Write()
 {
-    wxFFile file(appDir + updaterfiles::kScript, "w");
-    if (!file.IsOpened())
+    const std::string script(wxString(m_appDir + updaterfiles::kScript).fn_str());
+    std::string temporary = script + ".XXXXXX";
+    m_fd = mkstemp(&temporary[0]);
+    if (m_fd < 0)
+    {
+        m_error = errno;
         return false;
-    const bool written = file.Write(Text());
-    return file.Close() && written;
+    }
+    const wxString text = Text();
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    // A link under the name is replaced by the rename, never followed; a folder stays.
+    if (!WriteAll(m_fd, bytes.data(), bytes.length()) || rename(temporary.c_str(), script.c_str()) != 0)
+    {
+        m_error = errno;
+        unlink(temporary.c_str());
+        close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    return true;
 }
 
-bool CReplacementScript::Start(const wxString& appDir)
+bool CReplacementScript::Start()
 {
-    const wxScopedCharBuffer dir = appDir.fn_str();
+    if (m_fd < 0 || lseek(m_fd, 0, SEEK_SET) != 0)
+        return false;
+    const wxScopedCharBuffer dir = m_appDir.fn_str();
     // Fork twice so the script is nobody's child to wait for and outlives the updater.
     const pid_t child = fork();
     if (child < 0)
         return false;
     if (child == 0)
     {
-        if (fork() == 0 && chdir(dir.data()) == 0)
-            execl("/bin/sh", "sh", updaterfiles::kScript, static_cast<char*>(nullptr));
+        if (fork() == 0 && chdir(dir.data()) == 0 && dup2(m_fd, STDIN_FILENO) == STDIN_FILENO)
+            execl("/bin/sh", "sh", "-s", static_cast<char*>(nullptr));
         _exit(0);
     }
     int status = 0;

@@ -71,7 +71,7 @@ CUpdateDlg::BusyScope::BusyScope(CUpdateDlg& dialog) : m_dialog(dialog)
 CUpdateDlg::BusyScope::~BusyScope()
 {
     if (--m_dialog.m_busyDepth == 0 && m_dialog.m_destroyPending)
-        m_dialog.Destroy();
+        m_dialog.DestroyNow();
 }
 
 CUpdateDlg::CUpdateDlg(wxWindow* parent, const CUpdaterSettings& settings, const wxString& appDir,
@@ -82,7 +82,11 @@ CUpdateDlg::CUpdateDlg(wxWindow* parent, const CUpdaterSettings& settings, const
       m_availableCount(0),
       m_closing(false),
       m_updateAll(false),
-      m_server(settings.ServerHost(), settings.ServerPort(), settings.TimeoutSeconds(), [this] { YieldToEvents(); }),
+      m_server(settings.ServerHost(), settings.ServerPort(), settings.TimeoutSeconds(),
+               [this] {
+                   YieldToEvents();
+                   return !m_closing;
+               }),
       m_signatureCheck(settings.PublicKey()),
       m_connectTries(settings.ConnectTries()),
       m_retryWaitMs(settings.RetryWaitMs()),
@@ -256,7 +260,7 @@ void CUpdateDlg::LoadXmlFile()
         return;
     }
     Log(_("Loading Filelist..."));
-    for (size_t i = 0; i < m_fileLists.GetCount(); ++i)
+    for (size_t i = 0; i < m_fileLists.GetCount() && !m_closing; ++i)
     {
         const CListe& list = m_fileLists[i];
         std::string name;
@@ -264,7 +268,8 @@ void CUpdateDlg::LoadXmlFile()
         ParsedList parsed;
         if (!FetchList(list, name, content, parsed))
         {
-            Log(_("Error loading file ") + list.m_source);
+            if (!m_closing)
+                Log(_("Error loading file ") + list.m_source);
             continue;
         }
         if (CFileInstaller::Install(m_appDir, name, content, false))
@@ -430,6 +435,8 @@ void CUpdateDlg::CleanUp()
             RemoveName(m_appDir + name);
 }
 
+// A long operation running when Quit comes stops at its next wait, and the
+// dialog goes once it has unwound.
 void CUpdateDlg::OnQuit(wxCommandEvent&)
 {
     CleanUp();
@@ -437,7 +444,15 @@ void CUpdateDlg::OnQuit(wxCommandEvent&)
     if (m_busyDepth > 0)
         m_destroyPending = true;
     else
-        Destroy();
+        DestroyNow();
+}
+
+// Destroy() only queues the dialog for the next idle time, which the event
+// loop may not reach before the next event from the display: ask for it now.
+void CUpdateDlg::DestroyNow()
+{
+    Destroy();
+    wxWakeUpIdle();
 }
 
 void CUpdateDlg::OnClose(wxCloseEvent&)
@@ -459,17 +474,18 @@ bool CUpdateDlg::TestConnection()
 {
     Log(_("check for internet connection..."));
     m_startButton->Disable();
-    m_quitButton->Disable();
     Update();
     YieldToEvents();
 
     bool reached = false;
-    for (int attempt = 1; attempt <= m_connectTries && !reached; ++attempt)
+    for (int attempt = 1; attempt <= m_connectTries && !reached && !m_closing; ++attempt)
     {
         reached = m_server.TryConnection(m_listPattern);
         if (!reached && attempt < m_connectTries && !WaitBeforeNextTry())
             return false;
     }
+    if (m_closing)
+        return false;
     if (reached)
     {
         Log(_("connection ok"));
@@ -485,17 +501,13 @@ bool CUpdateDlg::TestConnection()
 bool CUpdateDlg::WaitBeforeNextTry()
 {
     const int kStepMs = 20;
-    m_quitButton->Enable();
     wxStopWatch waited;
     while (!m_closing && waited.Time() < m_retryWaitMs)
     {
         YieldToEvents();
         wxMilliSleep(std::min<long>(kStepMs, std::max<long>(0, m_retryWaitMs - waited.Time())));
     }
-    if (m_closing)
-        return false;
-    m_quitButton->Disable();
-    return true;
+    return !m_closing;
 }
 
 void CUpdateDlg::OnInitDialog(wxInitDialogEvent&)
@@ -504,7 +516,6 @@ void CUpdateDlg::OnInitDialog(wxInitDialogEvent&)
     wxBusyCursor busyCursor;
     m_closing = false;
     m_startButton->Disable();
-    m_quitButton->Disable();
     m_listPattern = updaterfiles::kListPattern;
     while (!TestConnection())
     {
@@ -514,10 +525,7 @@ void CUpdateDlg::OnInitDialog(wxInitDialogEvent&)
                                             "\n\nyou want to retry?",
                                         _("Question"), wxYES_NO, this);
         if (answer != wxYES)
-        {
-            m_quitButton->Enable();
             return;
-        }
     }
     RunStartupCheck();
 }
@@ -539,8 +547,6 @@ void CUpdateDlg::RunStartupCheck()
     FillTable();
     if (!m_closing)
         FillLists();
-    if (!m_closing)
-        m_quitButton->Enable();
 }
 
 bool CUpdateDlg::MayReplaceInstalled(const CListe& entry)
@@ -567,6 +573,8 @@ bool CUpdateDlg::VerifySignature(const CListe& entry, int fd)
     if (fetched == CUpdateServer::Fetched &&
         m_signatureCheck.VerifyFile(entry.m_target, entry.m_date.Format("%Y%m%d"), fd, signature))
         return true;
+    if (fetched == CUpdateServer::Stopped)
+        return false;
     Log(wxString::Format(CTranslatedFormat::Of(wxTRANSLATE("The signature of %s did not verify")), entry.m_source));
     return false;
 }
@@ -600,7 +608,9 @@ CUpdateDlg::Installing CUpdateDlg::DownloadEntry(const CListe& entry)
         return TARGET_REFUSED;
     if (fetched != CUpdateServer::Fetched || (programFile && !VerifySignature(entry, installer.Descriptor())))
     {
-        Log(_("Error loading file ") + entry.m_source);
+        // Stopped by Quit: the temporary file goes with the installer, nothing more to say.
+        if (!m_closing)
+            Log(_("Error loading file ") + entry.m_source);
         return RELEASE_REFUSED;
     }
     // A program file carries its signed date, so a later replay of an older one is refused.
@@ -621,7 +631,7 @@ bool CUpdateDlg::InstallNewestRelease(const CListe& row)
     // Never one older than the installed file, whose date was read before this run wrote anything.
     for (CListe& release : older)
     {
-        if (installed != RELEASE_REFUSED || !CListe::IsLater(release.m_date, row.m_localDate))
+        if (installed != RELEASE_REFUSED || m_closing || !CListe::IsLater(release.m_date, row.m_localDate))
             break;
         release.m_state = row.m_state;
         release.m_localDate = row.m_localDate;
@@ -636,12 +646,11 @@ void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
     wxBusyCursor busyCursor;
     m_gauge->SetRange(m_availableCount);
     m_startButton->Disable();
-    m_quitButton->Disable();
     m_updateAllCheck->Disable();
 
     int position = 1;
     int loaded = 0;
-    for (size_t i = 0; i < m_updateFiles.GetCount(); ++i)
+    for (size_t i = 0; i < m_updateFiles.GetCount() && !m_closing; ++i)
     {
         const CListe& entry = m_updateFiles[i];
         if (entry.IsAvailable(m_updateAll))
@@ -653,10 +662,11 @@ void CUpdateDlg::OnStartUpdate(wxCommandEvent&)
         }
         YieldNowAndThen(i);
     }
+    if (m_closing)
+        return;
     LogLoadedCount(loaded);
 
     ReloadLists();
-    m_quitButton->Enable();
     m_updateAllCheck->Disable();
     Layout();
 }

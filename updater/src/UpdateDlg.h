@@ -53,6 +53,7 @@ protected:
 
     // Ends the process at once when the window is closed.
     virtual void EndProcess();
+    void DestroyNow();
 
     ArrayOfCListe m_updateFiles;
     ArrayOfCListe m_fileLists;

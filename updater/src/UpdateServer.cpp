@@ -10,7 +10,12 @@ namespace
 {
 CUpdateServer::Result ResultOf(CHttpExchange::Outcome outcome)
 {
-    return outcome == CHttpExchange::TimedOut ? CUpdateServer::TimedOut : CUpdateServer::Failed;
+    switch (outcome)
+    {
+    case CHttpExchange::TimedOut: return CUpdateServer::TimedOut;
+    case CHttpExchange::Stopped: return CUpdateServer::Stopped;
+    default: return CUpdateServer::Failed;
+    }
 }
 
 // The one announced length as a plain number; false when there is none, when

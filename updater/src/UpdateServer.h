@@ -10,7 +10,7 @@
 // The update server's folder over plain HTTP: the connection test and
 // downloads of the files below it, streamed piece by piece. The time-out
 // bounds each whole exchange; while it waits the idle function keeps the
-// window served.
+// window served, and can stop the exchange.
 class CUpdateServer
 {
 public:
@@ -21,7 +21,8 @@ public:
         NoLength,      // the answer did not announce its length
         TooLarge,      // the announced length exceeds the limit
         NotWritten,    // the receiver refused a piece
-        TimedOut       // the whole answer did not arrive within the time-out
+        TimedOut,      // the whole answer did not arrive within the time-out
+        Stopped        // the idle function asked to stop
     };
 
     // Receives the body piece by piece; false stops the download.

@@ -3,9 +3,8 @@
 
 #include <memory>
 #include <wx/app.h>
-#include <wx/intl.h>
 
-class CUpdaterSettings;
+class CUpdaterStart;
 
 // The updater application: completes or begins its own replacement, else sets
 // up its language and shows the update dialog.
@@ -21,14 +20,7 @@ public:
     void OnUnhandledException() override;
 
 private:
-    // False when the start only served the self-replacement.
-    bool ReplaceSelf();
-    void SetupLanguage();
-
-    CUpdaterSettings* m_config;
-    int m_language;
-    wxString m_appDir;
-    std::unique_ptr<wxLocale> m_locale;
+    std::unique_ptr<CUpdaterStart> m_start;
 };
 
 wxDECLARE_APP(MyApp);

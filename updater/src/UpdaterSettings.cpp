@@ -4,9 +4,11 @@
 #include <climits>
 #include <wx/fileconf.h>
 #include <wx/intl.h>
+#include <wx/mstream.h>
 #include <wx/regex.h>
 #include <wx/utils.h>
 
+#include "RegularFileBytes.h"
 #include "SignatureCheck.h"
 
 namespace
@@ -23,10 +25,35 @@ const long long kMaxDownloadLimit = 1LL << 40;
 }
 
 CUpdaterSettings::CUpdaterSettings()
-    : m_config(new wxFileConfig("Updater", wxEmptyString, UserFileName(),
-                                wxFileConfig::GetGlobalFileName("Updater"),
-                                wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE))
+    : m_user(Load(UserFileName())), m_system(Load(wxFileConfig::GetGlobalFileName("Updater")))
 {
+}
+
+// The file's bytes are read once and parsed from memory, so that nothing but
+// the regular file seen is ever opened.
+std::unique_ptr<wxFileConfig> CUpdaterSettings::Load(const wxString& path)
+{
+    wxMemoryBuffer bytes;
+    const CRegularFileBytes::Outcome outcome = CRegularFileBytes::ReadAll(path, kMaxBytes, bytes);
+    if (outcome != CRegularFileBytes::Read)
+    {
+        if (outcome != CRegularFileBytes::Missing)
+            m_refusals.emplace_back(path, outcome, kMaxBytes);
+        return nullptr;
+    }
+    wxMemoryInputStream in(bytes.GetData(), bytes.GetDataLen());
+    return std::unique_ptr<wxFileConfig>(new wxFileConfig(in));
+}
+
+bool CUpdaterSettings::ReadText(const wxString& key, wxString& text) const
+{
+    return (m_user && m_user->Read(key, &text)) || (m_system && m_system->Read(key, &text));
+}
+
+wxString CUpdaterSettings::ReadText(const wxString& key, const wxString& fallback) const
+{
+    wxString text;
+    return ReadText(key, text) ? text : fallback;
 }
 
 // The user's configuration folder as the desktop defines it: $XDG_CONFIG_HOME, else ~/.config.
@@ -56,7 +83,7 @@ bool CUpdaterSettings::ReadClamped(const wxString& key, long long lowest, long l
                                    long long& value) const
 {
     wxString text;
-    if (!m_config->Read(key, &text))
+    if (!ReadText(key, text))
         return false;
     text.Trim(true).Trim(false);
     static const wxRegEx integer("^[-+]?[0-9]+$");
@@ -79,7 +106,7 @@ long long CUpdaterSettings::ReadNumber(const wxString& key, long long fallback, 
 // "host" or "host:port".
 wxString CUpdaterSettings::ServerSetting() const
 {
-    return m_config->Read("/settings/Server", kDefaultServer).Strip(wxString::both);
+    return ReadText("/settings/Server", kDefaultServer).Strip(wxString::both);
 }
 
 wxString CUpdaterSettings::ServerHost() const
@@ -99,7 +126,7 @@ unsigned short CUpdaterSettings::ServerPort() const
 
 wxString CUpdaterSettings::PublicKey() const
 {
-    return m_config->Read("/settings/PublicKey", CSignatureCheck::DefaultPublicKey());
+    return ReadText("/settings/PublicKey", CSignatureCheck::DefaultPublicKey());
 }
 
 int CUpdaterSettings::ConnectTries() const
