@@ -9,6 +9,7 @@
 #include "ModelTestSupport.h"
 #include "Project.h"
 #include "QuotedText.h"
+#include "TestSupport.h"
 
 namespace
 {
@@ -29,14 +30,6 @@ QuotedCase PathCase(const char* name, const wxString& path, const wxString& quot
     return QuotedCase{name, path, quoted, QuotedText::BriefPath};
 }
 
-wxString Repeated(const wxString& piece, int times)
-{
-    wxString text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
 class QuotedTextBrief : public ::testing::TestWithParam<QuotedCase>
 {
 };
@@ -48,8 +41,8 @@ TEST_P(QuotedTextBrief, IsShortAndOnOneLine)
     EXPECT_LE(quoted.length(), 40u);
 }
 
-const wxString kHebrewAndLatin = Repeated(wxString(wxUniChar(0x05D0)) + "a", 15000);
-const wxString kLongPath = Repeated("/" + wxString('W', 249), 16);
+const wxString kHebrewAndLatin = testsupport::Repeated(wxString(wxUniChar(0x05D0)) + "a", 15000);
+const wxString kLongPath = testsupport::Repeated("/" + wxString('W', 249), 16);
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuotedTextBrief, ::testing::Values(
     QuotedCase{"Empty", "", ""},
@@ -78,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuotedTextBrief, ::testing::Values(
     // The toolkit starts a new line at these separators as at a line feed.
     QuotedCase{"LineAndParagraphSeparators", wxString("a") + wxUniChar(0x2028) + "b" + wxUniChar(0x2029) + "c",
                "a" + kBreak + "b" + kBreak + "c"},
-    QuotedCase{"FortyLineSeparators", wxString(wxUniChar(0x2028), 41), Repeated(kBreak, 39) + kEllipsis},
+    QuotedCase{"FortyLineSeparators", wxString(wxUniChar(0x2028), 41), testsupport::Repeated(kBreak, 39) + kEllipsis},
     // The widest texts a title can be.
     QuotedCase{"TwoHundredFiftyFiveW", wxString('W', 255), wxString('W', 39) + kEllipsis},
-    QuotedCase{"TwoHundredFiftyFiveLineFeeds", wxString('\n', 255), Repeated(kBreak, 39) + kEllipsis},
-    QuotedCase{"TabsAFileCanHold", wxString('\t', 79936), Repeated(kTab, 39) + kEllipsis},
+    QuotedCase{"TwoHundredFiftyFiveLineFeeds", wxString('\n', 255), testsupport::Repeated(kBreak, 39) + kEllipsis},
+    QuotedCase{"TabsAFileCanHold", wxString('\t', 79936), testsupport::Repeated(kTab, 39) + kEllipsis},
     QuotedCase{"HebrewAndLatin", kHebrewAndLatin, kHebrewAndLatin.Left(39) + kEllipsis},
     // A path keeps its end, the file's name.
     PathCase("ShortPath", "/home/anna/plan.vdr", "/home/anna/plan.vdr"),
@@ -95,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuotedTextBrief, ::testing::Values(
     PathCase("PathCodeThatWouldPassTheBound", "b" + wxString(wxUniChar(0x1B)) + wxString('a', 33),
              kEllipsis + wxString('a', 33)),
     PathCase("PathCodeThatFits", wxString(wxUniChar(0x1B)) + wxString('a', 32), "[U+001B]" + wxString('a', 32)),
-    PathCase("PathOfTabs", "/" + wxString('\t', 255), kEllipsis + Repeated(kTab, 39))),
+    PathCase("PathOfTabs", "/" + wxString('\t', 255), kEllipsis + testsupport::Repeated(kTab, 39))),
     [](const ::testing::TestParamInfo<QuotedCase>& info) { return info.param.name; });
 
 // A file's value of 390,000 digits: the reason quotes its start.
