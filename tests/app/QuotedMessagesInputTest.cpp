@@ -389,8 +389,7 @@ const MessageCase kTextMessages[] = {
     {"ImportStoppedAtAText", "0 values imported.",
      [](Program& p, const wxString& text) {
          const wxString path = p.folder + "/stops.csv";
-         const wxScopedCharBuffer value = ("x" + text).utf8_str();
-         p.Write(path, "\"Date\";\"Value\";\n\"01/01/2031\";\"" + std::string(value.data(), value.length()) + "\";\n");
+         p.Write(path, "\"Date\";\"Value\";\n\"01/01/2031\";\"" + ("x" + text).utf8_string() + "\";\n");
          FileDialogAnswer answer(path);
          p.Click(p.ValuesPage()->m_importButton);
      }},
@@ -400,10 +399,9 @@ const MessageCase kTextMessages[] = {
          for (const wxUniChar ch : "x" + text)
              escaped += ch == '\t' || ch == '\n' ? wxString::Format("&#%u;", unsigned(ch.GetValue())) : wxString(ch);
          const wxString path = p.folder + "/value.vdr";
-         const wxScopedCharBuffer value = escaped.utf8_str();
          p.Write(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vandelor>\n  <Project Title=\"t\">\n"
                        "    <line Date=\"2020-01-01\" Value=\"" +
-                           std::string(value.data(), value.length()) + "\"/>\n  </Project>\n</vandelor>\n");
+                           escaped.utf8_string() + "\"/>\n  </Project>\n</vandelor>\n");
          p.Open(path);
      }},
 };
@@ -489,8 +487,13 @@ TEST_P(QuotedMessagesInputTest, ShowsAtOnceAndFitsTheScreen)
     for (int i = 0; i < message.yesBefore; ++i)
         yes.emplace_back(new MessageBoxKeys('y', wxMOD_ALT));
     MessageBoxKeys box(WXK_ESCAPE, wxMOD_NONE);
-    message.open(program, text);
-    testsupport::PumpEvents();
+    {
+        // What the framework logs the program shows in a box of the framework's own.
+        AlarmingLogCollector log(wxLOG_Message);
+        message.open(program, text);
+        testsupport::PumpEvents();
+        EXPECT_TRUE(log.m_messages.empty()) << log.m_messages[0];
+    }
 
     ASSERT_TRUE(box.Answered());
     EXPECT_TRUE(box.Message().StartsWith(message.startsWith)) << box.Message();
