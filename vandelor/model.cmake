@@ -1,7 +1,18 @@
-# Forecast project model: wx base and xml only, so its tests need no display.
 set(VANDELOR_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
-add_library(vandelor_model STATIC
+
+# What the chart library shares with the program, built once for both: how a
+# message quotes a text, the characters a file carries, the read-only check.
+add_library(vandelor_shared STATIC
   ${VANDELOR_SRC}/FileCharacters.cpp
+  ${VANDELOR_SRC}/QuotedText.cpp
+  ${VANDELOR_SRC}/ReadOnlyFile.cpp
+)
+set_target_properties(vandelor_shared PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_include_directories(vandelor_shared PUBLIC ${VANDELOR_SRC})
+target_link_libraries(vandelor_shared PUBLIC wx_base)
+
+# Forecast project model: wx base and xml only, so its tests need no display.
+add_library(vandelor_model STATIC
   ${VANDELOR_SRC}/FileReplacement.cpp
   ${VANDELOR_SRC}/FileStamp.cpp
   ${VANDELOR_SRC}/ProjectFileReason.cpp
@@ -15,10 +26,8 @@ add_library(vandelor_model STATIC
   ${VANDELOR_SRC}/RegularFile.cpp
   ${VANDELOR_SRC}/Project.cpp
   ${VANDELOR_SRC}/ProjectNumbers.cpp
-  ${VANDELOR_SRC}/QuotedText.cpp
-  ${VANDELOR_SRC}/ReadOnlyFile.cpp
   ${VANDELOR_SRC}/XmlBounds.cpp
   ${VANDELOR_SRC}/XmlFileText.cpp
 )
 target_include_directories(vandelor_model PUBLIC ${VANDELOR_SRC})
-target_link_libraries(vandelor_model PUBLIC wx_base)
+target_link_libraries(vandelor_model PUBLIC vandelor_shared wx_base)

@@ -28,6 +28,7 @@
 #include "MyChartWindow.h"
 #include "NumberText.h"
 #include "PrintToFileFolder.h"
+#include "QuotedText.h"
 #include "ReadOnlyFile.h"
 #include "SaveFileName.h"
 
@@ -336,7 +337,8 @@ int WriteJpeg(const wxBitmap& picture, const wxString& path)
 // The file and, where the system gave one, its reason.
 void ShowWriteError(wxWindow* parent, const wxString& path, int error)
 {
-    wxString message = wxString::Format(_("The image could not be saved as \"%s\"."), path);
+    wxString message =
+        wxString::Format(_("The image could not be saved as \"%s\"."), QuotedText::BriefPath(path));
     if (error > 0)
         message += "\n" + wxString::Format(_("The system reports: %s."), wxSysErrorMsgStr(error));
     wxMessageBox(message, _("Error"), wxOK | wxICON_ERROR, parent);

@@ -1,5 +1,7 @@
 #include "SaveFileName.h"
 
+#include "QuotedText.h"
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -17,7 +19,8 @@ wxString SaveFileName::Confirm(wxWindow* parent, const wxString& chosen, const w
     if (path == chosen || !wxFileName::FileExists(path))
         return path;
     const int answer =
-        wxMessageBox(wxString::Format(_("The file \"%s\" already exists.\nDo you want to replace it?"), path),
+        wxMessageBox(wxString::Format(_("The file \"%s\" already exists.\nDo you want to replace it?"),
+                                      QuotedText::BriefPath(path)),
                      _("Question"), wxYES_NO | wxICON_QUESTION, parent);
     return answer == wxYES ? path : wxString();
 }

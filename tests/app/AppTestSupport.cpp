@@ -82,7 +82,9 @@ void ScopedVandelorApp::CloseAndExit()
     m_exited = true;
 }
 
-AlarmingLogCollector::AlarmingLogCollector() : m_previous(wxLog::SetActiveTarget(this)) {}
+AlarmingLogCollector::AlarmingLogCollector(wxLogLevel most) : m_previous(wxLog::SetActiveTarget(this)), m_most(most)
+{
+}
 
 AlarmingLogCollector::~AlarmingLogCollector()
 {
@@ -91,6 +93,6 @@ AlarmingLogCollector::~AlarmingLogCollector()
 
 void AlarmingLogCollector::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
 {
-    if (level <= wxLOG_Warning)
+    if (level <= m_most)
         m_messages.Add(msg);
 }

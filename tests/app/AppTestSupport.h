@@ -45,11 +45,12 @@ private:
     bool m_exited = false;
 };
 
-// Collects warnings and errors logged while it lives.
+// Collects warnings and errors logged while it lives, or every record up
+// to another level.
 class AlarmingLogCollector : public wxLog
 {
 public:
-    AlarmingLogCollector();
+    explicit AlarmingLogCollector(wxLogLevel most = wxLOG_Warning);
     ~AlarmingLogCollector() override;
     wxArrayString m_messages;
 
@@ -58,6 +59,7 @@ protected:
 
 private:
     wxLog* m_previous;
+    wxLogLevel m_most;
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include "NewProjectPanel.h"
 #include "NewProjectPanel1.h"
 #include "Project.h"
+#include "QuotedText.h"
 #include "TestSupport.h"
 
 #include <string>
@@ -36,7 +37,7 @@ TEST_P(EscapedOpenInputTest, IsRefusedNamingTheTextAndTheFileStays)
 
     ASSERT_TRUE(typing.Answered());
     ASSERT_TRUE(enter.Answered());
-    EXPECT_EQ(enter.Message(), "The project \"" + path + "\" could not be opened.\n" + GetParam().reason);
+    EXPECT_EQ(enter.Message(), "The project \"" + QuotedText::BriefPath(path) + "\" could not be opened.\n" + GetParam().reason);
     EXPECT_TRUE(testsupport::ReadFileBytes(path) == before) << "the file was changed";
     EXPECT_EQ(m_frame->m_project->Title, "plan");
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
@@ -77,7 +78,7 @@ TEST_F(EscapedSaveInputTest, CtrlSIsRefusedNamingTheTextAndTheFileStays)
     ASSERT_TRUE(testsupport::WaitFor([&] { return typing.Answered() && enter.Answered(); }, 30000));
 
     EXPECT_TRUE(typing.AskedToReplace());
-    EXPECT_EQ(enter.Message(), "The project could not be saved as \"" + path + "\".\n" + unit.reason);
+    EXPECT_EQ(enter.Message(), "The project could not be saved as \"" + QuotedText::BriefPath(path) + "\".\n" + unit.reason);
     EXPECT_TRUE(testsupport::ReadFileBytes(path) == before) << "the file that opens was replaced";
     EXPECT_EQ(m_frame->m_project->Title, "Monthly sales, north branchx");
     EXPECT_TRUE(m_frame->m_modified);

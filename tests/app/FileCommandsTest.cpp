@@ -9,6 +9,7 @@
 #include "ExpectFileDialog.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
+#include "QuotedText.h"
 #include "TestSupport.h"
 #include "WatchedFifo.h"
 #include "vandelorApp.h"
@@ -84,7 +85,7 @@ protected:
     // What Save asks before it replaces a file another window saved meanwhile.
     static wxString ChangedElsewhereQuestion(const wxString& path)
     {
-        return "The file \"" + path + "\" was changed by another program or window since it was opened or saved here.\n"
+        return "The file \"" + QuotedText::BriefPath(path) + "\" was changed by another program or window since it was opened or saved here.\n"
                "Do you want to replace it?";
     }
 };
@@ -161,8 +162,8 @@ TEST_F(FileCommands, SaveQuestionCancelKeepsEverything)
     EXPECT_TRUE(IsEnabled(ID_VIEW_DATA));
 }
 
-// A title the field could hold is quoted whole; a longer one from a file,
-// or one of tens of thousands of tabs, briefly, so the question shows at once.
+// A title is quoted briefly, whatever the field or a file holds, so the
+// question fits the screen and shows at once; a short one whole, its tabs as signs.
 TEST_F(FileCommands, SaveQuestionQuotesALongTitleBriefly)
 {
     const wxString arrow(wxUniChar(0x2192));
@@ -175,8 +176,11 @@ TEST_F(FileCommands, SaveQuestionQuotesALongTitleBriefly)
         wxString title;
         wxString quoted;
     } cases[] = {
-        {"Q3\t" + wxString('x', 252), "Q3\t" + wxString('x', 252)},
-        {wxString('\t', 255), wxString('\t', 255)},
+        {"Q3\tnorth", "Q3" + arrow + "north"},
+        {wxString('x', 40), wxString('x', 40)},
+        {wxString('x', 41), wxString('x', 39) + ellipsis},
+        {"Q3\t" + wxString('x', 252), "Q3" + arrow + wxString('x', 36) + ellipsis},
+        {wxString('\t', 255), arrows + ellipsis},
         {wxString('x', 256), wxString('x', 39) + ellipsis},
         {wxString('\t', 79936), arrows + ellipsis},
     };
@@ -241,7 +245,7 @@ TEST_F(FileCommands, SaveQuestionYesWithAFailedSaveActsAsCancelAndSaysSo)
     wxString asked, error;
     wxTEST_DIALOG(Command(wxID_OPEN), ExpectMessage(wxYES, &asked), ExpectFileDialog(target),
                   ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".\n" + kIsAFolder);
+    EXPECT_EQ(error, "The project could not be saved as \"" + QuotedText::BriefPath(target) + "\".\n" + kIsAFolder);
     ExpectEditedProjectKept(path);
     EXPECT_EQ(m_app.App().m_recentFiles, recentBefore) << "a failed write is no recent file";
     EXPECT_FALSE(wxFileName::FileExists(target));
@@ -306,7 +310,7 @@ TEST_F(FileCommands, SaveAsksBeforeReplacingTheFileWithTheAddedExtension)
     wxString asked;
     wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(m_app.Home() + "/plan"),
                   ExpectMessage(wxNO, &asked));
-    EXPECT_EQ(asked, "The file \"" + existing + "\" already exists.\nDo you want to replace it?");
+    EXPECT_EQ(asked, "The file \"" + QuotedText::BriefPath(existing) + "\" already exists.\nDo you want to replace it?");
     EXPECT_TRUE(FileHasTitle(existing, "old"));
     EXPECT_TRUE(m_frame->m_modified);
 
@@ -324,7 +328,7 @@ TEST_F(FileCommands, FailedSaveKeepsNameFlagAndRecentList)
     const wxString target = UnwritablePath();
     wxString error;
     wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(target), ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project could not be saved as \"" + target + "\".\n" + kIsAFolder);
+    EXPECT_EQ(error, "The project could not be saved as \"" + QuotedText::BriefPath(target) + "\".\n" + kIsAFolder);
     EXPECT_EQ(m_frame->m_project->FileName, fileName);
     EXPECT_TRUE(m_frame->m_modified);
     EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
@@ -345,7 +349,7 @@ TEST_F(FileCommands, SaveOfATextTheFileCannotCarryKeepsTheFileAndSaysWhy)
     const wxArrayString recentBefore = m_app.App().m_recentFiles;
     wxString error;
     wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path), ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project could not be saved as \"" + path + "\".\n"
+    EXPECT_EQ(error, "The project could not be saved as \"" + QuotedText::BriefPath(path) + "\".\n"
                      "The reason of event 1 holds the character U+001B, which a project file cannot hold.");
     EXPECT_TRUE(before == testsupport::ReadFileBytes(path)) << "the file was replaced";
     EXPECT_EQ(m_app.App().m_recentFiles, recentBefore);
@@ -364,7 +368,7 @@ TEST_F(FileCommands, SaveOverAReadOnlyFileKeepsItAndSaysWhy)
     const wxArrayString recentBefore = m_app.App().m_recentFiles;
     wxString error;
     wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(path), ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project could not be saved as \"" + path + "\".\nThe system reports: " +
+    EXPECT_EQ(error, "The project could not be saved as \"" + QuotedText::BriefPath(path) + "\".\nThe system reports: " +
                          wxSysErrorMsgStr(EACCES) + ".");
     EXPECT_EQ(testsupport::ReadFileBytes(path), before);
     struct stat info;
@@ -458,7 +462,7 @@ TEST_P(FileCommandsUnreadable, OpenFailsKeepsTheCurrentProjectAndSaysSo)
 
     wxString error;
     wxTEST_DIALOG(Command(wxID_OPEN), ExpectFileDialog(broken), ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project \"" + broken + "\" could not be opened.\n" + GetParam().reason);
+    EXPECT_EQ(error, "The project \"" + QuotedText::BriefPath(broken) + "\" could not be opened.\n" + GetParam().reason);
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     EXPECT_EQ(m_frame->m_project->FileName, good);
     EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [good.vdr]");
@@ -527,7 +531,7 @@ TEST_F(FileCommands, UndoOnAVanishedFileKeepsTheProjectAndSaysSo)
     ASSERT_TRUE(wxRemoveFile(path));
     wxString asked, error;
     wxTEST_DIALOG(m_frame->RevertProject(), ExpectMessage(wxYES, &asked), ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project could not be reloaded from \"" + path + "\".\n" + kNoSuchFile);
+    EXPECT_EQ(error, "The project could not be reloaded from \"" + QuotedText::BriefPath(path) + "\".\n" + kNoSuchFile);
     ExpectEditedProjectKept(path);
 }
 
@@ -557,7 +561,7 @@ TEST_F(FileCommands, FailedRecentEntryKeepsTheProjectAndCanBeRemoved)
 
     wxString asked;
     wxTEST_DIALOG(Command(ID_RECENT_FILE1 + 1), ExpectMessage(wxNO, &asked));
-    EXPECT_EQ(asked, "The project \"" + missing + "\" could not be opened.\n" + kNoSuchFile +
+    EXPECT_EQ(asked, "The project \"" + QuotedText::BriefPath(missing) + "\" could not be opened.\n" + kNoSuchFile +
                          "\n\nRemove it from the list of recent files?");
     EXPECT_EQ(m_frame->m_project->FileName, good);
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
@@ -586,7 +590,7 @@ TEST_F(FileCommands, ARecentEntryOrUndoOfAFifoSaysWhatItIsWithoutOpeningIt)
 
     wxString asked;
     wxTEST_DIALOG(Command(ID_RECENT_FILE1), ExpectMessage(wxNO, &asked));
-    EXPECT_EQ(asked, "The project \"" + fifoPath + "\" could not be opened.\n" + reason +
+    EXPECT_EQ(asked, "The project \"" + QuotedText::BriefPath(fifoPath) + "\" could not be opened.\n" + reason +
                          "\n\nRemove it from the list of recent files?");
     EXPECT_EQ(m_frame->m_project->FileName, good);
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
@@ -597,7 +601,7 @@ TEST_F(FileCommands, ARecentEntryOrUndoOfAFifoSaysWhatItIsWithoutOpeningIt)
     m_frame->SetModified(true);
     wxString told;
     wxTEST_DIALOG(Command(wxID_UNDO), ExpectMessage(wxYES, &asked), ExpectMessage(wxOK, &told));
-    EXPECT_EQ(told, "The project could not be reloaded from \"" + good + "\".\n" + reason);
+    EXPECT_EQ(told, "The project could not be reloaded from \"" + QuotedText::BriefPath(good) + "\".\n" + reason);
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     ASSERT_TRUE(wxRenameFile(good, fifoPath)) << "the FIFO back where its watch releases it";
     EXPECT_FALSE(fifo.WasOpened());
@@ -855,8 +859,9 @@ TEST_F(FileCommands, SaveThroughALinkKeepsTheLinkAndADanglingOneIsNamed)
     m_frame->SetModified(true);
     wxString error;
     wxTEST_DIALOG(Command(wxID_SAVE), ExpectFileDialog(dangling), ExpectMessage(wxOK, &error));
-    EXPECT_EQ(error, "The project could not be saved as \"" + dangling + "\".\n\"" + dangling +
-                         "\" is a symbolic link to \"" + m_app.Home() + "/gone.vdr\", which does not exist.");
+    EXPECT_EQ(error, "The project could not be saved as \"" + QuotedText::BriefPath(dangling) + "\".\n\"" + QuotedText::BriefPath(dangling) +
+                         "\" is a symbolic link to \"" + QuotedText::BriefPath(m_app.Home() + "/gone.vdr") +
+                         "\", which does not exist.");
     EXPECT_TRUE(m_frame->m_modified);
     EXPECT_FALSE(wxFileName::FileExists(m_app.Home() + "/gone.vdr"));
 }

@@ -11,6 +11,7 @@
 #include "InsertValuesPanel.h"
 #include "MessageBoxKeys.h"
 #include "Project.h"
+#include "QuotedText.h"
 #include "TestSupport.h"
 #include "ValuesCsv.h"
 #include "WatchedFifo.h"
@@ -266,7 +267,7 @@ TEST_F(AddedExtension, AsksBeforeReplacingTheFileTheExtensionNames)
         testsupport::WriteFileBytes(existing, kOld);
         wxString asked;
         wxTEST_DIALOG(c.command(*this), ExpectFileDialog(chosen), ExpectMessage(wxNO, &asked));
-        EXPECT_EQ(asked, "The file \"" + existing + "\" already exists.\nDo you want to replace it?");
+        EXPECT_EQ(asked, "The file \"" + QuotedText::BriefPath(existing) + "\" already exists.\nDo you want to replace it?");
         EXPECT_EQ(testsupport::ReadFileBytes(existing), kOld) << "No keeps the file";
 
         wxString report;
@@ -415,7 +416,7 @@ TEST_F(OpenFifoInputTest, IsRefusedAtOnceWithWhatItIs)
     Command(wxID_OPEN);
 
     ASSERT_TRUE(typing.Answered());
-    EXPECT_EQ(wxJoin(typing.Messages(), '|'), "The project \"" + path + "\" could not be opened.\n"
+    EXPECT_EQ(wxJoin(typing.Messages(), '|'), "The project \"" + QuotedText::BriefPath(path) + "\" could not be opened.\n"
                                               "The file cannot be read. It is a named pipe (FIFO), not a regular file.");
     EXPECT_FALSE(fifo.WasOpened());
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
@@ -442,7 +443,7 @@ TEST_F(SaveReadOnlyInputTest, KeepsTheFileAndSaysWhy)
 
     ASSERT_TRUE(typing.Answered());
     EXPECT_TRUE(typing.AskedToReplace());
-    EXPECT_EQ(wxJoin(typing.Messages(), '|'), "The project could not be saved as \"" + path +
+    EXPECT_EQ(wxJoin(typing.Messages(), '|'), "The project could not be saved as \"" + QuotedText::BriefPath(path) +
                                                   "\".\nThe system reports: " + wxSysErrorMsgStr(EACCES) + ".");
     EXPECT_EQ(testsupport::ReadFileBytes(path), before);
     EXPECT_TRUE(m_frame->m_modified);
@@ -470,7 +471,7 @@ TEST_F(ImportTooLargeInputTest, IsRefusedWithTheBound)
 
     ASSERT_TRUE(typing.Answered());
     EXPECT_EQ(wxJoin(typing.Messages(), '|'),
-              "The data could not be read from \"" + path +
+              "The data could not be read from \"" + QuotedText::BriefPath(path) +
                   "\".\nThe file is larger than 8 MB, the most a data file of 100000 values takes.");
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     EXPECT_FALSE(m_frame->m_modified);

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 #include "FrameFixture.h"
 #include "Project.h"
+#include "QuotedText.h"
 #include "SampleProjects.h"
 #include "TestSupport.h"
 #include "vandelorApp.h"
@@ -111,7 +112,7 @@ TEST_F(FirstStart, SamplesAlreadyThereAreLeftAlone)
     wxString message;
     // The user's own file is no project: the start says so.
     wxTEST_DIALOG(frame = m_app.Start(), ExpectMessage(wxOK, &message));
-    EXPECT_EQ(message, "The project \"" + m_samples + "/Sample1.vdr\" could not be opened.\n"
+    EXPECT_EQ(message, "The project \"" + QuotedText::BriefPath(m_samples + "/Sample1.vdr") + "\" could not be opened.\n"
                        "The file is not a project file.");
     wxString text;
     wxFFile(m_samples + "/Sample1.vdr", "r").ReadAll(&text);

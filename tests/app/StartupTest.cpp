@@ -16,6 +16,7 @@
 #include "ResultPanel.h"
 #include "LanguageNumbers.h"
 #include "Project.h"
+#include "QuotedText.h"
 #include "SettingsFile.h"
 #include "WatchedFifo.h"
 #include "WindowSize.h"
@@ -252,7 +253,7 @@ TEST(StartupWithBrokenProject, IsToldOnceWithTheReason)
         wxString message;
         vandelorFrame* frame = nullptr;
         wxTEST_DIALOG(frame = app.Start(), ExpectMessage(wxOK, &message));
-        EXPECT_EQ(message, "The project \"" + path + "\" could not be opened.\n" + c.reason);
+        EXPECT_EQ(message, "The project \"" + QuotedText::BriefPath(path) + "\" could not be opened.\n" + c.reason);
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(frame->IsShown()) << "told over the window";
         EXPECT_EQ(frame->GetTitle(), "Vandelor - [unnamed]");
@@ -290,7 +291,8 @@ TEST(StartupWithNoRegularFile, IsToldAtOnceWithWhatItIs)
         wxString message;
         vandelorFrame* frame = nullptr;
         wxTEST_DIALOG(frame = app.Start(), ExpectMessage(wxOK, &message));
-        EXPECT_EQ(message, "The project \"" + path + "\" could not be opened.\nThe file cannot be read. It is " +
+        EXPECT_EQ(message, "The project \"" + QuotedText::BriefPath(path) +
+                               "\" could not be opened.\nThe file cannot be read. It is " +
                                c.what + ", not a regular file.");
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(frame->IsShown());

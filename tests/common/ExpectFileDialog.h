@@ -14,6 +14,10 @@ class ExpectFileDialog : public wxExpectModalBase<wxFileDialog, ExpectFileDialog
 public:
     explicit ExpectFileDialog(const wxString& path, int answer = wxID_OK);
 
+    // Puts the path into the dialog and waits until the chooser holds it;
+    // false when it cannot.
+    static bool Hold(wxFileDialog* dialog, const wxString& path);
+
 protected:
     int OnInvoked(wxFileDialog* dialog) const override;
 

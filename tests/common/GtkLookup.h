@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <dlfcn.h>
+#include <vector>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 // GTK is loaded through wx; its headers are not installed, so the few calls
@@ -20,7 +22,8 @@ public:
     {
         return m_isActive && m_getFocus && m_isA && m_entryType && m_messageDialogType && m_entryText
             && m_toplevels && m_listFree && m_connect && m_disconnect && m_isMapped && m_present && m_defaultScreen
-            && m_windowManagerName;
+            && m_windowManagerName && m_windowSize && m_translate && m_allocatedWidth && m_allocatedHeight
+            && m_children && m_containerType && m_buttonType;
     }
     bool IsActive(void* window) const { return m_isActive(window) != 0; }
     bool IsMapped(void* window) const { return m_isMapped(window) != 0; }
@@ -64,6 +67,21 @@ public:
         return m_connect(instance, signal, reinterpret_cast<void*>(seen), data, nullptr, swapped);
     }
     void Disconnect(void* instance, unsigned long id) const { m_disconnect(instance, id); }
+    // A top-level window's size as the toolkit gave it.
+    wxSize WindowSize(void* window) const
+    {
+        int width = 0;
+        int height = 0;
+        m_windowSize(window, &width, &height);
+        return wxSize(width, height);
+    }
+    // Where the buttons inside a window lie, in the window's coordinates.
+    std::vector<wxRect> ButtonsIn(void* window) const
+    {
+        std::vector<wxRect> buttons;
+        CollectButtons(window, window, buttons);
+        return buttons;
+    }
 
 private:
     struct List
@@ -72,6 +90,24 @@ private:
         List* next;
         List* prev;
     };
+
+    void CollectButtons(void* widget, void* window, std::vector<wxRect>& buttons) const
+    {
+        if (m_isA(widget, m_buttonType()) && IsMapped(widget))
+        {
+            int x = 0;
+            int y = 0;
+            if (m_translate(widget, window, 0, 0, &x, &y))
+                buttons.emplace_back(x, y, m_allocatedWidth(widget), m_allocatedHeight(widget));
+            return;
+        }
+        if (!m_isA(widget, m_containerType()))
+            return;
+        List* children = m_children(widget);
+        for (List* child = children; child; child = child->next)
+            CollectButtons(child->data, window, buttons);
+        m_listFree(children);
+    }
 
     template <class Function>
     static Function Find(const char* name)
@@ -93,7 +129,14 @@ private:
           m_isMapped(Find<int (*)(void*)>("gtk_widget_get_mapped")),
           m_present(Find<void (*)(void*)>("gtk_window_present")),
           m_defaultScreen(Find<void* (*)()>("gdk_screen_get_default")),
-          m_windowManagerName(Find<const char* (*)(void*)>("gdk_x11_screen_get_window_manager_name"))
+          m_windowManagerName(Find<const char* (*)(void*)>("gdk_x11_screen_get_window_manager_name")),
+          m_windowSize(Find<void (*)(void*, int*, int*)>("gtk_window_get_size")),
+          m_translate(Find<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates")),
+          m_allocatedWidth(Find<int (*)(void*)>("gtk_widget_get_allocated_width")),
+          m_allocatedHeight(Find<int (*)(void*)>("gtk_widget_get_allocated_height")),
+          m_children(Find<List* (*)(void*)>("gtk_container_get_children")),
+          m_containerType(Find<size_t (*)()>("gtk_container_get_type")),
+          m_buttonType(Find<size_t (*)()>("gtk_button_get_type"))
     {
     }
 
@@ -111,6 +154,13 @@ private:
     void (*m_present)(void*);
     void* (*m_defaultScreen)();
     const char* (*m_windowManagerName)(void*);
+    void (*m_windowSize)(void*, int*, int*);
+    int (*m_translate)(void*, void*, int, int, int*, int*);
+    int (*m_allocatedWidth)(void*);
+    int (*m_allocatedHeight)(void*);
+    List* (*m_children)(void*);
+    size_t (*m_containerType)();
+    size_t (*m_buttonType)();
 };
 
 // The pace at which tests answer the toolkit's own dialogs with keys.

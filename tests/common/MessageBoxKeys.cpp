@@ -10,6 +10,9 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 const wxDialog* s_answering = nullptr;
@@ -23,22 +26,25 @@ public:
     {
         m_tick.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
         Register();
+        Drivers().push_back(this);
     }
 
     ~Driver() override
     {
         Unregister();
         Finish();
+        Drivers().erase(std::find(Drivers().begin(), Drivers().end(), this));
     }
 
     bool m_answered = false;
     wxString m_message;
+    Shape m_shape;
 
 protected:
     int Enter(wxDialog* dialog) override
     {
         auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        if (!box || m_box || m_answered)
+        if (!box || s_answering || NextWaiting() != this)
             return wxID_NONE;
         if (!GtkLookup::Get().IsLoaded())
         {
@@ -62,6 +68,21 @@ protected:
     }
 
 private:
+    // Every driver alive, in the order they were made.
+    static std::vector<Driver*>& Drivers()
+    {
+        static std::vector<Driver*> drivers;
+        return drivers;
+    }
+
+    static Driver* NextWaiting()
+    {
+        for (Driver* driver : Drivers())
+            if (!driver->m_box && !driver->m_answered)
+                return driver;
+        return nullptr;
+    }
+
     void Finish()
     {
         m_tick.Stop();
@@ -82,25 +103,36 @@ private:
             m_clock.Start();
             return;
         }
-        if (!question || m_clock.Time() - m_lastActionAt < kRetryMs)
+        if (!question)
             return;
-        m_lastActionAt = m_clock.Time();
+        if (m_shape.shownAfterMs < 0)
+            m_shape.shownAfterMs = m_clock.Time();
         // The display has no window manager to give a new window the keyboard;
         // as long as the box stays, the key is pressed again.
         if (!gtk.IsActive(question))
-            gtk.Present(question);
-        else
         {
-            m_pressed = true;
-            wxUIActionSimulator().Char(m_key, m_modifiers);
+            if (m_clock.Time() - m_lastPresentAt >= kRetryMs)
+            {
+                m_lastPresentAt = m_clock.Time();
+                gtk.Present(question);
+            }
+            return;
         }
+        if (m_clock.Time() - m_lastPressAt < kRetryMs)
+            return;
+        m_lastPressAt = m_clock.Time();
+        m_shape.size = gtk.WindowSize(question);
+        m_shape.buttons = gtk.ButtonsIn(question);
+        m_pressed = true;
+        wxUIActionSimulator().Char(m_key, m_modifiers);
     }
 
     int m_key;
     int m_modifiers;
     wxMessageDialog* m_box = nullptr;
     bool m_pressed = false;
-    long m_lastActionAt = -kRetryMs;
+    long m_lastPresentAt = -kRetryMs;
+    long m_lastPressAt = -kRetryMs;
     wxStopWatch m_clock;
     wxTimer m_tick;
 };
@@ -111,6 +143,7 @@ MessageBoxKeys::~MessageBoxKeys() = default;
 
 bool MessageBoxKeys::Answered() const { return m_driver->m_answered; }
 const wxString& MessageBoxKeys::Message() const { return m_driver->m_message; }
+const MessageBoxKeys::Shape& MessageBoxKeys::ShownShape() const { return m_driver->m_shape; }
 
 bool MessageBoxKeys::IsAnswering(const wxDialog* dialog)
 {

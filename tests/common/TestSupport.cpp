@@ -56,6 +56,15 @@ wxString MakeTempDir(const wxString& prefix)
     return base;
 }
 
+wxString Repeated(const wxString& piece, size_t times)
+{
+    wxString text;
+    text.reserve(piece.length() * times);
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 void RemoveDirTree(const wxString& dir)
 {
     if (!dir.empty() && wxDirExists(dir))

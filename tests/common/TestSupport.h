@@ -22,6 +22,9 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Processes every pending event once.
 void PumpEvents();
 
+// The piece written times times over.
+wxString Repeated(const wxString& piece, size_t times);
+
 // A fresh, empty folder below the system temporary folder; removed by the caller.
 wxString MakeTempDir(const wxString& prefix);
 void RemoveDirTree(const wxString& dir);

@@ -26,6 +26,7 @@
 #include "Project.h"
 #include "ProjectLimits.h"
 #include "ProjectNumbers.h"
+#include "QuotedText.h"
 #include "WatchedFifo.h"
 
 namespace
@@ -612,8 +613,8 @@ TEST_F(SaveThroughLink, ALinkToNothingIsRefusedAndNamed)
     Link("gone/plan.vdr", PathOf("plan.vdr"));
     wxString why;
     EXPECT_FALSE(Titled("new").Save(PathOf("plan.vdr"), why));
-    EXPECT_EQ(why, "\"" + PathOf("plan.vdr") + "\" is a symbolic link to \"" + PathOf("gone/plan.vdr") +
-                       "\", which does not exist.");
+    EXPECT_EQ(why, "\"" + QuotedText::BriefPath(PathOf("plan.vdr")) + "\" is a symbolic link to \"" +
+                       QuotedText::BriefPath(PathOf("gone/plan.vdr")) + "\", which does not exist.");
     EXPECT_TRUE(IsLink(PathOf("plan.vdr")));
     EXPECT_FALSE(wxDirExists(PathOf("gone")));
 }

@@ -9,6 +9,7 @@
 #include "ModelTestSupport.h"
 #include "Project.h"
 #include "QuotedText.h"
+#include "TestSupport.h"
 
 namespace
 {
@@ -21,7 +22,13 @@ struct QuotedCase
     const char* name;
     wxString text;
     wxString quoted;
+    wxString (*form)(const wxString&) = QuotedText::Brief;
 };
+
+QuotedCase PathCase(const char* name, const wxString& path, const wxString& quoted)
+{
+    return QuotedCase{name, path, quoted, QuotedText::BriefPath};
+}
 
 class QuotedTextBrief : public ::testing::TestWithParam<QuotedCase>
 {
@@ -29,10 +36,13 @@ class QuotedTextBrief : public ::testing::TestWithParam<QuotedCase>
 
 TEST_P(QuotedTextBrief, IsShortAndOnOneLine)
 {
-    const wxString quoted = QuotedText::Brief(GetParam().text);
+    const wxString quoted = GetParam().form(GetParam().text);
     EXPECT_EQ(quoted, GetParam().quoted);
     EXPECT_LE(quoted.length(), 40u);
 }
+
+const wxString kHebrewAndLatin = testsupport::Repeated(wxString(wxUniChar(0x05D0)) + "a", 15000);
+const wxString kLongPath = testsupport::Repeated("/" + wxString('W', 249), 16);
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuotedTextBrief, ::testing::Values(
     QuotedCase{"Empty", "", ""},
@@ -57,7 +67,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuotedTextBrief, ::testing::Values(
     QuotedCase{"CodeThatFits", wxString('a', 32) + wxUniChar(0x1B), wxString('a', 32) + "[U+001B]"},
     QuotedCase{"PastedColumn", "1300\r\n1362\r\n1424\r\n1486\r\n1548\r\n1610\r\n1672\r\n1734\r\n1796\r\n",
                "1300" + kBreak + "1362" + kBreak + "1424" + kBreak + "1486" + kBreak + "1548" + kBreak + "1610" +
-                   kBreak + "1672" + kBreak + "1734" + kEllipsis}),
+                   kBreak + "1672" + kBreak + "1734" + kEllipsis},
+    // The toolkit starts a new line at these separators as at a line feed.
+    QuotedCase{"LineAndParagraphSeparators", wxString("a") + wxUniChar(0x2028) + "b" + wxUniChar(0x2029) + "c",
+               "a" + kBreak + "b" + kBreak + "c"},
+    QuotedCase{"FortyLineSeparators", wxString(wxUniChar(0x2028), 41), testsupport::Repeated(kBreak, 39) + kEllipsis},
+    // The widest texts a title can be.
+    QuotedCase{"TwoHundredFiftyFiveW", wxString('W', 255), wxString('W', 39) + kEllipsis},
+    QuotedCase{"TwoHundredFiftyFiveLineFeeds", wxString('\n', 255), testsupport::Repeated(kBreak, 39) + kEllipsis},
+    QuotedCase{"TabsAFileCanHold", wxString('\t', 79936), testsupport::Repeated(kTab, 39) + kEllipsis},
+    QuotedCase{"HebrewAndLatin", kHebrewAndLatin, kHebrewAndLatin.Left(39) + kEllipsis},
+    // A path keeps its end, the file's name.
+    PathCase("ShortPath", "/home/anna/plan.vdr", "/home/anna/plan.vdr"),
+    PathCase("PathOfForty", "/" + wxString('p', 35) + ".vdr", "/" + wxString('p', 35) + ".vdr"),
+    PathCase("PathOfFortyOne", "/a" + wxString('p', 35) + ".vdr", kEllipsis + wxString('p', 35) + ".vdr"),
+    PathCase("LongPath", kLongPath, kEllipsis + wxString('W', 39)),
+    PathCase("PathWithLineBreaks", "/x" + wxString('p', 37) + "\r\nq", kEllipsis + wxString('p', 37) + kBreak + "q"),
+    // Read from the end, a CR LF pair is still one break.
+    PathCase("PathEndingInCrLf", wxString('p', 39) + "\r\n", wxString('p', 39) + kBreak),
+    PathCase("PathCodeThatWouldPassTheBound", "b" + wxString(wxUniChar(0x1B)) + wxString('a', 33),
+             kEllipsis + wxString('a', 33)),
+    PathCase("PathCodeThatFits", wxString(wxUniChar(0x1B)) + wxString('a', 32), "[U+001B]" + wxString('a', 32)),
+    PathCase("PathOfTabs", "/" + wxString('\t', 255), kEllipsis + testsupport::Repeated(kTab, 39))),
     [](const ::testing::TestParamInfo<QuotedCase>& info) { return info.param.name; });
 
 // A file's value of 390,000 digits: the reason quotes its start.

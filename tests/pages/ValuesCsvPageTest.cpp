@@ -5,6 +5,7 @@
 #include "ExpectFileDialog.h"
 #include "InsertValuesPanel.h"
 #include "Project.h"
+#include "QuotedText.h"
 #include "TestSupport.h"
 #include "ValuesCsv.h"
 #include "WatchedFifo.h"
@@ -96,7 +97,7 @@ TEST_F(ValuesCsvPageTest, ExportWritesTheRowsWithFourDigitYearsAndImportAppendsT
     Fill(STEP_MONTHLY, wxDateTime(1, wxDateTime::Nov, 2031), {1250, 7.5, -3});
     const wxString path = m_dir + "/sales.csv";
     const ExpectMessage::Seen told = Export(path);
-    EXPECT_EQ(told.message, "File " + path + " successful saved");
+    EXPECT_EQ(told.message, "File " + QuotedText::BriefPath(path) + " successful saved");
     EXPECT_EQ(told.caption, "Info");
     EXPECT_EQ(testsupport::ReadFileBytes(path), "\"Date\";\"Value\";\n\"11/01/2031\";\"1250.00\";\n\"12/01/2031\";\"7.50\";\n"
                               "\"01/01/2032\";\"-3.00\";\n");
@@ -127,7 +128,7 @@ TEST_F(ValuesCsvPageTest, FailedExportIsReportedAndTheOldFileStays)
     const wxString taken = m_dir + "/taken.csv";
     ASSERT_TRUE(wxFileName::Mkdir(taken));
     const ExpectMessage::Seen told = Export(taken);
-    EXPECT_EQ(told.message, "The data could not be saved as \"" + taken + "\".\nThe system reports: " +
+    EXPECT_EQ(told.message, "The data could not be saved as \"" + QuotedText::BriefPath(taken) + "\".\nThe system reports: " +
                                 wxSysErrorMsgStr(EISDIR) + ".");
     EXPECT_EQ(told.caption, "Error");
     EXPECT_TRUE(wxFileName::DirExists(taken));
@@ -135,7 +136,7 @@ TEST_F(ValuesCsvPageTest, FailedExportIsReportedAndTheOldFileStays)
     // A folder where nobody can create a file, not even the superuser.
     const wxString uncreatable = "/proc/out.csv";
     const ExpectMessage::Seen unopened = Export(uncreatable);
-    EXPECT_EQ(unopened.message, "The data could not be saved as \"" + uncreatable + "\".\nThe system reports: " +
+    EXPECT_EQ(unopened.message, "The data could not be saved as \"" + QuotedText::BriefPath(uncreatable) + "\".\nThe system reports: " +
                                     wxSysErrorMsgStr(ENOENT) + ".");
     EXPECT_EQ(unopened.caption, "Error");
 }
@@ -162,7 +163,7 @@ TEST_F(ValuesCsvPageTest, PathThatIsNoRegularFileIsNamedWithWhatItIs)
     {
         SCOPED_TRACE(c.path);
         const ExpectMessage::Seen told = Import(c.path);
-        EXPECT_EQ(told.message, "The data could not be read from \"" + c.path + "\".\nIt is " + c.what +
+        EXPECT_EQ(told.message, "The data could not be read from \"" + QuotedText::BriefPath(c.path) + "\".\nIt is " + c.what +
                                     ", not a regular file.");
         EXPECT_EQ(told.caption, "Error");
         EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
@@ -211,7 +212,7 @@ TEST_F(ValuesCsvPageTest, FileThatCannotBeReadIsNamedWithTheSystemsReason)
         auto seen = std::make_shared<ExpectMessage::Seen>();
         wxTEST_DIALOG(Click(m_page->m_importButton), ExpectFileDialogThen(c.path, c.meanwhile),
                       ExpectMessage(wxID_OK, seen));
-        EXPECT_EQ(seen->message, "The data could not be read from \"" + c.path + "\".\nThe system reports: " +
+        EXPECT_EQ(seen->message, "The data could not be read from \"" + QuotedText::BriefPath(c.path) + "\".\nThe system reports: " +
                                      wxSysErrorMsgStr(c.error) + ".");
         EXPECT_EQ(seen->caption, "Error");
         EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
@@ -312,7 +313,7 @@ TEST_F(ValuesCsvPageTest, FileBeyondTheSizeBoundIsRefusedUnreadAndOneAtItImports
     {
         SCOPED_TRACE(path);
         const ExpectMessage::Seen told = Import(path);
-        EXPECT_EQ(told.message, "The data could not be read from \"" + path +
+        EXPECT_EQ(told.message, "The data could not be read from \"" + QuotedText::BriefPath(path) +
                                     "\".\nThe file is larger than 8 MB, the most a data file of 100000 values takes.");
         EXPECT_EQ(told.caption, "Error");
         EXPECT_EQ(ProjectValues(), (std::vector<double>{4}));
@@ -332,7 +333,7 @@ TEST_F(ValuesCsvPageTest, ExportOverAReadOnlyFileKeepsItAndSaysWhy)
     const wxString path = WriteFile("kept.csv", "\"Date\";\"Value\";\n\"x\";\"9\";\n");
     ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
     const ExpectMessage::Seen told = Export(path);
-    EXPECT_EQ(told.message, "The data could not be saved as \"" + path + "\".\nThe system reports: " +
+    EXPECT_EQ(told.message, "The data could not be saved as \"" + QuotedText::BriefPath(path) + "\".\nThe system reports: " +
                                 wxSysErrorMsgStr(EACCES) + ".");
     EXPECT_EQ(told.caption, "Error");
     EXPECT_EQ(testsupport::ReadFileBytes(path), "\"Date\";\"Value\";\n\"x\";\"9\";\n");

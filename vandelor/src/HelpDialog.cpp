@@ -1,6 +1,7 @@
 #include "HelpDialog.h"
 
 #include "HelpFiles.h"
+#include "QuotedText.h"
 
 #include <wx/convauto.h>
 #include <wx/ffile.h>
@@ -39,8 +40,8 @@ void CHelpDialog::ShowContextHelp(wxWindow* frame, const wxString& pageName, int
     dialog.SetHelpFolder(folder);
     if (!dialog.LoadFile(path))
     {
-        wxMessageBox(wxString::Format(_("The help page %s cannot be opened."), path), _("Error"),
-                     wxOK | wxICON_ERROR, frame);
+        wxMessageBox(wxString::Format(_("The help page %s cannot be opened."), QuotedText::BriefPath(path)),
+                     _("Error"), wxOK | wxICON_ERROR, frame);
         return;
     }
     const wxSize frameSize = frame->GetSize();
@@ -138,8 +139,9 @@ void CHelpDialog::OnLinkClicked(wxHtmlLinkEvent& event)
     const bool resolved = CHelpFiles::ResolveLink(m_helpFolder, m_currentFile, href, path, anchor);
     if (!resolved || (path != m_currentFile && !LoadFile(path)))
     {
-        wxMessageBox(wxString::Format(_("The link %s does not lead to a page of this help."), href),
-                     _("Info"), wxOK | wxICON_INFORMATION, this);
+        wxMessageBox(
+            wxString::Format(_("The link %s does not lead to a page of this help."), QuotedText::Brief(href)),
+            _("Info"), wxOK | wxICON_INFORMATION, this);
         return;
     }
     if (!anchor.empty())

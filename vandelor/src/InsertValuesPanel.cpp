@@ -7,6 +7,7 @@
 #include "Project.h"
 #include "ProjectFileReason.h"
 #include "ProjectNumbers.h"
+#include "QuotedText.h"
 #include "UnitColumnTable.h"
 #include "ValuesCsv.h"
 #include "vandelorApp.h"
@@ -709,12 +710,12 @@ void CInsertValuesPanel::OnExportData(wxCommandEvent&)
     if (CValuesCsv::Write(path, rows, &systemError) != CValuesCsv::WRITE_OK)
     {
         // As a failed save of the project says it: the file, then the system's reason.
-        wxMessageBox(wxString::Format(_("The data could not be saved as \"%s\"."), path) + "\n" +
-                         ProjectFileReason::SystemError(systemError),
+        wxMessageBox(wxString::Format(_("The data could not be saved as \"%s\"."), QuotedText::BriefPath(path)) +
+                         "\n" + ProjectFileReason::SystemError(systemError),
                      _("Error"), wxOK | wxICON_ERROR, this);
         return;
     }
-    wxMessageBox(_("File ") + path + _(" successful saved"), _("Info"), wxOK | wxCENTRE);
+    wxMessageBox(_("File ") + QuotedText::BriefPath(path) + _(" successful saved"), _("Info"), wxOK | wxCENTRE);
 }
 
 void CInsertValuesPanel::OnImportData(wxCommandEvent&)
@@ -739,8 +740,8 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
     }
     if (!readable)
     {
-        wxMessageBox(wxString::Format(_("The data could not be read from \"%s\"."), path) + "\n" +
-                         (tooLarge ? CValuesCsv::TooLargeReason() : ProjectFileReason::Unreadable(failure)),
+        wxMessageBox(wxString::Format(_("The data could not be read from \"%s\"."), QuotedText::BriefPath(path)) +
+                         "\n" + (tooLarge ? CValuesCsv::TooLargeReason() : ProjectFileReason::Unreadable(failure)),
                      _("Error"), wxOK | wxICON_ERROR, this);
         return;
     }

@@ -239,7 +239,8 @@ wxString ProjectFileReason::ReasonsTooLong(size_t longTagBytes, size_t allLongTa
 
 wxString ProjectFileReason::MissingLinkTarget(const wxString& link, const wxString& target)
 {
-    return wxString::Format(_("\"%s\" is a symbolic link to \"%s\", which does not exist."), link, target);
+    return wxString::Format(_("\"%s\" is a symbolic link to \"%s\", which does not exist."),
+                            QuotedText::BriefPath(link), QuotedText::BriefPath(target));
 }
 
 wxString ProjectFileReason::SystemError(int code)

@@ -14,7 +14,6 @@
 #include "NewProjectPanel.h"
 #include "ProjectFont.h"
 #include "Project.h"
-#include "ProjectLimits.h"
 #include "QuotedText.h"
 #include "ResultPanel.h"
 #include "WindowSize.h"
@@ -631,16 +630,6 @@ void vandelorFrame::OnUpdateViewData(wxUpdateUIEvent& event)
 // ---------------------------------------------------------------------------
 // Project file commands
 
-// A title from a file may be far longer than the field takes, or hold tens
-// of thousands of tabs: a message box quoting it whole takes minutes to lay
-// it out. Such a title is quoted briefly.
-wxString vandelorFrame::QuestionTitle(const wxString& title)
-{
-    if (title.length() <= static_cast<size_t>(ProjectLimits::kTitleFieldLength))
-        return title;
-    return QuotedText::Brief(title);
-}
-
 bool vandelorFrame::QuerySaveChanges()
 {
     m_changesDiscarded = false;
@@ -649,7 +638,7 @@ bool vandelorFrame::QuerySaveChanges()
         m_basePanel->m_projectPanel->StoreToProject();
     if (!m_modified)
         return true;
-    const int answer = wxMessageBox(_("Save Project") + " \"" + QuestionTitle(m_project->Title) + "\"?",
+    const int answer = wxMessageBox(_("Save Project") + " \"" + QuotedText::Brief(m_project->Title) + "\"?",
                                     _("Question"), wxYES_NO | wxCANCEL | wxICON_QUESTION, nullptr);
     if (answer == wxYES && SaveProject())
         return true;
@@ -706,7 +695,7 @@ bool vandelorFrame::LoadProjectFile(const wxString& path, wxString* why)
 
 wxString vandelorFrame::CannotOpenMessage(const wxString& path, const wxString& why)
 {
-    return wxString::Format(_("The project \"%s\" could not be opened."), path) + "\n" + why;
+    return wxString::Format(_("The project \"%s\" could not be opened."), QuotedText::BriefPath(path)) + "\n" + why;
 }
 
 // Title and main screen for a project just loaded from path.
@@ -790,7 +779,8 @@ bool vandelorFrame::MayReplaceChangedFile(const wxString& path)
         return true;
     const wxString question = wxString::Format(
         _("The file \"%s\" was changed by another program or window since it was opened or saved here.\n"
-          "Do you want to replace it?"), path);
+          "Do you want to replace it?"),
+        QuotedText::BriefPath(path));
     if (wxMessageBox(question, _("Question"), wxYES_NO | wxICON_QUESTION, this) == wxYES)
         return true;
     SetModified(true);
@@ -809,7 +799,8 @@ bool vandelorFrame::SaveProject()
     const wxString path = WithProjectExtension(confirmed);
     // The dialog asked about the name it showed, not about the one written.
     if (path != confirmed && wxFileName::FileExists(path)
-        && wxMessageBox(wxString::Format(_("The file \"%s\" already exists.\nDo you want to replace it?"), path),
+        && wxMessageBox(wxString::Format(_("The file \"%s\" already exists.\nDo you want to replace it?"),
+                                         QuotedText::BriefPath(path)),
                         _("Question"), wxYES_NO | wxICON_QUESTION, this) != wxYES)
         return false;
     if (!MayReplaceChangedFile(path))
@@ -826,7 +817,9 @@ bool vandelorFrame::SaveProject()
     if (!saved)
     {
         wxGetApp().RestoreRecentFiles(recentBefore);
-        ShowError(wxString::Format(_("The project could not be saved as \"%s\"."), path) + "\n" + why, this);
+        ShowError(wxString::Format(_("The project could not be saved as \"%s\"."), QuotedText::BriefPath(path)) +
+                      "\n" + why,
+                  this);
         return false;
     }
     m_project->FileName = path;
@@ -849,7 +842,7 @@ bool vandelorFrame::MayDropChangesForUndo()
     if (!m_modified)
         return true;
     const wxString question = wxString::Format(
-        _("Undo all changes to \"%s\" and reload it from its file?"), m_project->Title);
+        _("Undo all changes to \"%s\" and reload it from its file?"), QuotedText::Brief(m_project->Title));
     return wxMessageBox(question, _("Question"), wxYES_NO | wxICON_QUESTION, this) == wxYES;
 }
 
@@ -861,7 +854,9 @@ void vandelorFrame::RevertProject()
     wxString why;
     if (!LoadProjectFile(path, &why))
     {
-        ShowError(wxString::Format(_("The project could not be reloaded from \"%s\"."), path) + "\n" + why,
+        ShowError(wxString::Format(_("The project could not be reloaded from \"%s\"."),
+                                   QuotedText::BriefPath(path)) +
+                      "\n" + why,
                   this);
         return;
     }

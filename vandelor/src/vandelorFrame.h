@@ -62,8 +62,6 @@ public:
     // Project file commands. Each ends with the project as it was when it
     // cannot go through, so nothing is lost.
     bool QuerySaveChanges();
-    // The title as the question whether to save quotes it.
-    static wxString QuestionTitle(const wxString& title);
     void NewProject();
     void OpenProject();
     bool SaveProject();

@@ -17,6 +17,7 @@
 
 #include "ChartScale.h"
 #include "MyChartWindow.h"
+#include "QuotedText.h"
 #include "SaveFileName.h"
 
 namespace
@@ -198,7 +199,7 @@ TEST_F(ChartExport, FailedWritesNameTheFileAndTheSystemsReason)
     wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectSaveDialog(unwritable, wxID_OK, seen),
                   ExpectMessage(message, &caption));
     EXPECT_FALSE(saved);
-    EXPECT_EQ("The image could not be saved as \"" + unwritable + "\".\nThe system reports: " +
+    EXPECT_EQ("The image could not be saved as \"" + QuotedText::BriefPath(unwritable) + "\".\nThe system reports: " +
                   wxSysErrorMsgStr(EISDIR) + ".",
               message);
     EXPECT_EQ("Error", caption);
@@ -223,7 +224,7 @@ TEST_F(ChartExport, AFailedWriteKeepsTheImageSavedBefore)
         wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectSaveDialog(path, wxID_OK, seen), ExpectMessage(message));
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ("The image could not be saved as \"" + path + "\".\nThe system reports: " + wxSysErrorMsgStr(EFBIG) +
+    EXPECT_EQ("The image could not be saved as \"" + QuotedText::BriefPath(path) + "\".\nThe system reports: " + wxSysErrorMsgStr(EFBIG) +
                   ".",
               message);
     EXPECT_EQ(before, testsupport::ReadFileBytes(path));
@@ -251,7 +252,7 @@ TEST_F(ChartExport, AReadOnlyImageIsKeptAndTheReasonGiven)
         bool saved = true;
         wxTEST_DIALOG(saved = m_chart->SaveBitmap(), ExpectSaveDialog(path, wxID_OK, seen), ExpectMessage(message));
         EXPECT_FALSE(saved);
-        EXPECT_EQ("The image could not be saved as \"" + path + "\".\nThe system reports: " +
+        EXPECT_EQ("The image could not be saved as \"" + QuotedText::BriefPath(path) + "\".\nThe system reports: " +
                       wxSysErrorMsgStr(EACCES) + ".",
                   message);
         EXPECT_EQ("the picture before", testsupport::ReadFileBytes(real));
