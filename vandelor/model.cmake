@@ -1,9 +1,12 @@
 set(VANDELOR_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 
 # What the chart library shares with the program, built once for both: how a
-# message quotes a text, the characters a file carries, the read-only check.
+# message quotes a text, the file name proposed for a title, the characters a
+# file carries, the read-only check, the safe replacement of a file.
 add_library(vandelor_shared STATIC
   ${VANDELOR_SRC}/FileCharacters.cpp
+  ${VANDELOR_SRC}/FileReplacement.cpp
+  ${VANDELOR_SRC}/ProposedFileName.cpp
   ${VANDELOR_SRC}/QuotedText.cpp
   ${VANDELOR_SRC}/ReadOnlyFile.cpp
 )
@@ -13,7 +16,6 @@ target_link_libraries(vandelor_shared PUBLIC wx_base)
 
 # Forecast project model: wx base and xml only, so its tests need no display.
 add_library(vandelor_model STATIC
-  ${VANDELOR_SRC}/FileReplacement.cpp
   ${VANDELOR_SRC}/FileStamp.cpp
   ${VANDELOR_SRC}/ProjectFileReason.cpp
   ${VANDELOR_SRC}/ProjectHost.cpp

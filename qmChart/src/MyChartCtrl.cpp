@@ -1,7 +1,5 @@
 #include "MyChartCtrl.h"
 
-#include <cerrno>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -18,18 +16,18 @@
 #include <wx/sizer.h>
 #include <wx/stdpaths.h>
 #include <wx/toplevel.h>
-#include <wx/wfstream.h>
 #include <wx/wupdlock.h>
 
 #include "ChartGeometry.h"
 #include "ChartScale.h"
+#include "FileReplacement.h"
 #include "FirstShow.h"
 #include "MyChartPrintout.h"
 #include "MyChartWindow.h"
 #include "NumberText.h"
 #include "PrintToFileFolder.h"
+#include "ProposedFileName.h"
 #include "QuotedText.h"
-#include "ReadOnlyFile.h"
 #include "SaveFileName.h"
 
 WX_DEFINE_USER_EXPORTED_OBJARRAY(ArrayOfCChartPoints);
@@ -300,21 +298,12 @@ void ShowSaveError()
     wxMessageBox("Error saving image", _("Error"), wxOK | wxCENTRE | wxICON_ERROR);
 }
 
-// The file a path names, behind any symbolic links: replacing the link
-// itself would leave the file it points to as it was.
-wxString FileBehindLinks(const wxString& path)
-{
-    std::error_code error;
-    const std::filesystem::path real = std::filesystem::canonical(std::string(path.fn_str()), error);
-    return error ? path : wxString(real.string());
-}
-
 // Writes the picture as a JPEG file, through a temporary file beside it that
 // replaces the file only once it is complete, so a failed save keeps the
-// picture saved before. The picture is encoded first and written in one go,
-// so a failing write is the system's own and tells why. A read-only file is
-// kept. 0 when it is
-// written, else the system's error number, or -1 where it gave none.
+// picture saved before; a link stays and a read-only file is kept. The
+// picture is encoded first and written in one go, so a failing write is the
+// system's own and tells why. 0 when it is written, else the system's error
+// number, or -1 where it gave none.
 int WriteJpeg(const wxBitmap& picture, const wxString& path)
 {
     // The failure is reported in our own words, not in the library's log.
@@ -324,14 +313,10 @@ int WriteJpeg(const wxBitmap& picture, const wxString& path)
         return -1;
     std::vector<char> bytes(encoded.GetLength());
     encoded.CopyTo(bytes.data(), bytes.size());
-    const wxString target = FileBehindLinks(path);
-    if (const int refusal = CReadOnlyFile::WriteRefusal(target))
-        return refusal;
-    errno = 0;
-    wxTempFileOutputStream out(target);
+    CFileReplacement out(path);
     if (out.IsOk() && out.WriteAll(bytes.data(), bytes.size()) && out.Commit())
         return 0;
-    return errno > 0 ? errno : -1;  // the stream takes the temporary file away
+    return out.ErrorCode() != 0 ? out.ErrorCode() : -1;
 }
 
 // The file and, where the system gave one, its reason.
@@ -375,8 +360,9 @@ bool CMyChartCtrl::SaveBitmap()
     }
 
     // The user's documents, not the folder the program happens to run in.
-    wxFileDialog dialog(this, _("Save image file"), wxStandardPaths::Get().GetDocumentsDir(), m_title + ".jpg",
-                        "image files (*.jpg)|*.jpg", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(this, _("Save image file"), wxStandardPaths::Get().GetDocumentsDir(),
+                        ProposedFileName::From(m_title, "jpg"), "image files (*.jpg)|*.jpg",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() == wxID_CANCEL)
         return false;
     const wxString path = SaveFileName::Confirm(this, dialog.GetPath(), "jpg");
@@ -417,7 +403,7 @@ void CMyChartCtrl::PreviewChart()
     wxSize frameSize = GetParent() ? GetParent()->GetSize() : GetSize();
     frameSize.x = static_cast<int>(frameSize.x * 0.8);
     frameSize.y = static_cast<int>(frameSize.y * 0.8);
-    auto* frame = new wxPreviewFrame(preview, this, m_title, wxPoint(10, 10), frameSize,
+    auto* frame = new wxPreviewFrame(preview, this, QuotedText::Brief(m_title), wxPoint(10, 10), frameSize,
                                      wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, wxFrameNameStr);
     frame->InitializeWithModality(wxPreviewFrame_AppModal);
     // Its control bar may need more than that: the frame is asked for the

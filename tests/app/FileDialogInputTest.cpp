@@ -11,6 +11,7 @@
 #include "InsertValuesPanel.h"
 #include "MessageBoxKeys.h"
 #include "Project.h"
+#include "ProposedFileName.h"
 #include "QuotedText.h"
 #include "TestSupport.h"
 #include "ValuesCsv.h"
@@ -476,4 +477,84 @@ TEST_F(ImportTooLargeInputTest, IsRefusedWithTheBound)
     EXPECT_EQ(m_frame->m_project->Values.GetCount(), 3u);
     EXPECT_FALSE(m_frame->m_modified);
 }
+}
+
+namespace
+{
+// Export Data and Save Image offer a file name made of the project's title:
+// whatever the title holds, the chooser comes up at once with a name the
+// system takes, and Enter on it writes the file.
+struct OfferedNameCase
+{
+    const char* name;
+    wxString title;
+    const char* extension;
+};
+
+void PrintTo(const OfferedNameCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class OfferedNameInputTest : public MainFrame, public ::testing::WithParamInterface<OfferedNameCase>
+{
+};
+
+TEST_P(OfferedNameInputTest, IsOneTheSystemTakesAndEnterWritesIt)
+{
+    const OfferedNameCase& c = GetParam();
+    const bool image = wxString(c.extension) == "jpg";
+    const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+    const wxString folder = image ? documents : documents + "/Vandelor";
+    ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(m_frame->LoadProjectFile(WriteProject("titled.vdr", c.title, 2)));
+    ASSERT_EQ(m_frame->m_project->Title, c.title);
+    const wxString offered = ProposedFileName::From(c.title, c.extension);
+    ASSERT_LE(offered.utf8_str().length(), ProposedFileName::kMaxBytes);
+
+    FileChooserTyping typing;
+    if (image)
+    {
+        m_frame->ShowMainScreen();
+        Command(ID_SAVE_IMAGE);
+    }
+    else
+    {
+        m_frame->ShowValuesPage();
+        wxButton* exportButton = m_frame->m_basePanel->m_valuesPanel->m_exportButton;
+        wxCommandEvent click(wxEVT_BUTTON, exportButton->GetId());
+        click.SetEventObject(exportButton);
+        exportButton->ProcessWindowEvent(click);
+    }
+
+    ASSERT_TRUE(typing.Answered());
+    EXPECT_EQ(typing.OfferedName(), offered);
+    EXPECT_EQ(typing.ShownFolder(), folder);
+    const wxString written = folder + "/" + offered;
+    if (image)
+    {
+        EXPECT_TRUE(typing.Messages().empty()) << typing.Messages()[0];
+        EXPECT_TRUE(IsJpeg(written));
+    }
+    else
+    {
+        ASSERT_EQ(typing.Messages().size(), 1u);
+        EXPECT_TRUE(typing.Messages()[0].EndsWith(" successful saved")) << typing.Messages()[0];
+        EXPECT_EQ(testsupport::ReadFileBytes(written), "\"Date\";\"Value\";\n\"01/01/2024\";\"10.00\";\n"
+                                                       "\"01/02/2024\";\"11.00\";\n");
+    }
+}
+
+const wxString kManyTabs(wxUniChar('\t'), 79936);
+const wxString kWidest('W', 255);
+const wxString kSlashAndBreak = "Sales/2026\nEast";
+
+INSTANTIATE_TEST_SUITE_P(Titles, OfferedNameInputTest, ::testing::Values(
+    OfferedNameCase{"ExportManyTabs", kManyTabs, "csv"},
+    OfferedNameCase{"ExportWidest", kWidest, "csv"},
+    OfferedNameCase{"ExportSlashAndBreak", kSlashAndBreak, "csv"},
+    OfferedNameCase{"ImageManyTabs", kManyTabs, "jpg"},
+    OfferedNameCase{"ImageWidest", kWidest, "jpg"},
+    OfferedNameCase{"ImageSlashAndBreak", kSlashAndBreak, "jpg"}),
+    [](const ::testing::TestParamInfo<OfferedNameCase>& info) { return info.param.name; });
 }

@@ -159,3 +159,37 @@ TEST(WritableTarget, WithOnlyTheGroupsWriteBitIsReplacedByTheSuperuser)
     EXPECT_EQ(ModeOf(path), "0464");
 }
 }
+
+namespace
+{
+// A name of the most bytes a name may have is saved, and replaced again: the
+// temporary file beside it needs a name of its own that fits too.
+TEST(LongestName, IsSavedAndReplacedLeavingNothingBeside)
+{
+    // 255 bytes, 254 bytes in two-byte letters, and 256 bytes, which no
+    // file system here takes.
+    for (const wxString& name : {wxString('W', 251) + ".vdr", wxString(wxUniChar(0xF6), 125) + ".vdr",
+                                 wxString('W', 252) + ".vdr"})
+    {
+        SCOPED_TRACE(name.length());
+        TempFolder folder;
+        const wxString path = folder.Path() + "/" + name;
+        const bool fits = name.utf8_str().length() <= 255;
+        for (const char* title : {"first", "second"})
+        {
+            CProject project;
+            project.Title = title;
+            wxString why;
+            EXPECT_EQ(project.Save(path, why), fits) << why;
+        }
+        CProject stored;
+        wxString why;
+        EXPECT_EQ(stored.Load(path, why), fits) << why;
+        if (fits)
+            EXPECT_EQ(stored.Title, "second");
+        const auto entries = std::distance(fs::directory_iterator(std::string(folder.Path().fn_str())),
+                                           fs::directory_iterator());
+        EXPECT_EQ(entries, fits ? 1 : 0) << "nothing is left beside it";
+    }
+}
+}

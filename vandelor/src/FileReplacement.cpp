@@ -1,5 +1,6 @@
 #include "FileReplacement.h"
 
+#include "ProposedFileName.h"
 #include "ReadOnlyFile.h"
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <system_error>
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
@@ -71,10 +73,13 @@ CFileReplacement::CFileReplacement(const wxString& path)
         Fail(refusal);
         return;
     }
-    // A name of its own beside the target, so the rename stays on its file system.
+    // A name of its own beside the target, so the rename stays on its file
+    // system; the target's name is cut where the two would not fit a name.
+    const wxFileName targetName(m_target);
     for (int attempt = 0; attempt < 100 && !m_file.IsOpened(); ++attempt)
     {
-        m_temp = wxString::Format("%s.%lu-%d.tmp", m_target, wxGetProcessId(), attempt);
+        const wxString suffix = wxString::Format("%lu-%d.tmp", wxGetProcessId(), attempt);
+        m_temp = targetName.GetPathWithSep() + ProposedFileName::From(targetName.GetFullName(), suffix);
         if (!m_file.Create(m_temp, false, wxS_DEFAULT) && m_file.GetLastError() != EEXIST)
             break;
     }

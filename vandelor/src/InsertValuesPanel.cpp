@@ -6,6 +6,7 @@
 #include "SaveFileName.h"
 #include "Project.h"
 #include "ProjectFileReason.h"
+#include "ProposedFileName.h"
 #include "ProjectNumbers.h"
 #include "QuotedText.h"
 #include "UnitColumnTable.h"
@@ -693,8 +694,9 @@ void CInsertValuesPanel::OnExportData(wxCommandEvent&)
 {
     if (!m_project)
         return;
-    wxFileDialog dialog(this, _("Save data file"), vandelorFrame::DataFolder(), m_project->Title + ".csv",
-                        "data files (*.csv)|*.csv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(this, _("Save data file"), vandelorFrame::DataFolder(),
+                        ProposedFileName::From(m_project->Title, "csv"), "data files (*.csv)|*.csv",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
     // Import Data shows CSV files only: the file written is one.
@@ -722,8 +724,9 @@ void CInsertValuesPanel::OnImportData(wxCommandEvent&)
 {
     if (!m_project)
         return;
-    wxFileDialog dialog(this, _("load data file"), vandelorFrame::DataFolder(), m_project->Title + ".csv",
-                        "data files (*.csv)|*.csv", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(this, _("load data file"), vandelorFrame::DataFolder(),
+                        ProposedFileName::From(m_project->Title, "csv"), "data files (*.csv)|*.csv",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString path = dialog.GetPath();

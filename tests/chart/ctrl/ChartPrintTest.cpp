@@ -12,6 +12,7 @@
 #include "MyChartPrintout.h"
 #include "MyChartWindow.h"
 #include "PreviewFrameLookup.h"
+#include "QuotedText.h"
 #include "TextRecordingDC.h"
 
 namespace
@@ -342,6 +343,25 @@ TEST_F(ChartPrint, PreviewOpensLandscapeA4WithItsPageCount)
         frame->Close(true);
         ASSERT_TRUE(testsupport::WaitFor([] { return ShownPreviewFrame() == nullptr; }));
         EXPECT_TRUE(m_frame->IsEnabled());
+    }
+}
+
+// The preview's window names the chart by its title as a message quotes it:
+// a title of tens of thousands of tabs or of lines is no window title.
+TEST_F(ChartPrint, PreviewWindowQuotesTheTitleBriefly)
+{
+    const wxString kTitles[] = {"Forecast", wxString('\t', 79936), wxString('W', 255), wxString('\n', 255)};
+    for (const wxString& title : kTitles)
+    {
+        m_chart->m_title = title;
+        FillPoints(3);
+        m_chart->PreviewChart();
+        wxPreviewFrame* frame = ShownPreviewFrame();
+        ASSERT_NE(nullptr, frame);
+        EXPECT_EQ(frame->GetTitle(), QuotedText::Brief(title));
+        EXPECT_LE(frame->GetTitle().length(), QuotedText::kMaxLength);
+        frame->Close(true);
+        ASSERT_TRUE(testsupport::WaitFor([] { return ShownPreviewFrame() == nullptr; }));
     }
 }
 
