@@ -1,13 +1,11 @@
 #include "ClipboardOwnerProcess.h"
 
+#include "ChildProgram.h"
+
 #include <cstring>
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
@@ -34,32 +32,13 @@ bool SaysOwner(int output)
 
 ClipboardOwnerProcess::ClipboardOwnerProcess(const char* programPath, const char* text, const char* selection)
 {
-    int toChild[2];
-    int fromChild[2];
-    if (pipe2(toChild, O_CLOEXEC) != 0)
-        return;
-    if (pipe2(fromChild, O_CLOEXEC) != 0)
-    {
-        close(toChild[0]);
-        close(toChild[1]);
-        return;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, toChild[1]);
-    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
     char* argv[] = {const_cast<char*>(programPath), const_cast<char*>(text), text ? const_cast<char*>(selection) : nullptr,
                     nullptr};
-    if (posix_spawn(&m_pid, programPath, &actions, nullptr, argv, environ) != 0)
-        m_pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(toChild[0]);
-    close(fromChild[1]);
-    m_input = toChild[1];
-    m_owns = m_pid > 0 && SaysOwner(fromChild[0]);
-    close(fromChild[0]);
+    int output = -1;
+    m_pid = childprogram::Start(programPath, argv, &m_input, &output);
+    m_owns = m_pid > 0 && SaysOwner(output);
+    if (output >= 0)
+        close(output);
 }
 
 ClipboardOwnerProcess::~ClipboardOwnerProcess()

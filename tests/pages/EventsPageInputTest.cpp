@@ -4,6 +4,7 @@
 
 #include "BasePanel.h"
 #include "ClipboardOwnerProcess.h"
+#include "FieldDropSweep.h"
 #include "MessageBoxKeys.h"
 #include "PastedRows.h"
 #include "ProjectLimits.h"
@@ -12,6 +13,7 @@
 #include "vandelorFrame.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -236,6 +238,12 @@ protected:
         testsupport::PumpEvents();
         m_mouse.Char(WXK_F2);
         EXPECT_TRUE(testsupport::WaitFor([&] { return m_grid->IsCellEditControlShown(); }));
+        return Editor(row);
+    }
+
+    // The text control of a row's reason editor.
+    wxTextCtrl* Editor(int row)
+    {
         wxGridCellEditor* editor = m_grid->GetCellEditor(row, COL_REASON);
         auto* text = wxDynamicCast(editor->GetControl(), wxTextCtrl);
         editor->DecRef();
@@ -405,8 +413,13 @@ TEST_F(EventsReasonFieldClipboardInputTest, AMiddleClickOrADropIntoAReasonIsHeld
             MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
             if (c.drop)
             {
+                // Beside the reason's text, none of it selected.
+                text->SetInsertionPointEnd();
                 source = std::make_unique<TextDragSource>(c.text);
                 ASSERT_TRUE(source->DropOnto(text));
+                EXPECT_TRUE(source->Dropped());
+                EXPECT_EQ(source->ToldTaken(), c.why.empty()) << "the other window was told otherwise";
+                EXPECT_FALSE(source->AskedToDelete());
             }
             else
             {
@@ -447,12 +460,17 @@ TEST_F(EventsReasonFieldClipboardInputTest, AMoveIntoAReasonTakesFromTheOtherWin
         const wxString old = m_grid->GetCellValue(2, COL_REASON);
         wxTextCtrl* text = OpenReason(2);
         ASSERT_TRUE(text);
+        text->SetInsertionPointEnd();
         TextDragSource source(c.text);
         {
             MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
             ASSERT_TRUE(source.DropOnto(text, true));
             ExpectBroughtIn(text, old, c.text, c.why, answer);
         }
+        // A refused drop is answered as failed, not as taken without a delete.
+        EXPECT_TRUE(source.Dropped());
+        EXPECT_EQ(source.ToldTaken(), c.why.empty());
+        EXPECT_EQ(source.AskedToDelete(), c.why.empty());
         EXPECT_TRUE(testsupport::WaitFor([&] { return source.Text() == (c.why.empty() ? "" : c.text); }))
             << "the other window holds \"" << source.Text() << "\"";
         const wxString shown = text->GetValue();
@@ -462,6 +480,38 @@ TEST_F(EventsReasonFieldClipboardInputTest, AMoveIntoAReasonTakesFromTheOtherWin
     }
     ExpectSavedAndReopened();
 }
+
+// A text from another program dropped across a full reason that holds a
+// selection, copied and moved: what the reason holds is what was judged,
+// wherever the pointer lets go, and the other program is told so.
+class EventsReasonDropSweepClipboardInputTest : public EventsReasonFieldClipboardInputTest,
+                                               public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(EventsReasonDropSweepClipboardInputTest, WhatTheReasonHoldsIsWhatWasJudged)
+{
+    FieldDropSweep sweep;
+    sweep.value = FieldDropSweep::Digits(ProjectLimits::kMaxReasonLength);
+    Project().Events[1].Title = sweep.value;
+    Reload();
+    testsupport::PumpEvents();
+    sweep.field = [this] { return m_grid->IsCellEditControlShown() ? Editor(1) : OpenReason(1); };
+    sweep.selFrom = 5;
+    sweep.selTo = 10;
+    sweep.dropped = "abcde";
+    sweep.refusal = "The text was not changed: \"Event reason\" takes at most 1000 characters, and the change would "
+                    "make it 1005 characters long.";
+    sweep.Run(GetParam());
+    CloseEditor();
+    EXPECT_EQ(Project().Events[1].Title, m_grid->GetCellValue(1, COL_REASON));
+    ExpectSavedAndReopened();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reason, EventsReasonDropSweepClipboardInputTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Moved" : "Copied");
+                         });
 
 // The text the grid gives the next reason it opens is the file's, however
 // long, even after the user typed into another reason.

@@ -7,6 +7,7 @@
 #include "BasePanel.h"
 #include "ButtonPanel2.h"
 #include "ClipboardOwnerProcess.h"
+#include "FieldDropSweep.h"
 #include "MyChartCtrl.h"
 #include "NewProjectPanel.h"
 #include "NewProjectPanel1.h"
@@ -21,6 +22,7 @@
 #include <dlfcn.h>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <wx/calctrl.h>
 #include <wx/clipbrd.h>
@@ -603,6 +605,8 @@ protected:
         const bool modified = m_frame->m_modified;
         const bool edited = field->IsModified();
         ProjectTab()->m_trendRangeSlider->SetFocus();
+        // Nothing selected in it: the text goes in beside the field's own.
+        field->SetInsertionPointEnd();
         testsupport::PumpEvents();
         {
             MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
@@ -640,6 +644,9 @@ TEST_F(ProjectFieldsDropClipboardInputTest, TextDroppedOntoTheTitleIsHeldAsAPast
         SCOPED_TRACE(wxString::Format("%zu characters", c.text.length()));
         TextDragSource source(c.text);
         Expect(c, [&](wxTextCtrl* field) { ASSERT_TRUE(source.DropOnto(field)); });
+        EXPECT_TRUE(source.Dropped());
+        EXPECT_EQ(source.ToldTaken(), c.why.empty()) << "the other window was told otherwise";
+        EXPECT_FALSE(source.AskedToDelete());
     }
     ExpectSavedAndReopened();
 }
@@ -670,6 +677,10 @@ TEST_F(ProjectFieldsDropClipboardInputTest, AMoveTheFieldRefusesLeavesTheOtherWi
         const bool taken = moved.c.why.empty() && moved.move;
         EXPECT_TRUE(testsupport::WaitFor([&] { return source.Text() == (taken ? "" : moved.c.text); }))
             << "the other window holds \"" << source.Text() << "\"";
+        // A refused drop is answered as failed, not as taken without a delete.
+        EXPECT_TRUE(source.Dropped());
+        EXPECT_EQ(source.ToldTaken(), moved.c.why.empty());
+        EXPECT_EQ(source.AskedToDelete(), taken);
     }
     ExpectSavedAndReopened();
 }
@@ -727,6 +738,78 @@ TEST_F(ProjectFieldsDropClipboardInputTest, TextMovedWithinAFullFieldIsTakenWhol
     EXPECT_EQ(Project().Unit, "FGHIJKLMNOPQRSTABCDE");
     EXPECT_TRUE(m_frame->m_modified);
 }
+
+// Once a text moved within a full field, the field's bound and the
+// characters a file can carry hold again at once: a paste beyond the bound
+// or with a control character is refused.
+TEST_F(ProjectFieldsDropClipboardInputTest, AfterAMoveWithinAFieldAPasteIsHeldAgain)
+{
+    for (const bool title : {true, false})
+    {
+        SCOPED_TRACE(title ? "title" : "unit");
+        const int bound = title ? ProjectLimits::kTitleFieldLength : ProjectLimits::kUnitFieldLength;
+        (title ? Project().Title : Project().Unit) = wxString('A', 5) + wxString('b', bound - 5);
+        ProjectTab()->LoadFromProject();
+        wxTextCtrl* field = title ? ProjectTab()->m_titleText : ProjectTab()->m_unitText;
+        const wxString full = field->GetValue();
+        Focus(field);
+        field->SetSelection(0, 5);
+        testsupport::PumpEvents();
+        ASSERT_TRUE(DragSelected(field, field, true));
+        ASSERT_TRUE(testsupport::WaitFor([&] { return field->GetValue() != full; })) << "the move was not taken";
+        const wxString moved = field->GetValue();
+        ASSERT_EQ(moved.length(), full.length());
+        const struct
+        {
+            wxString pasted;
+            wxString why;
+        } pastes[] = {
+            {"x", TooLong(title, bound + 1)},
+            {wxString("\x01"),
+             wxString::Format("a project file cannot carry the character U+0001 in \"%s\".",
+                              title ? "Title of Project" : "Unit")},
+        };
+        for (const auto& paste : pastes)
+        {
+            field->SetInsertionPointEnd();
+            PutOnClipboard(paste.pasted);
+            EXPECT_EQ(PasteRefused('v', wxMOD_CONTROL), "The text was not changed: " + paste.why);
+            EXPECT_EQ(field->GetValue(), moved);
+        }
+    }
+    LeaveAndReturn();
+    ExpectSavedAndReopened();
+}
+
+// A text from another program dropped across a full title or unit that
+// holds a selection, copied and moved: what the field holds is what was
+// judged, wherever the pointer lets go, and the other program is told so.
+class ProjectFieldsDropSweepClipboardInputTest : public ProjectFieldsDropClipboardInputTest,
+                                                 public ::testing::WithParamInterface<std::tuple<bool, bool>>
+{
+};
+
+TEST_P(ProjectFieldsDropSweepClipboardInputTest, WhatTheFieldHoldsIsWhatWasJudged)
+{
+    const bool title = std::get<0>(GetParam());
+    const int bound = title ? ProjectLimits::kTitleFieldLength : ProjectLimits::kUnitFieldLength;
+    FieldDropSweep sweep;
+    wxTextCtrl* field = title ? ProjectTab()->m_titleText : ProjectTab()->m_unitText;
+    sweep.field = [field] { return field; };
+    sweep.value = FieldDropSweep::Digits(bound);
+    sweep.selFrom = 5;
+    sweep.selTo = 10;
+    sweep.dropped = "abcde";
+    sweep.refusal = "The text was not changed: " + TooLong(title, bound + 5);
+    sweep.Run(std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ProjectFieldsDropSweepClipboardInputTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Title" : "Unit")
+                                 + (std::get<1>(info.param) ? "Moved" : "Copied");
+                         });
 
 TEST_F(ProjectFieldsDropClipboardInputTest, AMiddleClickIntoAnUnfocusedFieldIsHeldAsAPaste)
 {

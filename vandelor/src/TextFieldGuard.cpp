@@ -51,7 +51,7 @@ void CTextFieldGuard::SetWindow(wxWindow* window)
     // from anywhere: both are held as a paste, in a field without the focus too.
     Bind(wxEVT_TEXT_PASTE, &CTextFieldGuard::OnPaste, this);
     Bind(wxEVT_MIDDLE_DOWN, &CTextFieldGuard::OnPaste, this);
-    CTextDropEvent::Send(text);
+    CTextDropEvent::Install(text);
     Bind(EVT_TEXT_DROP, &CTextFieldGuard::OnDrop, this);
     Bind(wxEVT_LEFT_DOWN, &CTextFieldGuard::OnBeforeChange, this);
     Bind(wxEVT_KILL_FOCUS, &CTextFieldGuard::OnFocusLost, this);
@@ -124,32 +124,25 @@ void CTextFieldGuard::OnPaste(wxEvent& event)
     m_userChanging = true;
 }
 
-// Judged before the toolkit takes the drop: one refused there is refused as
-// a drop, so that the source, told nothing was taken, keeps its text.
+// Judged before the program performs the drop: one refused here is
+// refused as a drop, so that the source, told nothing was taken, keeps its
+// text. The text judged is the text the field gets.
 void CTextFieldGuard::OnDrop(wxNotifyEvent& event)
 {
     event.Skip();
     Remember();
     m_userChanging = true;
     const wxString why = Refusal(m_accepted, event.GetString(), m_maxLength, m_field);
-    if (!why.empty())
-    {
-        event.Veto();
-        Tell(why);
+    if (why.empty())
         return;
-    }
-    m_pasting = true;
-    // Moved within the field, the text goes in before it leaves where it
-    // was: the field is longer for that moment only.
-    m_movingWithin = event.GetInt() != 0;
-    if (m_movingWithin)
-        CallAfter([this] { m_movingWithin = false; });
+    event.Veto();
+    Tell(why);
 }
 
 void CTextFieldGuard::OnText(wxCommandEvent& event)
 {
     const wxString now = Text()->GetValue();
-    if (!m_userChanging || now == m_given || m_movingWithin)
+    if (!m_userChanging || now == m_given)
     {
         // Set by the program, as a grid sets its editor's text: taken as it
         // is. Back to that text is taken too: Escape in a grid's editor puts

@@ -39,7 +39,7 @@ private:
     void OnBeforeChange(wxEvent& event);
     // A paste or a middle click.
     void OnPaste(wxEvent& event);
-    // A drop, before the toolkit takes it.
+    // A drop, before the program performs it.
     void OnDrop(wxNotifyEvent& event);
     void OnKey(wxKeyEvent& event);
     void OnFocusLost(wxFocusEvent& event);
@@ -60,8 +60,6 @@ private:
     // A key, a paste, a click or a drop in the field came since it last
     // lost the focus: a change now is the user's.
     bool m_userChanging = false;
-    // A drop taken moves text within the field.
-    bool m_movingWithin = false;
 };
 
 #endif
