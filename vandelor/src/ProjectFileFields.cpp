@@ -92,7 +92,8 @@ bool IsLargerThanOne(const char* p, const char* end)
 
 // Reads a date exactly as the file writes it, "YYYY-MM-DD" and nothing
 // after it, without the general parsers' cost; false for any other text.
-bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
+// Gives the day as read, for the caller to know what it set.
+bool ReadCanonicalDate(const wxString& text, wxDateTime& date, wxDateTime::Tm& asRead)
 {
     if (text.length() != 10 || text[4] != '-' || text[7] != '-')
         return false;
@@ -115,7 +116,28 @@ bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
         return false;
     date.Set(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1),
              year);
+    asRead.year = year;
+    asRead.mon = static_cast<wxDateTime::Month>(month - 1);
+    asRead.mday = static_cast<wxDateTime::wxDateTime_t>(day);
     return true;
+}
+
+bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
+{
+    wxDateTime::Tm day;
+    return ReadCanonicalDate(text, date, day);
+}
+
+// The date at 00:00 as GetDateOnly gives it, for a date set from day.
+// GetDateOnly sets the date again from its own day, a local-time conversion
+// that reads the zone file again where TZ is unset: where that is the day
+// it was set from, the result is the date itself.
+wxDateTime DateOnly(const wxDateTime& date, const wxDateTime::Tm& day)
+{
+    const wxDateTime::Tm own = date.GetTm();
+    if (own.mday == day.mday && own.mon == day.mon && own.year == day.year)
+        return date;
+    return date.GetDateOnly();
 }
 
 bool IsBlank(wxString::const_iterator from, wxString::const_iterator end)
@@ -154,8 +176,15 @@ bool NamesYear(const wxString& text, int year)
 bool SplitValueDate(const wxString& text, wxDateTime& date, bool& textAfter)
 {
     wxDateTime read;
+    wxDateTime::Tm day;
+    if (ReadCanonicalDate(text, read, day))
+    {
+        date = DateOnly(read, day);
+        textAfter = false;
+        return true;
+    }
     wxString::const_iterator end = text.end();
-    if (!ReadCanonicalDate(text, read) && !read.ParseFormat(text, kDateFormat, &end))
+    if (!read.ParseFormat(text, kDateFormat, &end))
         return false;
     date = read.GetDateOnly();
     textAfter = !IsBlank(end, text.end());
@@ -212,7 +241,10 @@ NumberRead ReadNumber(const wxString& text, double& value)
 
 bool HasFourDigitYear(const wxDateTime& date)
 {
-    return date.IsValid() && date.GetYear() >= kFirstYear && date.GetYear() <= kLastYear;
+    if (!date.IsValid())
+        return false;
+    const int year = date.GetYear();
+    return year >= kFirstYear && year <= kLastYear;
 }
 
 bool ParseValueDate(const wxString& text, wxDateTime& date)
