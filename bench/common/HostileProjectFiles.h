@@ -16,6 +16,10 @@ struct HostileShape
     long count;
     // The project element's own attributes beyond its title, if any.
     void (*attributes)(std::FILE* file, long count);
+    // Whether the bare parse of the file takes a few seconds at most, so
+    // that a benchmark can run it beside the load; the others take it
+    // minutes to hours, or gigabytes.
+    bool parsedBare;
 };
 
 namespace hostile
@@ -90,23 +94,23 @@ inline void NoAttributes(std::FILE*, long) {}
 
 // The shapes as they were found, then what the bounds leave.
 const HostileShape kHostileShapes[] = {
-    {"text_lines_104KB", hostile::TextLines, 51200, hostile::NoAttributes},
-    {"text_lines_1MB", hostile::TextLines, 525000, hostile::NoAttributes},
-    {"attribute_1MiB", hostile::NoAttributes, 0, [](std::FILE* f, long) { hostile::LongUnit(f, 1L << 20); }},
-    {"attribute_8MiB", hostile::NoAttributes, 0, [](std::FILE* f, long) { hostile::LongUnit(f, 8L << 20); }},
+    {"text_lines_104KB", hostile::TextLines, 51200, hostile::NoAttributes, true},
+    {"text_lines_1MB", hostile::TextLines, 525000, hostile::NoAttributes, false},
+    {"attribute_1MiB", hostile::NoAttributes, 0, [](std::FILE* f, long) { hostile::LongUnit(f, 1L << 20); }, true},
+    {"attribute_8MiB", hostile::NoAttributes, 0, [](std::FILE* f, long) { hostile::LongUnit(f, 8L << 20); }, false},
     {"attributes_2097152", hostile::NoAttributes, 0,
-     [](std::FILE* f, long) { hostile::ManyAttributes(f, 2097152); }},
-    {"empty_elements_15.7M", hostile::EmptyElements, 15700000, hostile::NoAttributes},
-    {"blank_lines_63MB", hostile::BlankLines, 63L << 20, hostile::NoAttributes},
+     [](std::FILE* f, long) { hostile::ManyAttributes(f, 2097152); }, false},
+    {"empty_elements_15.7M", hostile::EmptyElements, 15700000, hostile::NoAttributes, false},
+    {"blank_lines_63MB", hostile::BlankLines, 63L << 20, hostile::NoAttributes, true},
     // The most of each that a project file may hold, and one more.
-    {"blank_lines_1000000", hostile::BlankLines, 1000000 - 6, hostile::NoAttributes},
-    {"blank_lines_1000001", hostile::BlankLines, 1000000 - 5, hostile::NoAttributes},
-    {"short_comments_63MB", hostile::ShortComments, 4032, hostile::NoAttributes},
-    {"short_escaped_tags_63MB", hostile::ShortEscapedTags, 4032, hostile::NoAttributes},
-    {"empty_elements_102000", hostile::EmptyElements, 102000 - 3, hostile::NoAttributes},
-    {"empty_elements_102001", hostile::EmptyElements, 102000 - 2, hostile::NoAttributes},
-    {"longest_reasons_5", hostile::LongestReasons, 5, hostile::NoAttributes},
-    {"longest_reasons_6", hostile::LongestReasons, 6, hostile::NoAttributes},
+    {"blank_lines_1000000", hostile::BlankLines, 1000000 - 6, hostile::NoAttributes, true},
+    {"blank_lines_1000001", hostile::BlankLines, 1000000 - 5, hostile::NoAttributes, true},
+    {"short_comments_63MB", hostile::ShortComments, 4032, hostile::NoAttributes, true},
+    {"short_escaped_tags_63MB", hostile::ShortEscapedTags, 4032, hostile::NoAttributes, true},
+    {"empty_elements_102000", hostile::EmptyElements, 102000 - 3, hostile::NoAttributes, true},
+    {"empty_elements_102001", hostile::EmptyElements, 102000 - 2, hostile::NoAttributes, true},
+    {"longest_reasons_5", hostile::LongestReasons, 5, hostile::NoAttributes, true},
+    {"longest_reasons_6", hostile::LongestReasons, 6, hostile::NoAttributes, true},
 };
 
 // Writes the shape as a project file at path; false when it cannot be written.

@@ -1,13 +1,15 @@
 // How long CProject::Load takes on project files within the byte limit whose
-// shape once cost the XML reader seconds to minutes, beside the largest file
-// the program itself writes and, as the bare baseline, reading the same
-// bytes into memory. One load each:
-//   build/bin/hostile_file_bench
-//   build/bin/hostile_file_bench --benchmark_filter=text_lines_104KB
-// Peak memory of one shape: /usr/bin/time -v with a filter for it.
-// Files whose texts Save would write escaped, far longer, are loaded beside
-// the bare wxXmlDocument parse of the same file (BareParse):
+// shape once cost the XML reader seconds to hours, on the largest file the
+// program itself writes, and on files whose texts Save would write escaped,
+// far longer. Where the bare wxXmlDocument parse of a file takes seconds at
+// most, every iteration loads the file and then parses it bare, so both run
+// under the same machine load: the time is the load's, the counters give the
+// bare parse (bare_parse_ms) and the loads' time over the parses', on the
+// clock (ratio) and of the processor (cpu_ratio).
+// Beside each hostile shape, the bare read of its bytes into memory:
+//   taskset -c 5 build/bin/hostile_file_bench --benchmark_repetitions=5
 //   build/bin/hostile_file_bench --benchmark_filter='events_999|tabs'
+// Peak memory of one shape: /usr/bin/time -v with a filter for it.
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +17,12 @@
 #include "LargeProjectFiles.h"
 #include "Project.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -34,6 +40,48 @@ std::string PathOf(const char* name)
     return g_folder + "/" + name + ".vdr";
 }
 
+using Clock = std::chrono::steady_clock;
+
+// What an operation took: on the clock, and of the processor, which a
+// machine busy with other work does not stretch.
+struct Took
+{
+    double seconds = 0.0;
+    double cpuSeconds = 0.0;
+
+    Took& operator+=(const Took& other)
+    {
+        seconds += other.seconds;
+        cpuSeconds += other.cpuSeconds;
+        return *this;
+    }
+};
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+class Stopwatch
+{
+public:
+    Took Stop() const
+    {
+        return {std::chrono::duration<double>(Clock::now() - m_start).count(), CpuSeconds() - m_cpuStart};
+    }
+
+private:
+    Clock::time_point m_start = Clock::now();
+    double m_cpuStart = CpuSeconds();
+};
+
+void Label(benchmark::State& state, bool loaded, const wxString& why)
+{
+    state.SetLabel(loaded ? std::string("loads") : ("refused: " + why.utf8_string()));
+}
+
 void Load(benchmark::State& state, const std::string& path)
 {
     CProject project;
@@ -41,7 +89,54 @@ void Load(benchmark::State& state, const std::string& path)
     bool loaded = false;
     for (auto _ : state)
         loaded = project.Load(wxString::FromUTF8(path), why);
-    state.SetLabel(loaded ? std::string("loads") : ("refused: " + why.utf8_string()));
+    Label(state, loaded, why);
+}
+
+// One load into a fresh project, as File > Open loads.
+Took TimedLoad(const wxString& file, bool& loaded, wxString& why)
+{
+    CProject project;
+    const Stopwatch watch;
+    loaded = project.Load(file, why);
+    return watch.Stop();
+}
+
+// One bare parse, its tree freed as the load frees its own.
+Took TimedParse(const wxString& file)
+{
+    const Stopwatch watch;
+    {
+        wxXmlDocument document;
+        benchmark::DoNotOptimize(document.Load(file, "UTF-8"));
+    }
+    return watch.Stop();
+}
+
+// Each load followed by the bare parse of the same file. Both begin with
+// nothing of the other held, after one untimed load and parse: here the
+// first touch of a page costs some 25 microseconds, so whichever found the
+// other's memory already mapped would otherwise decide the ratio.
+void LoadAndParse(benchmark::State& state, const std::string& path)
+{
+    const wxString file = wxString::FromUTF8(path);
+    wxString why;
+    bool loaded = false;
+    TimedLoad(file, loaded, why);
+    TimedParse(file);
+    Took loads;
+    Took parses;
+    for (auto _ : state)
+    {
+        const Took load = TimedLoad(file, loaded, why);
+        parses += TimedParse(file);
+        loads += load;
+        state.SetIterationTime(load.seconds);
+    }
+    state.counters["bare_parse_ms"] =
+        benchmark::Counter(parses.seconds * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = parses.seconds > 0.0 ? loads.seconds / parses.seconds : 0.0;
+    state.counters["cpu_ratio"] = parses.cpuSeconds > 0.0 ? loads.cpuSeconds / parses.cpuSeconds : 0.0;
+    Label(state, loaded, why);
 }
 
 void ReadBytes(benchmark::State& state, const std::string& path)
@@ -49,34 +144,32 @@ void ReadBytes(benchmark::State& state, const std::string& path)
     for (auto _ : state)
     {
         wxFFile file(wxString::FromUTF8(path), "rb");
-        wxString text;
         std::string bytes(static_cast<size_t>(file.Length()), '\0');
         benchmark::DoNotOptimize(file.Read(bytes.data(), bytes.size()));
     }
 }
 
-void BareParse(benchmark::State& state, const std::string& path)
+double Least(const std::vector<double>& values)
 {
-    for (auto _ : state)
-    {
-        wxXmlDocument document;
-        benchmark::DoNotOptimize(document.Load(wxString::FromUTF8(path), "UTF-8"));
-    }
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
 }
 
-// Three loads each, in turn with the bare parse.
-void RegisterEscaped(const LargeProject& project, const std::string& path)
+double Most(const std::vector<double>& values)
 {
-    benchmark::RegisterBenchmark((std::string("Load/") + project.name).c_str(), Load, path)
-        ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark((std::string("BareParse/") + project.name).c_str(), BareParse, path)
-        ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+    return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
 }
 
-void RegisterFile(const std::string& name, const std::string& path)
+void RegisterLoad(const std::string& name, const std::string& path, bool parsedBare, int iterations)
 {
-    benchmark::RegisterBenchmark(("Load/" + name).c_str(), Load, path)
-        ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::internal::Benchmark* load =
+        parsedBare ? benchmark::RegisterBenchmark(("Load/" + name).c_str(), LoadAndParse, path)->UseManualTime()
+                   : benchmark::RegisterBenchmark(("Load/" + name).c_str(), Load, path)->UseRealTime();
+    load->Iterations(iterations)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least)
+        ->ComputeStatistics("max", Most);
+}
+
+void RegisterReadBytes(const std::string& name, const std::string& path)
+{
     benchmark::RegisterBenchmark(("ReadBytes/" + name).c_str(), ReadBytes, path)
         ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -97,19 +190,21 @@ int main(int argc, char** argv)
     const std::string largest = PathOf(kLargestProject.name);
     if (!WriteLargeProject(kLargestProject, largest))
         return 2;
-    RegisterFile(kLargestProject.name, largest);
+    RegisterLoad(kLargestProject.name, largest, true, 3);
+    RegisterReadBytes(kLargestProject.name, largest);
     for (const HostileShape& shape : kHostileShapes)
     {
         if (!WriteHostileProject(shape, PathOf(shape.name)))
             return 2;
-        RegisterFile(shape.name, PathOf(shape.name));
+        RegisterLoad(shape.name, PathOf(shape.name), shape.parsedBare, shape.parsedBare ? 3 : 1);
+        RegisterReadBytes(shape.name, PathOf(shape.name));
     }
     for (const LargeProject* project : {&kQuotedReasons, &kRawGtReasons, &kLetterReasons, &kTabTitle})
     {
         const std::string path = PathOf(project->name);
         if (!WriteLargeProject(*project, path))
             return 2;
-        RegisterEscaped(*project, path);
+        RegisterLoad(project->name, path, true, 3);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,14 +20,18 @@ inline std::string SampleBytes()
     return testsupport::ReadFileBytes(wxString(VANDELOR_SOURCE_DIR) + "/vandelor/samples/Sample1.vdr");
 }
 
-// The sample with its first occurrence of from replaced by to.
-inline std::string Replaced(const std::string& from, const std::string& to)
+// The bytes with their first occurrence of from replaced by to.
+inline std::string ReplacedIn(std::string bytes, const std::string& from, const std::string& to)
 {
-    std::string bytes = SampleBytes();
     const size_t at = bytes.find(from);
     if (at != std::string::npos)
         bytes.replace(at, from.size(), to);
     return bytes;
+}
+
+inline std::string Replaced(const std::string& from, const std::string& to)
+{
+    return ReplacedIn(SampleBytes(), from, to);
 }
 
 const size_t kRawUnit = 110000;
@@ -38,20 +42,47 @@ const size_t kRawReason = 4090;
 const size_t kLongestRawReason = 100000;
 const size_t kQuotedReasons = 998;
 const size_t kQuotedReason = 16250;
+// Letters beside a text escaped beyond the bound: more characters than it,
+// fewer bytes, so only a count of escaped bytes tells which one to name.
+const size_t kLongerLetters = 120000;
+
+const char kSampleTitle[] = "Title=\"Monthly sales, north branch\"";
+const char kSampleUnit[] = "Unit=\"Euro\"";
+const char kSampleFont[] = "TextFont=\"Arial 10\"";
 
 inline std::string RawUnit()
 {
-    return Replaced("Unit=\"Euro\"", "Unit=\"" + std::string(kRawUnit, '>') + "\"");
+    return Replaced(kSampleUnit, "Unit=\"" + std::string(kRawUnit, '>') + "\"");
 }
 
 inline std::string QuotedTitle()
 {
-    return Replaced("Title=\"Monthly sales, north branch\"", "Title='" + std::string(kRawTitle, '"') + "'");
+    return Replaced(kSampleTitle, "Title='" + std::string(kRawTitle, '"') + "'");
 }
 
 inline std::string RawFont()
 {
-    return Replaced("TextFont=\"Arial 10\"", "TextFont=\"" + std::string(kRawFont, '>') + "\"");
+    return Replaced(kSampleFont, "TextFont=\"" + std::string(kRawFont, '>') + "\"");
+}
+
+inline std::string LongerLetters(const char* name)
+{
+    return std::string(name) + "=\"" + std::string(kLongerLetters, 'a') + "\"";
+}
+
+inline std::string RawUnitBesideLongerTitle()
+{
+    return ReplacedIn(RawUnit(), kSampleTitle, LongerLetters("Title"));
+}
+
+inline std::string QuotedTitleBesideLongerUnit()
+{
+    return ReplacedIn(QuotedTitle(), kSampleUnit, LongerLetters("Unit"));
+}
+
+inline std::string RawFontBesideLongerTitle()
+{
+    return ReplacedIn(RawFont(), kSampleTitle, LongerLetters("Title"));
 }
 
 // The sample with events after its own two whose reasons are ch alone,
@@ -108,6 +139,24 @@ inline void SetTitle(CProject& project)
 inline void SetFont(CProject& project)
 {
     project.TextFont = wxString('>', kRawFont);
+}
+
+inline void SetUnitBesideLongerTitle(CProject& project)
+{
+    SetUnit(project);
+    project.Title = wxString('a', kLongerLetters);
+}
+
+inline void SetTitleBesideLongerUnit(CProject& project)
+{
+    SetTitle(project);
+    project.Unit = wxString('a', kLongerLetters);
+}
+
+inline void SetFontBesideLongerTitle(CProject& project)
+{
+    SetFont(project);
+    project.Title = wxString('a', kLongerLetters);
 }
 
 inline void AddReasons(CProject& project, size_t events, size_t length, char ch)
@@ -185,11 +234,16 @@ inline const Case* Cases()
         {"RawReason", RawReason, AddReason, TagTooLong("the reason of event 3")},
         {"FirstRawReason", FirstRawReason, SetFirstReason, TagTooLong("the reason of event 1")},
         {"QuotedReasons", QuotedReasons, AddQuotedReasons, ReasonsTooLong()},
+        // The text named is the one longest escaped, not the one of most characters.
+        {"RawUnitBesideLongerTitle", RawUnitBesideLongerTitle, SetUnitBesideLongerTitle, TagTooLong("the unit")},
+        {"QuotedTitleBesideLongerUnit", QuotedTitleBesideLongerUnit, SetTitleBesideLongerUnit,
+         TagTooLong("the title")},
+        {"RawFontBesideLongerTitle", RawFontBesideLongerTitle, SetFontBesideLongerTitle, TagTooLong("the font")},
     };
     return cases;
 }
 
-const size_t kCases = 7;
+const size_t kCases = 10;
 }
 
 #endif

@@ -20,6 +20,10 @@ TEST_P(FileCharacterTest, IsCarriedOnlyWhereXmlHasAFormForIt)
 {
     const Character c = GetParam();
     EXPECT_EQ(FileCharacters::Carries(wxUniChar(c.code)), c.carried) << FileCharacters::Name(wxUniChar(c.code));
+    // The same inside a text, which is searched by a way of its own.
+    const wxString text = wxString("a") + wxUniChar(c.code) + "b";
+    EXPECT_EQ(FileCharacters::FirstRefused(text), c.carried ? wxString::npos : 1u)
+        << FileCharacters::Name(wxUniChar(c.code));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, FileCharacterTest,

@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Model, ProjectFileShape, ::testing::Values(
               "The file holds more than 102000 elements, the most a project file may hold."},
     ShapeCase{"Lines", Inside(Repeated("\n", 1000000 - 6) + "\r"), Inside(Repeated("\n", 1000000 - 6) + "\r\r"),
               "The file has more than 1000000 lines, the most a project file may have."},
+    ShapeCase{"LineFeedsAlone", Inside(Repeated("\n", 1000000 - 5)), Inside(Repeated("\n", 1000000 - 4)),
+              "The file has more than 1000000 lines, the most a project file may have."},
     // A carriage return that ends the file ends a line too.
     ShapeCase{"LinesEndingInACarriageReturn",
               kHead + Repeated("\n", 1000000 - 5) + "  </Project>\n</vandelor>\r",

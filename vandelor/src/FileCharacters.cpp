@@ -19,7 +19,9 @@ size_t FirstRefused(const wxString& text)
     size_t index = 0;
     for (const wxUniChar ch : text)
     {
-        if (!Carries(ch))
+        // Nearly every character lies between the controls and the surrogates.
+        const wxUint32 code = ch.GetValue();
+        if ((code < 0x20 || code >= 0xD800) && !Carries(ch))
             return index;
         ++index;
     }

@@ -94,10 +94,10 @@ bool IsElement(const wxXmlNode& node, const wxString& name)
 }
 
 // The root's first element named "Project", whatever comes before it.
-const wxXmlNode* ProjectElement(const wxXmlDocument& doc)
+wxXmlNode* ProjectElement(wxXmlDocument& doc)
 {
-    const wxXmlNode* root = doc.GetRoot();
-    for (const wxXmlNode* child = root ? root->GetChildren() : nullptr; child; child = child->GetNext())
+    wxXmlNode* root = doc.GetRoot();
+    for (wxXmlNode* child = root ? root->GetChildren() : nullptr; child; child = child->GetNext())
         if (IsElement(*child, kProjectElement))
             return child;
     return nullptr;
@@ -113,6 +113,24 @@ const wxString& AttributeOr(const wxXmlNode& node, const wxString& name, const w
             return attribute->GetValue();
     }
     return absent;
+}
+
+// Moves the attribute's text into text; false, with text left as it was,
+// when the element has no such attribute. The document is dropped once the
+// project is read, and a text may be hundreds of kilobytes: it is taken,
+// not copied.
+bool TakeAttribute(wxXmlNode& node, const wxString& name, wxString& text)
+{
+    for (wxXmlAttribute* attribute = node.GetAttributes(); attribute; attribute = attribute->GetNext())
+    {
+        if (attribute->GetName() == name)
+        {
+            // The library hands the value out as const only; the attribute is not.
+            text.swap(const_cast<wxString&>(attribute->GetValue()));
+            return true;
+        }
+    }
+    return false;
 }
 
 const wxString& AttributeOrEmpty(const wxXmlNode& node, const wxString& name)
@@ -876,7 +894,7 @@ bool CProject::Load(const wxString& path, wxString& why)
         why = ProjectFileReason::Refused(outcome, kProjectFileBounds);
         return false;
     }
-    const wxXmlNode* project = ProjectElement(doc);
+    wxXmlNode* project = ProjectElement(doc);
     if (!project)
     {
         why = ProjectFileReason::NotAProject();
@@ -884,7 +902,7 @@ bool CProject::Load(const wxString& path, wxString& why)
     }
 
     ReadProjectAttributes(*project);
-    std::vector<const wxXmlNode*> events;
+    std::vector<wxXmlNode*> events;
     // A project whose texts would not fit the file Save writes is refused
     // here, so every file that opens saves again. The values came from a
     // file that kept the bounds and are written as short as they were read.
@@ -919,10 +937,12 @@ wxString CProject::DefaultFileName()
     return wxStandardPaths::Get().GetDocumentsDir() + wxFILE_SEP_PATH + "noname";
 }
 
-void CProject::ReadProjectAttributes(const wxXmlNode& node)
+void CProject::ReadProjectAttributes(wxXmlNode& node)
 {
-    Title = node.GetAttribute("Title", "unnamed");
-    Unit = node.GetAttribute("Unit", "Euro");
+    if (!TakeAttribute(node, kTitleAttribute, Title))
+        Title = "unnamed";
+    if (!TakeAttribute(node, "Unit", Unit))
+        Unit = "Euro";
     ProjectFileFields::ReadFixedDate(node.GetAttribute("StartDate", wxString()), StartDate);
     Steps = ReadInt(node, "Steps", "0");
     TrendLen = ReadInt(node, "TrendLen", "25");
@@ -932,7 +952,7 @@ void CProject::ReadProjectAttributes(const wxXmlNode& node)
     MarkItems = ReadInt(node, "MarkItems", "0");
     // Kept verbatim, even empty: the program replaces a description the
     // toolkit cannot use by the system's GUI font, which the model cannot know.
-    TextFont = node.GetAttribute("TextFont", TextFont);
+    TakeAttribute(node, "TextFont", TextFont);
     ReadColour(node, "TextColor", TextColor);
     ReadColour(node, "ValueColor", ValueColor);
     ReadColour(node, "ValueLineColor", ValueLineColor);
@@ -966,11 +986,11 @@ bool CProject::IsWithinLimits(const wxXmlNode& node, wxString& why) const
     return why.empty();
 }
 
-bool CProject::ReadLines(const wxXmlNode& node, std::vector<const wxXmlNode*>& events, wxString& why)
+bool CProject::ReadLines(const wxXmlNode& node, std::vector<wxXmlNode*>& events, wxString& why)
 {
     // The events are noted on the way: a second walk over the children of
     // a large file costs a cache miss per child.
-    for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
+    for (wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
     {
         if (IsElement(*child, kLineElement))
         {
@@ -989,10 +1009,10 @@ bool CProject::ReadLines(const wxXmlNode& node, std::vector<const wxXmlNode*>& e
     return true;
 }
 
-bool CProject::ReadEvents(const std::vector<const wxXmlNode*>& elements, wxString& why)
+bool CProject::ReadEvents(const std::vector<wxXmlNode*>& elements, wxString& why)
 {
     CEventLines event;
-    for (const wxXmlNode* child : elements)
+    for (wxXmlNode* child : elements)
     {
         double percent = 0.0;
         if (!ReadProjectDate(*child, kStartAttribute, ProjectFileFields::ReadEventDate, event.Start, why) ||
@@ -1003,8 +1023,9 @@ bool CProject::ReadEvents(const std::vector<const wxXmlNode*>& elements, wxStrin
         // As a typed percentage is taken: the file's one decimal, so load,
         // save and reload give the same number.
         event.TrendBase = ProjectNumbers::RoundedPercent(percent);
-        event.Title = AttributeOr(*child, kTitleAttribute, _("new event"));
         Events.Add(event);
+        if (!TakeAttribute(*child, kTitleAttribute, Events.Last().Title))
+            Events.Last().Title = _("new event");
     }
     return true;
 }

@@ -133,12 +133,13 @@ private:
     const wxArrayString* SlotNames(int what) const;
 
     void AddLine(const wxDateTime& date, double value);
-    void ReadProjectAttributes(const wxXmlNode& node);
+    // Takes the texts from the node rather than copying them.
+    void ReadProjectAttributes(wxXmlNode& node);
     bool IsWithinLimits(const wxXmlNode& node, wxString& why) const;
     // Adds the values in document order and notes the event elements;
     // false, with why, at a number the project may not hold.
-    bool ReadLines(const wxXmlNode& node, std::vector<const wxXmlNode*>& events, wxString& why);
-    bool ReadEvents(const std::vector<const wxXmlNode*>& elements, wxString& why);
+    bool ReadLines(const wxXmlNode& node, std::vector<wxXmlNode*>& events, wxString& why);
+    bool ReadEvents(const std::vector<wxXmlNode*>& elements, wxString& why);
     bool ReadRecurrence(const wxXmlNode& node, CEventLines& event, wxString& why) const;
 
     // V[0] + ... + V[i], added from the first as the plain loop does, so

@@ -92,7 +92,8 @@ bool IsLargerThanOne(const char* p, const char* end)
 
 // Reads a date exactly as the file writes it, "YYYY-MM-DD" and nothing
 // after it, without the general parsers' cost; false for any other text.
-bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
+// Gives the day as read, for the caller to know what it set.
+bool ReadCanonicalDate(const wxString& text, wxDateTime& date, wxDateTime::Tm& asRead)
 {
     if (text.length() != 10 || text[4] != '-' || text[7] != '-')
         return false;
@@ -115,7 +116,36 @@ bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
         return false;
     date.Set(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1),
              year);
+    asRead.year = year;
+    asRead.mon = static_cast<wxDateTime::Month>(month - 1);
+    asRead.mday = static_cast<wxDateTime::wxDateTime_t>(day);
     return true;
+}
+
+bool ReadCanonicalDate(const wxString& text, wxDateTime& date)
+{
+    wxDateTime::Tm day;
+    return ReadCanonicalDate(text, date, day);
+}
+
+bool IsFourDigitYear(int year)
+{
+    return year >= ProjectFileFields::kFirstYear && year <= ProjectFileFields::kLastYear;
+}
+
+// The date at 00:00 as GetDateOnly gives it, for a date set from day, and
+// its year. GetDateOnly sets the date again from its own day, a local-time
+// conversion that reads the zone file again where TZ is unset: where that
+// is the day it was set from, the result is the date itself.
+wxDateTime DateOnly(const wxDateTime& date, const wxDateTime::Tm& day, int& year)
+{
+    const wxDateTime::Tm own = date.GetTm();
+    year = own.year;
+    if (own.mday == day.mday && own.mon == day.mon && own.year == day.year)
+        return date;
+    const wxDateTime dateOnly = date.GetDateOnly();
+    year = dateOnly.IsValid() ? dateOnly.GetYear() : 0;
+    return dateOnly;
 }
 
 bool IsBlank(wxString::const_iterator from, wxString::const_iterator end)
@@ -150,14 +180,23 @@ bool NamesYear(const wxString& text, int year)
     return false;
 }
 
-// The date and what follows it; false when the text does not begin with one.
-bool SplitValueDate(const wxString& text, wxDateTime& date, bool& textAfter)
+// The date and what follows it, with the date's year; false when the text
+// does not begin with a date.
+bool SplitValueDate(const wxString& text, wxDateTime& date, bool& textAfter, int& year)
 {
     wxDateTime read;
+    wxDateTime::Tm day;
+    if (ReadCanonicalDate(text, read, day))
+    {
+        date = DateOnly(read, day, year);
+        textAfter = false;
+        return true;
+    }
     wxString::const_iterator end = text.end();
-    if (!ReadCanonicalDate(text, read) && !read.ParseFormat(text, kDateFormat, &end))
+    if (!read.ParseFormat(text, kDateFormat, &end))
         return false;
     date = read.GetDateOnly();
+    year = date.IsValid() ? date.GetYear() : 0;
     textAfter = !IsBlank(end, text.end());
     return true;
 }
@@ -212,20 +251,22 @@ NumberRead ReadNumber(const wxString& text, double& value)
 
 bool HasFourDigitYear(const wxDateTime& date)
 {
-    return date.IsValid() && date.GetYear() >= kFirstYear && date.GetYear() <= kLastYear;
+    return date.IsValid() && IsFourDigitYear(date.GetYear());
 }
 
 bool ParseValueDate(const wxString& text, wxDateTime& date)
 {
     bool textAfter = false;
-    return SplitValueDate(text, date, textAfter);
+    int year = 0;
+    return SplitValueDate(text, date, textAfter, year);
 }
 
 DateRead ReadValueDate(const wxString& text, wxDateTime& date)
 {
     wxDateTime read;
     bool textAfter = false;
-    if (!SplitValueDate(text, read, textAfter) || !HasFourDigitYear(read))
+    int year = 0;
+    if (!SplitValueDate(text, read, textAfter, year) || !read.IsValid() || !IsFourDigitYear(year))
         return NO_DATE;
     if (textAfter)
         return TEXT_AFTER_DATE;

@@ -23,20 +23,19 @@ size_t After(string_view text, size_t from, string_view marker)
 
 // Position just after the '>' that ends the tag begun before from; quoted
 // attribute values may hold a '>'. npos when the tag does not end. Counts
-// the tag's attributes on the way: its '=' outside quotes.
+// the tag's attributes on the way: its '=' outside quotes. A quoted value is
+// passed by a search for its closing quote, as fast as the bytes are read.
 size_t TagEnd(string_view text, size_t from, int& attributes)
 {
-    char quote = 0;
     for (size_t i = from; i < text.size(); ++i)
     {
         const char c = text[i];
-        if (quote)
+        if (c == '"' || c == '\'')
         {
-            if (c == quote)
-                quote = 0;
+            i = text.find(c, i + 1);
+            if (i == string_view::npos)
+                break;
         }
-        else if (c == '"' || c == '\'')
-            quote = c;
         else if (c == '=')
             ++attributes;
         else if (c == '>')
@@ -56,13 +55,17 @@ int LineAt(string_view text, size_t at)
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
-// As the parser counts them: CR LF, LF and a CR alone.
-size_t LineBreaks(string_view text)
+// As the parser counts them: CR LF, LF and a CR alone; no more than limit
+// and one beyond it are counted. Each is found by a search, so a file of
+// long lines is passed at the speed its bytes are read.
+size_t LineBreaks(string_view text, size_t limit)
 {
     size_t breaks = 0;
-    for (size_t i = 0; i < text.size(); ++i)
+    for (size_t at = text.find('\n'); at != string_view::npos && breaks <= limit; at = text.find('\n', at + 1))
+        ++breaks;
+    for (size_t at = text.find('\r'); at != string_view::npos && breaks <= limit; at = text.find('\r', at + 1))
     {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+        if (at + 1 == text.size() || text[at + 1] != '\n')
             ++breaks;
     }
     return breaks;
@@ -212,7 +215,7 @@ CXmlBounds::Refusal CXmlBounds::CheckMarkup(const char* data, size_t size, size_
     const string_view text(data, size);
     if (m_markupOnly)
     {
-        const Refusal whole = Whole(size, LineBreaks(text));
+        const Refusal whole = Whole(size, LineBreaks(text, m_markup.lines));
         if (whole != ADMITTED)
             return whole;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -15,7 +16,7 @@ size_t FormatDate(const wxDateTime& date, char* text)
 }
 
 // The reference the library's writer puts for a character, or null.
-const char* Escape(wxUint32 code)
+constexpr const char* Escape(wxUint32 code)
 {
     switch (code)
     {
@@ -30,34 +31,62 @@ const char* Escape(wxUint32 code)
     return nullptr;
 }
 
+// The bytes each ASCII character takes written, so that a text is measured
+// at the speed it is read.
+struct AsciiBytes
+{
+    unsigned char bytes[0x80] = {};
+
+    constexpr AsciiBytes()
+    {
+        for (wxUint32 code = 0; code < 0x80; ++code)
+        {
+            const char* reference = Escape(code);
+            bytes[code] = static_cast<unsigned char>(reference ? std::char_traits<char>::length(reference) : 1);
+        }
+    }
+};
+
+constexpr AsciiBytes kAsciiBytes;
+
+// The bytes the character takes in UTF-8; 0 for one UTF-8 cannot encode.
+size_t Utf8Length(wxUint32 code)
+{
+    if (code < 0x80)
+        return 1;
+    if (code < 0x800)
+        return 2;
+    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return 0;
+    return code < 0x10000 ? 3 : 4;
+}
+
 // The character in UTF-8; 0 bytes for one UTF-8 cannot encode.
 size_t Utf8(wxUint32 code, char* bytes)
 {
-    if (code < 0x80)
+    const size_t length = Utf8Length(code);
+    switch (length)
     {
+    case 1:
         bytes[0] = static_cast<char>(code);
-        return 1;
-    }
-    if (code < 0x800)
-    {
+        break;
+    case 2:
         bytes[0] = static_cast<char>(0xC0 | (code >> 6));
         bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
-        return 2;
-    }
-    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-        return 0;
-    if (code < 0x10000)
-    {
+        break;
+    case 3:
         bytes[0] = static_cast<char>(0xE0 | (code >> 12));
         bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
-        return 3;
+        break;
+    case 4:
+        bytes[0] = static_cast<char>(0xF0 | (code >> 18));
+        bytes[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
+        break;
     }
-    bytes[0] = static_cast<char>(0xF0 | (code >> 18));
-    bytes[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    bytes[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
-    return 4;
+    return length;
 }
 }
 
@@ -141,6 +170,8 @@ size_t XmlFileText::EscapedBytes(const wxString& text)
 // Every line break is written as a reference, so the text adds none.
 bool XmlFileText::Escaped(const wxString& text)
 {
+    if (m_mode == MEASURE)
+        return Measured(text);
     for (const wxUniChar ch : text)
     {
         const wxUint32 code = ch.GetValue();
@@ -155,5 +186,21 @@ bool XmlFileText::Escaped(const wxString& text)
             return false;
         Append(bytes, length);
     }
+    return true;
+}
+
+// The same count without making a byte.
+bool XmlFileText::Measured(const wxString& text)
+{
+    size_t size = 0;
+    for (const wxUniChar ch : text)
+    {
+        const wxUint32 code = ch.GetValue();
+        const size_t length = code < 0x80 ? kAsciiBytes.bytes[code] : Utf8Length(code);
+        if (length == 0)
+            return false;
+        size += length;
+    }
+    m_size += size;
     return true;
 }

@@ -57,6 +57,7 @@ public:
 private:
     void Append(const char* bytes, size_t length);
     bool Escaped(const wxString& text);
+    bool Measured(const wxString& text);
 
     Mode m_mode;
     std::string m_bytes;
