@@ -17,6 +17,7 @@ target_link_libraries(vandelor_shared PUBLIC wx_base)
 # Forecast project model: wx base and xml only, so its tests need no display.
 add_library(vandelor_model STATIC
   ${VANDELOR_SRC}/FileStamp.cpp
+  ${VANDELOR_SRC}/LocalTimeZone.cpp
   ${VANDELOR_SRC}/ProjectFileReason.cpp
   ${VANDELOR_SRC}/ProjectHost.cpp
   ${VANDELOR_SRC}/ProjectLines.cpp

@@ -15,6 +15,7 @@
 
 #include "HostileProjectFiles.h"
 #include "LargeProjectFiles.h"
+#include "LocalTimeZone.h"
 #include "Project.h"
 
 #include <algorithm>
@@ -177,8 +178,8 @@ void RegisterReadBytes(const std::string& name, const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (!wxGetenv("VANDELOR_BENCH_KEEP_TZ"))
-        setenv("TZ", ":/etc/localtime", 0);
+    // As the program settles it at its start.
+    LocalTimeZone::Settle();
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return 2;

@@ -11,6 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include "BenchProject.h"
+#include "LocalTimeZone.h"
 #include "Project.h"
 
 namespace
@@ -118,11 +119,8 @@ BENCHMARK(LoadBareXml)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
-    // Without TZ, glibc re-reads /etc/localtime on every local-time
-    // conversion, which would swamp what is measured here; set
-    // VANDELOR_BENCH_KEEP_TZ to measure with the environment as it is.
-    if (!wxGetenv("VANDELOR_BENCH_KEEP_TZ"))
-        setenv("TZ", ":/etc/localtime", 0);
+    // As the program settles it at its start.
+    LocalTimeZone::Settle();
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return 2;

@@ -1,6 +1,7 @@
 // Process entry of the main program. On the platform the program comes from
 // this was the framework's release-build WinMain; here it is the framework's
 // ordinary entry with the same settings: assertions off, log level Info.
+#include "LocalTimeZone.h"
 #include "vandelorApp.h"
 
 #include <clocale>
@@ -30,6 +31,7 @@ void UseUtf8Locale()
 int main(int argc, char** argv)
 {
     UseUtf8Locale();
+    LocalTimeZone::Settle();
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
     wxApp::SetInitializerFunction(CreateVandelorApp);
