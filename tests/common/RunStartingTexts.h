@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,18 @@ namespace runstart
 struct Kind
 {
     const char* name;
+    // The kinds alike: right-to-left letters, marks, embeddings and
+    // overrides, isolates, digits and combining marks, breaks.
+    const char* group;
     wxString piece;
     // What stands between the pieces.
     wxString letter = "a";
 };
+
+inline void PrintTo(const Kind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
 
 inline wxString Code(wxUint32 code)
 {
@@ -36,34 +45,43 @@ inline wxString Code(wxUint32 code)
 inline const std::vector<Kind>& Kinds()
 {
     static const std::vector<Kind> kinds = {
-        {"Hebrew", Code(0x5D0)},
-        {"Arabic", Code(0x627)},
-        {"LeftToRightMark", Code(0x200E)},
-        {"RightToLeftMark", Code(0x200F)},
-        {"ArabicLetterMark", Code(0x61C)},
-        {"LeftToRightEmbedding", Code(0x202A)},
-        {"RightToLeftEmbedding", Code(0x202B)},
-        {"PopDirectionalFormatting", Code(0x202C)},
-        {"LeftToRightOverride", Code(0x202D)},
-        {"RightToLeftOverride", Code(0x202E)},
-        {"LeftToRightIsolate", Code(0x2066)},
-        {"RightToLeftIsolate", Code(0x2067)},
-        {"FirstStrongIsolate", Code(0x2068)},
-        {"PopDirectionalIsolate", Code(0x2069)},
-        {"ArabicIndicDigit", Code(0x627) + Code(0x661)},
-        {"EuropeanDigitAfterHebrew", Code(0x5D0) + "1"},
-        {"EuropeanDigitAfterRightToLeftMark", Code(0x200F) + "1"},
-        {"CombiningMark", Code(0x301)},
-        {"Tab", "\t"},
-        {"LineFeed", "\n"},
-        {"CarriageReturn", "\r"},
-        {"LineSeparator", Code(0x2028)},
-        {"ParagraphSeparator", Code(0x2029)},
+        {"Hebrew", "RightToLeftLetters", Code(0x5D0)},
+        {"Arabic", "RightToLeftLetters", Code(0x627)},
         // One direction only: the blanks start no run.
-        {"HebrewWithBlanks", " ", Code(0x5D0)},
-        {"ArabicWithBlanks", " ", Code(0x627)},
+        {"HebrewWithBlanks", "RightToLeftLetters", " ", Code(0x5D0)},
+        {"ArabicWithBlanks", "RightToLeftLetters", " ", Code(0x627)},
+        {"LeftToRightMark", "Marks", Code(0x200E)},
+        {"RightToLeftMark", "Marks", Code(0x200F)},
+        {"ArabicLetterMark", "Marks", Code(0x61C)},
+        {"LeftToRightEmbedding", "EmbeddingsAndOverrides", Code(0x202A)},
+        {"RightToLeftEmbedding", "EmbeddingsAndOverrides", Code(0x202B)},
+        {"PopDirectionalFormatting", "EmbeddingsAndOverrides", Code(0x202C)},
+        {"LeftToRightOverride", "EmbeddingsAndOverrides", Code(0x202D)},
+        {"RightToLeftOverride", "EmbeddingsAndOverrides", Code(0x202E)},
+        {"LeftToRightIsolate", "Isolates", Code(0x2066)},
+        {"RightToLeftIsolate", "Isolates", Code(0x2067)},
+        {"FirstStrongIsolate", "Isolates", Code(0x2068)},
+        {"PopDirectionalIsolate", "Isolates", Code(0x2069)},
+        {"ArabicIndicDigit", "DigitsAndCombiningMarks", Code(0x627) + Code(0x661)},
+        {"EuropeanDigitAfterHebrew", "DigitsAndCombiningMarks", Code(0x5D0) + "1"},
+        {"EuropeanDigitAfterRightToLeftMark", "DigitsAndCombiningMarks", Code(0x200F) + "1"},
+        {"CombiningMark", "DigitsAndCombiningMarks", Code(0x301)},
+        {"Tab", "Breaks", "\t"},
+        {"LineFeed", "Breaks", "\n"},
+        {"CarriageReturn", "Breaks", "\r"},
+        {"LineSeparator", "Breaks", Code(0x2028)},
+        {"ParagraphSeparator", "Breaks", Code(0x2029)},
     };
     return kinds;
+}
+
+inline std::vector<const char*> Groups()
+{
+    std::vector<const char*> groups;
+    for (const Kind& kind : Kinds())
+        if (groups.empty() || wxString(groups.back()) != kind.group)
+            groups.push_back(kind.group);
+    return groups;
 }
 
 // The kind's letter and piece in turn, cut to the characters asked for.

@@ -16,6 +16,7 @@
 #include "TestSupport.h"
 #include "vandelorFrame.h"
 
+#include <ostream>
 #include <string>
 
 #include <wx/grid.h>
@@ -43,6 +44,11 @@ struct HeaderField
     wxTextCtrl* CNewProjectPanel1::*control;
     size_t length;
 };
+
+void PrintTo(const HeaderField& field, std::ostream* out)
+{
+    *out << field.name;
+}
 
 const HeaderField kTitle = {"Title", &CProject::Title, &CNewProjectPanel1::m_titleText,
                             ProjectLimits::kTitleFieldLength};
@@ -150,15 +156,21 @@ void PutReason(CProject& project, const wxString& text)
     project.Events[0].Title = text;
 }
 
-// For every kind of character that starts a run, a file whose title and
+// For each kind of character that starts a run, a file whose title and
 // first reason are the longest their tags hold and whose unit, beside the
 // title in its tag, is 1,000 characters: each field shows its form and
 // answers a click, Ctrl+A and a letter, and the letter is what the project
 // then holds. The reason opened and closed without a change keeps its text.
-TEST_F(FileTextFieldsInputTest, EveryRunStartingTextShowsItsFormAndAnswersAtOnce)
+class RunStartingTextsInputTest : public FileTextFieldsInputTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(RunStartingTextsInputTest, EveryFieldShowsItsFormAndAnswersAtOnce)
 {
     for (const runstart::Kind& kind : runstart::Kinds())
     {
+        if (wxString(kind.group) != GetParam())
+            continue;
         SCOPED_TRACE(kind.name);
         const wxString unit = runstart::Alternating(kind, 1000);
         m_file.Unit = unit;
@@ -188,6 +200,10 @@ TEST_F(FileTextFieldsInputTest, EveryRunStartingTextShowsItsFormAndAnswersAtOnce
     }
 }
 
+// The groups of kinds, each in a window of its own.
+INSTANTIATE_TEST_SUITE_P(KindsAlike, RunStartingTextsInputTest, ::testing::ValuesIn(runstart::Groups()),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
+
 class FileTabsInputTest : public FileTextFieldsInputTest, public ::testing::WithParamInterface<HeaderField>
 {
 };
@@ -200,17 +216,21 @@ TEST_P(FileTabsInputTest, AFilesTextOfManyTabsIsShownCutAndKeptInTheFile)
 {
     const HeaderField& field = GetParam();
     const HeaderField& other = field.text == kTitle.text ? kUnit : kTitle;
-    const runstart::Kind tabs = {"Tabs", "\t", "\t"};
+    const runstart::Kind tabs = {"Tabs", "Breaks", "\t", "\t"};
+    const wxString otherText = m_file.*other.text;
+    const wxString typed = otherText + "s";
+    // Room in the tag for the letter the user types into the other field.
+    m_file.*other.text = typed;
     const wxString text = runstart::Longest(tabs, m_file, [&field](CProject& p, const wxString& t) { p.*field.text = t; },
                                             m_path);
+    m_file.*other.text = otherText;
     ASSERT_GT(text.length(), 79000u);
     Open();
     const wxString shown = CutTo(text, field.length);
-    EXPECT_EQ(ClickIntoField(other), m_file.*other.text);
+    EXPECT_EQ(ClickIntoField(other), otherText);
     EXPECT_EQ(Control(field)->GetValue(), shown);
     m_sim.Char(WXK_END);
     m_sim.Char('s');
-    const wxString typed = m_file.*other.text + "s";
     ASSERT_TRUE(testsupport::WaitFor([&] { return Control(other)->GetValue() == typed; }, kAnswerMs));
     LeavePages();
     EXPECT_EQ(Project().*other.text, typed);
