@@ -4,11 +4,12 @@
 // file's title, or its first event's reason, is the longest its tag holds of
 // that kind alternating with a Latin letter. Beside each, the same with a
 // title or reason of as many plain letters, and of plain letters as many
-// bytes long in the file (the XML library reads a longer tag for longer);
-// the ratios are printed after the run. Title: the file opened, the Project page shown, a click into the
-// title, Ctrl+A and a letter, until the field shows the letter. Reason: the
-// file opened, the Events page shown, the reason opened with F2, Ctrl+A, a
-// letter and Return, until the cell holds the letter. Needs a display:
+// bytes long in the file (the XML library takes a longer tag longer to
+// read); the ratios are printed after the run. Title: the file opened, the
+// Project page shown, a click into the title, Ctrl+A and a letter, until
+// the field shows the letter. Reason: the file opened, the Events page
+// shown, the reason opened with F2, Ctrl+A, a letter and Return, until the
+// cell holds the letter. Needs a display:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/field_typing_bench
 #include <benchmark/benchmark.h>
 
