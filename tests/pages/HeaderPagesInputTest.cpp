@@ -781,7 +781,8 @@ TEST_F(ProjectFieldsClipboardInputTest, CharactersAFileCannotCarryNeverReachTheT
 }
 
 // A file's title and unit are shown as they are up to the length their
-// field takes, and saved unchanged while untouched; one character longer,
+// field takes (a title of Hebrew letters and blanks, written one way only,
+// too), and saved unchanged while untouched; one character longer,
 // the field shows their start and "…", just as long as it takes, and the
 // project keeps the whole text. A key at the end of a cut text adds nothing,
 // the field being full; Backspace takes the "…" away, and what the field
@@ -789,8 +790,11 @@ TEST_F(ProjectFieldsClipboardInputTest, CharactersAFileCannotCarryNeverReachTheT
 TEST_F(ProjectFieldsClipboardInputTest, AFilesTitleAndUnitAreShownWholeUpToTheirFieldsLengthAndCutBeyond)
 {
     const wxString ellipsis(wxUniChar(0x2026));
-    const wxString wholeTitle = wxString('L', ProjectLimits::kTitleFieldLength - 1) + "!";
+    wxString wholeTitle(wxUniChar(0x5D0));
+    while (wholeTitle.length() < static_cast<size_t>(ProjectLimits::kTitleFieldLength))
+        wholeTitle += wxString(" ") + wxUniChar(0x5D0);
     const wxString wholeUnit = "Euro je Kilowattstd!";
+    ASSERT_EQ(wholeTitle.length(), static_cast<size_t>(ProjectLimits::kTitleFieldLength));
     ASSERT_EQ(wholeUnit.length(), static_cast<size_t>(ProjectLimits::kUnitFieldLength));
     const wxString path = m_app.Home() + "/long.vdr";
     Project().Title = wholeTitle;
@@ -807,7 +811,7 @@ TEST_F(ProjectFieldsClipboardInputTest, AFilesTitleAndUnitAreShownWholeUpToTheir
     EXPECT_EQ(Project().Title, wholeTitle);
     EXPECT_EQ(Project().Unit, wholeUnit);
 
-    const wxString title = "L" + wholeTitle;
+    const wxString title = wxString('L', ProjectLimits::kTitleFieldLength) + "!";
     const wxString unit = "E" + wholeUnit;
     Project().Title = title;
     Project().Unit = unit;
