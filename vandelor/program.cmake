@@ -26,6 +26,7 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/GridCellText.cpp
   ${VANDELOR_APP_SRC}/PastedRows.cpp
   ${VANDELOR_APP_SRC}/FieldForm.cpp
+  ${VANDELOR_APP_SRC}/FieldFormCellEditor.cpp
   ${VANDELOR_APP_SRC}/TextFieldGuard.cpp
   ${VANDELOR_APP_SRC}/TextDropEvent.cpp
   ${VANDELOR_APP_SRC}/ValuesCsv.cpp

@@ -1,50 +1,54 @@
-// What the title and unit fields show of a project's text: as it is up to
-// the most tabs and line breaks, or changes of writing direction, that the
-// field lays out quickly; beyond, a blank for each tab and line break, and
-// the text only up to the change of direction beyond the most.
+// What the title, unit and reason fields show of a project's text: as it
+// is while the field takes it, else its start and "…", as long as the field
+// takes, whatever the characters.
 #include <gtest/gtest.h>
 
 #include "FieldForm.h"
+#include "Project.h"
+#include "ProjectLimits.h"
+#include "RunStartingTexts.h"
 
 namespace
 {
-wxString Repeated(const wxString& piece, size_t times)
+const wxUniChar kEllipsis(0x2026);
+
+const size_t kFieldLengths[] = {ProjectLimits::kTitleFieldLength, ProjectLimits::kUnitFieldLength,
+                                ProjectLimits::kMaxReasonLength};
+
+class FieldFormKinds : public ::testing::TestWithParam<runstart::Kind>
 {
-    wxString text;
-    for (size_t i = 0; i < times; ++i)
-        text += piece;
-    return text;
+};
+
+// At the field's length and one character below, the text is shown as it
+// is; one character more, and as many as any tag of a file holds, and the
+// field shows the start and "…", just as long as it takes.
+TEST_P(FieldFormKinds, ATextIsShownWholeUpToTheFieldsLengthAndCutWithAnEllipsisBeyond)
+{
+    const wxString longest = runstart::Alternating(GetParam(), CProject::FileMarkup().tagBytes);
+    for (const size_t length : kFieldLengths)
+    {
+        SCOPED_TRACE(length);
+        for (const size_t whole : {length - 1, length})
+            EXPECT_EQ(FieldForm::Shown(longest.Left(whole), length), longest.Left(whole));
+        for (const size_t cut : {length + 1, longest.length()})
+        {
+            const wxString shown = FieldForm::Shown(longest.Left(cut), length);
+            EXPECT_EQ(shown.length(), length);
+            EXPECT_EQ(shown.Last(), kEllipsis);
+            EXPECT_EQ(shown.Left(length - 1), longest.Left(length - 1));
+        }
+    }
 }
 
-const wxString kAlef(wxUniChar(0x5D0));
-const wxString kEllipsis(wxUniChar(0x2026));
+INSTANTIATE_TEST_SUITE_P(EveryRunStart, FieldFormKinds, ::testing::ValuesIn(runstart::Kinds()),
+                         [](const ::testing::TestParamInfo<runstart::Kind>& info) { return info.param.name; });
 
-TEST(FieldForm, TheMostBreaksAreShownAsTheyAre)
+// A text of plain letters far longer than the field is cut as well: the
+// bound is on characters, not on what they are.
+TEST(FieldForm, APlainTextLongerThanTheFieldIsCutToo)
 {
-    const wxString text = "Sales" + Repeated("\t", FieldForm::kMost - 3) + "\n\r" + wxUniChar(0x2028);
-    EXPECT_EQ(FieldForm::Shown(text), text);
-    EXPECT_EQ(FieldForm::Shown(wxString('a', 100000)), wxString('a', 100000));
-}
-
-TEST(FieldForm, OneBreakMoreShowsABlankForEachBreak)
-{
-    const wxString text = "Sales" + Repeated("\t", FieldForm::kMost - 3) + "\n\r" + wxUniChar(0x2028) +
-                          wxUniChar(0x2029) + wxString::FromUTF8("\xC3\xA9");
-    const wxString shown = FieldForm::Shown(text);
-    EXPECT_EQ(shown, "Sales" + wxString(' ', FieldForm::kMost + 1) + wxString::FromUTF8("\xC3\xA9"));
-    EXPECT_EQ(shown.length(), text.length());
-}
-
-// Blanks between the two directions change nothing.
-TEST(FieldForm, TheMostChangesOfDirectionAreShownAsTheyAre)
-{
-    const wxString text = Repeated("ab " + kAlef + " ", FieldForm::kMost / 2) + "a";
-    EXPECT_EQ(FieldForm::Shown(text), text);
-}
-
-TEST(FieldForm, OneChangeMoreIsShownUpToItAndCut)
-{
-    const wxString kept = Repeated("ab " + kAlef + " ", FieldForm::kMost / 2) + "a";
-    EXPECT_EQ(FieldForm::Shown(kept + "\t" + kAlef + "b"), kept + " " + kEllipsis);
+    const wxString shown = FieldForm::Shown(wxString('a', 100000), ProjectLimits::kTitleFieldLength);
+    EXPECT_EQ(shown, wxString('a', ProjectLimits::kTitleFieldLength - 1) + kEllipsis);
+    EXPECT_EQ(FieldForm::Shown(wxString(), ProjectLimits::kUnitFieldLength), wxString());
 }
 }

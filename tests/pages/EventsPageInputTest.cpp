@@ -22,6 +22,8 @@
 
 namespace
 {
+const wxUniChar kEllipsis(0x2026);
+
 class EventsPageInputTest : public EventsPage
 {
 protected:
@@ -292,22 +294,25 @@ protected:
 };
 
 // F2, End and Return change nothing, however long the reason a file gave,
-// in one cell after the other (the grid gives each the same editor).
+// in one cell after the other (the grid gives each the same editor): the
+// editor shows a reason the page takes as it is, a longer one cut to as
+// much with "…", also one longer than a text entry holds.
 TEST_F(EventsReasonFieldClipboardInputTest, OpeningAReasonChangesNothingWhateverItsLength)
 {
-    const int lengths[] = {ProjectLimits::kMaxReasonLength, ProjectLimits::kMaxReasonLength + 1, 5000};
-    for (int row = 0; row < 3; ++row)
+    const int lengths[] = {ProjectLimits::kMaxReasonLength, ProjectLimits::kMaxReasonLength + 1, 5000, 70000};
+    for (int row = 0; row < 4; ++row)
         Project().Events[row].Title = wxString('r', static_cast<size_t>(lengths[row] - 1)) + "!";
     Reload();
     testsupport::PumpEvents();
     m_frame->SetModified(false);
-    for (int row : {3, 0, 1, 2, 1})
+    for (int row : {0, 1, 2, 3, 1})
     {
         SCOPED_TRACE(row);
         const wxString reason = Project().Events[row].Title;
+        const wxString shown = row == 0 ? reason : reason.Left(ProjectLimits::kMaxReasonLength - 1) + kEllipsis;
         wxTextCtrl* text = OpenReason(row);
         ASSERT_TRUE(text);
-        EXPECT_EQ(text->GetValue(), reason) << "the editor shows the reason as it is";
+        EXPECT_EQ(text->GetValue(), shown);
         m_mouse.Char(WXK_END);
         testsupport::PumpEvents();
         CloseEditor();
@@ -513,9 +518,9 @@ INSTANTIATE_TEST_SUITE_P(Reason, EventsReasonDropSweepClipboardInputTest, ::test
                              return std::string(info.param ? "Moved" : "Copied");
                          });
 
-// The text the grid gives the next reason it opens is the file's, however
-// long, even after the user typed into another reason.
-TEST_F(EventsReasonFieldClipboardInputTest, AReasonOpenedAfterAnotherWasTypedIntoIsShownWhole)
+// The text the grid gives the next reason it opens is the file's, in the
+// editor's form, even after the user typed into another reason.
+TEST_F(EventsReasonFieldClipboardInputTest, AReasonOpenedAfterAnotherWasTypedIntoShowsTheFilesReason)
 {
     const wxString reason = GiveRowOneALongReason();
     wxTextCtrl* text = OpenReason(0);
@@ -526,7 +531,7 @@ TEST_F(EventsReasonFieldClipboardInputTest, AReasonOpenedAfterAnotherWasTypedInt
     CloseEditor();
     text = OpenReason(1);
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->GetValue(), reason);
+    EXPECT_EQ(text->GetValue(), reason.Left(ProjectLimits::kMaxReasonLength - 1) + kEllipsis);
     CloseEditor();
     EXPECT_EQ(m_grid->GetCellValue(1, COL_REASON), reason);
     EXPECT_EQ(Project().Events[1].Title, reason);
@@ -542,7 +547,8 @@ TEST_F(EventsReasonFieldClipboardInputTest, EscapeGivesBackALongReasonAKeyShorte
     ASSERT_TRUE(text);
     m_mouse.Char(WXK_END);
     m_mouse.Char(WXK_BACK);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue() == reason.Left(1199); }));
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] { return text->GetValue() == reason.Left(ProjectLimits::kMaxReasonLength - 1); }));
     m_mouse.Char(WXK_ESCAPE);
     ASSERT_TRUE(testsupport::WaitFor([&] { return !m_grid->IsCellEditControlShown(); }));
     testsupport::PumpEvents();

@@ -42,10 +42,7 @@ protected:
     void SetUp() override
     {
         HeaderPages::SetUp();
-        LoadSalesProject();
-        m_frame->Raise();
-        ASSERT_TRUE(testsupport::WaitFor([this] { return m_frame->IsShownOnScreen(); }));
-        testsupport::PumpEvents();
+        ShowSalesProject();
     }
 
     wxSlider* ForecastLength() const { return m_frame->m_setting2Panel->m_forecastLengthSlider; }
@@ -134,48 +131,6 @@ TEST_F(HeaderPagesInputTest, TypedTitleIsStoredAndTheWindowTitleKeepsItsMark)
     EXPECT_EQ(Project().Title, "Garden centre sales 2026");
     EXPECT_EQ(m_frame->GetTitle(), "Vandelor - [noname]*");
     EXPECT_EQ(Chart()->m_title, "Garden centre sales 2026");
-}
-
-// A file's title of more tabs than the field lays out quickly is shown with
-// a blank for each. The project and the saved file keep the tabs while the
-// user changes other fields; what the user types into the title changes
-// what the field shows.
-TEST_F(HeaderPagesInputTest, AFilesTitleOfManyTabsIsShownWithBlanksAndKeptInTheFile)
-{
-    const wxString title = "Sales" + wxString('\t', 5000) + "north";
-    const wxString shown = "Sales" + wxString(' ', 5000) + "north";
-    Project().Title = title;
-    const wxString path = m_app.Home() + "/tabs.vdr";
-    ASSERT_TRUE(Project().Save(path));
-    ASSERT_TRUE(m_frame->LoadProjectFile(path));
-    Notebook()->SelectPage("CNewProjectPanel");
-    wxTextCtrl* titleField = ProjectTab()->m_titleText;
-    wxTextCtrl* unitField = ProjectTab()->m_unitText;
-    ASSERT_TRUE(testsupport::WaitFor([titleField] { return titleField->IsShownOnScreen(); }));
-    EXPECT_EQ(titleField->GetValue(), shown);
-
-    unitField->SetFocus();
-    ASSERT_TRUE(testsupport::WaitFor([unitField] { return wxWindow::FindFocus() == unitField; }));
-    unitField->SetInsertionPointEnd();
-    m_sim.Text("s");
-    ASSERT_TRUE(testsupport::WaitFor([unitField] { return unitField->GetValue() == "kEURs"; }));
-    Notebook()->SelectPage("CResultPanel");
-    EXPECT_EQ(Project().Unit, "kEURs");
-    EXPECT_EQ(Project().Title, title);
-    ASSERT_TRUE(Project().Save(path));
-    std::string tabs;
-    for (int i = 0; i < 5000; ++i)
-        tabs += "&#x9;";
-    EXPECT_NE(testsupport::ReadFileBytes(path).find("Title=\"Sales" + tabs + "north\""), std::string::npos);
-
-    Notebook()->SelectPage("CNewProjectPanel");
-    titleField->SetFocus();
-    ASSERT_TRUE(testsupport::WaitFor([titleField] { return wxWindow::FindFocus() == titleField; }));
-    titleField->SetInsertionPointEnd();
-    m_sim.Char(WXK_BACK);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return titleField->GetValue() == shown.Left(shown.length() - 1); }));
-    Notebook()->SelectPage("CResultPanel");
-    EXPECT_EQ(Project().Title, shown.Left(shown.length() - 1));
 }
 
 TEST_F(HeaderPagesInputTest, ProjectTabSliderMovedByKeyboardIsStored)
@@ -908,33 +863,60 @@ TEST_F(ProjectFieldsClipboardInputTest, CharactersAFileCannotCarryNeverReachTheT
     ExpectSavedAndReopened();
 }
 
-// A file's title over 255 characters and a unit over 20 are shown and kept
-// as they are; typed into, they may shrink but not grow.
-TEST_F(ProjectFieldsClipboardInputTest, AFilesLongTitleAndUnitAreShownAsTheyAre)
+// A file's title and unit are shown as they are up to the length their
+// field takes (a title of Hebrew letters and blanks, written one way only,
+// too), and saved unchanged while untouched; one character longer,
+// the field shows their start and "…", just as long as it takes, and the
+// project keeps the whole text. A key at the end of a cut text adds nothing,
+// the field being full; Backspace takes the "…" away, and what the field
+// then shows is what the project holds.
+TEST_F(ProjectFieldsClipboardInputTest, AFilesTitleAndUnitAreShownWholeUpToTheirFieldsLengthAndCutBeyond)
 {
-    const wxString title = wxString('L', 299) + "!";
-    const wxString unit = "Euro je Kilowattstunde";
-    Project().Title = title;
-    Project().Unit = unit;
+    const wxString ellipsis(wxUniChar(0x2026));
+    wxString wholeTitle(wxUniChar(0x5D0));
+    while (wholeTitle.length() < static_cast<size_t>(ProjectLimits::kTitleFieldLength))
+        wholeTitle += wxString(" ") + wxUniChar(0x5D0);
+    const wxString wholeUnit = "Euro je Kilowattstd!";
+    ASSERT_EQ(wholeTitle.length(), static_cast<size_t>(ProjectLimits::kTitleFieldLength));
+    ASSERT_EQ(wholeUnit.length(), static_cast<size_t>(ProjectLimits::kUnitFieldLength));
     const wxString path = m_app.Home() + "/long.vdr";
+    Project().Title = wholeTitle;
+    Project().Unit = wholeUnit;
     ASSERT_TRUE(Project().Save(path));
     ASSERT_TRUE(m_frame->LoadProjectFile(path));
     testsupport::PumpEvents();
     wxTextCtrl* titleField = ProjectTab()->m_titleText;
-    EXPECT_EQ(titleField->GetValue(), title);
-    EXPECT_EQ(ProjectTab()->m_unitText->GetValue(), unit);
+    wxTextCtrl* unitField = ProjectTab()->m_unitText;
+    EXPECT_EQ(titleField->GetValue(), wholeTitle);
+    EXPECT_EQ(unitField->GetValue(), wholeUnit);
+    LeaveAndReturn();
+    ExpectSavedAndReopened();
+    EXPECT_EQ(Project().Title, wholeTitle);
+    EXPECT_EQ(Project().Unit, wholeUnit);
+
+    const wxString title = wxString('L', ProjectLimits::kTitleFieldLength) + "!";
+    const wxString unit = "E" + wholeUnit;
+    Project().Title = title;
+    Project().Unit = unit;
+    ASSERT_TRUE(Project().Save(path));
+    ASSERT_TRUE(m_frame->LoadProjectFile(path));
+    testsupport::PumpEvents();
+    const wxString shownTitle = title.Left(ProjectLimits::kTitleFieldLength - 1) + ellipsis;
+    EXPECT_EQ(titleField->GetValue(), shownTitle);
+    EXPECT_EQ(unitField->GetValue(), unit.Left(ProjectLimits::kUnitFieldLength - 1) + ellipsis);
 
     Focus(titleField);
     m_sim.Char(WXK_END);
     m_sim.Char('x');
     testsupport::PumpEvents();
-    EXPECT_EQ(titleField->GetValue(), title) << "a key at the bound adds nothing";
+    EXPECT_EQ(titleField->GetValue(), shownTitle) << "a key at the bound adds nothing";
     m_sim.Char(WXK_BACK);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return titleField->GetValue() == title.Left(299); }));
+    const wxString edited = shownTitle.Left(shownTitle.length() - 1);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return titleField->GetValue() == edited; }));
     LeaveAndReturn();
-    EXPECT_EQ(Project().Title, title.Left(299));
+    EXPECT_EQ(Project().Title, edited);
     EXPECT_EQ(Project().Unit, unit);
-    EXPECT_EQ(ProjectTab()->m_unitText->GetValue(), unit);
+    ExpectSavedAndReopened();
 }
 
 // The same characters typed by their code (Ctrl+Shift+U, the code, a blank,

@@ -5,6 +5,7 @@
 #include "NewProjectPanel.h"
 #include "Project.h"
 #include "ResultPanel.h"
+#include "TestSupport.h"
 #include "vandelorFrame.h"
 
 #include <cmath>
@@ -83,6 +84,14 @@ void HeaderPages::LoadSalesProject()
     project.Calculate();
     Notebook()->ReloadPages();
     m_frame->SyncSettingPanes();
+}
+
+void HeaderPages::ShowSalesProject()
+{
+    LoadSalesProject();
+    m_frame->Raise();
+    ASSERT_TRUE(testsupport::WaitFor([this] { return m_frame->IsShownOnScreen(); }));
+    testsupport::PumpEvents();
 }
 
 void HeaderPages::EnterAndLeaveProjectPage(const std::function<void()>& edit)

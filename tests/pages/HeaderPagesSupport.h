@@ -41,6 +41,8 @@ protected:
     // Two years of monthly sales from January 2024 with a December sale
     // (+20 % every December), calculated and shown on the pages.
     void LoadSalesProject();
+    // The same, with the frame raised and on the display, for real input.
+    void ShowSalesProject();
     // Leaves the Project page for the Result page as the user does.
     void EnterAndLeaveProjectPage(const std::function<void()>& edit);
 

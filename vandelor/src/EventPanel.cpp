@@ -1,5 +1,6 @@
 #include "EventPanel.h"
 
+#include "FieldFormCellEditor.h"
 #include "FittedTextRenderer.h"
 #include "GetDateDlg.h"
 #include "GridButton.h"
@@ -105,9 +106,13 @@ void CEventPanel::SetupColumns()
     percent->SetEditor(new wxGridCellTextEditor);
     m_eventsGrid->SetColAttr(COL_PERCENT, percent);
     auto* reason = new wxGridCellAttr;
-    // A reason read from a file may be of any length: drawn and sized cut to what shows.
+    // A reason read from a file may be of any length: drawn, sized and
+    // opened for editing cut to what shows. The grid would measure the
+    // whole text to let the editor overflow into the cells beside it, and
+    // the reason has none beside it.
     reason->SetRenderer(new CFittedTextRenderer);
-    auto* reasonEditor = new wxGridCellTextEditor;
+    reason->SetOverflow(false);
+    auto* reasonEditor = new CFieldFormCellEditor(ProjectLimits::kMaxReasonLength);
     reasonEditor->SetValidator(CTextFieldGuard(ProjectLimits::kMaxReasonLength, _("Event reason")));
     reason->SetEditor(reasonEditor);
     m_eventsGrid->SetColAttr(COL_REASON, reason);

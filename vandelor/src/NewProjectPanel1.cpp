@@ -80,8 +80,8 @@ void CNewProjectPanel1::LoadFromProject()
     if (!m_project)
         return;
     // What the fields show is written back only when the user changes it.
-    m_titleText->ChangeValue(FieldForm::Shown(m_project->Title));
-    m_unitText->ChangeValue(FieldForm::Shown(m_project->Unit));
+    m_titleText->ChangeValue(FieldForm::Shown(m_project->Title, ProjectLimits::kTitleFieldLength));
+    m_unitText->ChangeValue(FieldForm::Shown(m_project->Unit, ProjectLimits::kUnitFieldLength));
     if (m_project->StartDate.IsValid())
         m_startDatePicker->SetValue(m_project->StartDate);
     SelectIfValid(m_stepRangeRadio, m_project->Steps);

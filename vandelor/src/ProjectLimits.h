@@ -21,7 +21,8 @@ constexpr long long kMaxForecastLines = 100000;
 // bounds on long tags.
 constexpr int kMaxReasonLength = 1000;
 // Characters the Project page's title and unit fields take from the user. A
-// file may hold longer ones: they are shown and kept as they are.
+// file may hold longer ones: they are kept as they are, and their fields
+// show them cut to these lengths (FieldForm).
 constexpr int kTitleFieldLength = 255;
 constexpr int kUnitFieldLength = 20;
 
