@@ -271,7 +271,40 @@ enum Route
 {
     CTRL_V,
     SHIFT_INSERT,
+    // The entry's own menu, opened from the keyboard (Shift+F10): its Paste.
+    CONTEXT_MENU,
     MIDDLE_CLICK
+};
+
+// The menu the toolkit's entry behind a field opens of its own.
+class EntryMenu
+{
+public:
+    explicit EntryMenu(wxTextCtrl* field)
+    {
+        using Populate = void (*)(void* entry, void* popup, void* self);
+        const auto connect = reinterpret_cast<unsigned long (*)(void*, const char*, Populate, void*, void*, int)>(
+            dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+        m_entry = field->GetHandle();
+        m_id = connect(m_entry, "populate-popup", [](void*, void* popup, void* self) {
+            static_cast<EntryMenu*>(self)->m_popup = popup;
+        }, this, nullptr, 0);
+    }
+    ~EntryMenu()
+    {
+        reinterpret_cast<void (*)(void*, unsigned long)>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"))(m_entry,
+                                                                                                            m_id);
+    }
+    bool IsOpen() const
+    {
+        static const auto mapped = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+        return m_popup && mapped(m_popup);
+    }
+    void* m_popup = nullptr;
+
+private:
+    void* m_entry;
+    unsigned long m_id;
 };
 
 enum TextKind
@@ -348,8 +381,17 @@ TEST_P(FieldPasteClipboardInputTest, ARefusedTextIsSaidAtOnceAndOneWithinTheBoun
             field->SelectAll();
             owner = std::make_unique<ClipboardOwnerProcess>(CLIPBOARD_OWNER, text.utf8_str());
             ASSERT_TRUE(owner->Owns());
-            wxUIActionSimulator().Char(route == CTRL_V ? 'v' : WXK_INSERT,
-                                       route == CTRL_V ? wxMOD_CONTROL : wxMOD_SHIFT);
+            wxUIActionSimulator sim;
+            if (route == CONTEXT_MENU)
+            {
+                EntryMenu menu(field);
+                sim.Char(WXK_F10, wxMOD_SHIFT);
+                ASSERT_TRUE(testsupport::WaitFor([&] { return menu.IsOpen(); })) << "no menu " << menu.m_popup;
+                // Paste's mnemonic.
+                sim.Char('p');
+            }
+            else
+                sim.Char(route == CTRL_V ? 'v' : WXK_INSERT, route == CTRL_V ? wxMOD_CONTROL : wxMOD_SHIFT);
         }
         if (refused)
         {
@@ -389,7 +431,7 @@ TEST_P(FieldPasteClipboardInputTest, ARefusedTextIsSaidAtOnceAndOneWithinTheBoun
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
-    static const char* const routes[] = {"CtrlV", "ShiftInsert", "MiddleClick"};
+    static const char* const routes[] = {"CtrlV", "ShiftInsert", "ContextMenu", "MiddleClick"};
     static const char* const texts[] = {"Tabs79936", "HebrewLatin30000", "W255", "WBound", "WBoundPlusOne"};
     return std::string(std::get<0>(info.param).name) + "_" + routes[std::get<1>(info.param)] + "_"
          + texts[std::get<2>(info.param)];
@@ -401,7 +443,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, FieldPasteClipboardInputTest,
                          ::testing::Combine(::testing::ValuesIn(kEntries), ::testing::Values(CTRL_V, MIDDLE_CLICK),
                                             kTexts),
                          CaseName);
-INSTANTIATE_TEST_SUITE_P(ShiftInsert, FieldPasteClipboardInputTest,
-                         ::testing::Combine(::testing::Values(kEntries[0]), ::testing::Values(SHIFT_INSERT), kTexts),
+INSTANTIATE_TEST_SUITE_P(OtherRoutes, FieldPasteClipboardInputTest,
+                         ::testing::Combine(::testing::Values(kEntries[0]), ::testing::Values(SHIFT_INSERT, CONTEXT_MENU),
+                                            kTexts),
                          CaseName);
 }

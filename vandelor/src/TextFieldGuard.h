@@ -8,9 +8,10 @@ class wxTextCtrl;
 
 // Holds a text field to what a project can keep: a change that would make
 // the text longer than the field takes, or bring in a character a project
-// file cannot carry, is refused before the toolkit takes it in, however
-// long, the old text and its selection come back, and the user is told why
-// (a key typed at the bound only rings the bell).
+// file cannot carry, is refused before the toolkit takes any of it in, so
+// that a text of any length is answered at once; the old text and its
+// selection come back, and the user is told why (a key typed at the bound
+// only rings the bell).
 // A text longer than the bound that the field was given is shown and kept
 // as it is; it only cannot grow. Only changes the user makes are held: a
 // text the program sets is taken as it is. The toolkit's own maximum length is lifted:
