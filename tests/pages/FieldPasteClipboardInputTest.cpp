@@ -97,6 +97,8 @@ struct Program
     std::unique_ptr<ScopedVandelorApp> app;
     vandelorFrame* frame = nullptr;
     std::unique_ptr<CGetDateDlg> dateDialog;
+    // The other program texts are dragged from, offering one text after another.
+    std::unique_ptr<TextDragSource> dragSource;
 
     CProject& Project() const { return *frame->m_project; }
     CNewProjectPanel1* ProjectTab() const { return frame->m_basePanel->m_projectPanel->m_projectTab; }
@@ -138,9 +140,19 @@ struct Program
 
     void End()
     {
+        dragSource.reset();
         dateDialog.reset();
         frame = nullptr;
         app.reset();
+    }
+
+    TextDragSource& Offering(const wxString& text)
+    {
+        if (!dragSource)
+            dragSource = std::make_unique<TextDragSource>(text);
+        else
+            EXPECT_TRUE(dragSource->Offer(text)) << "the other program did not show its text";
+        return *dragSource;
     }
 
     static wxTextCtrl* Focused(wxTextCtrl* field)
@@ -273,7 +285,9 @@ enum Route
     SHIFT_INSERT,
     // The entry's own menu, opened from the keyboard (Shift+F10): its Paste.
     CONTEXT_MENU,
-    MIDDLE_CLICK
+    MIDDLE_CLICK,
+    // Dragged from another program's window and dropped in the middle of the entry.
+    DROP
 };
 
 // The menu the toolkit's entry behind a field opens of its own.
@@ -330,7 +344,7 @@ const wxString& Widest(TextKind kind)
 // it where the pointer is, the selection having gone to another program.
 wxString PastedText(TextKind kind, Route route, int bound, const wxString& old)
 {
-    const size_t room = route == MIDDLE_CLICK ? bound - old.length() : bound;
+    const size_t room = route == MIDDLE_CLICK || route == DROP ? bound - old.length() : bound;
     if (kind == W_BOUND)
         return wxString('W', room);
     if (kind == W_BOUND_PLUS_ONE)
@@ -360,7 +374,8 @@ TEST_P(FieldPasteClipboardInputTest, ARefusedTextIsSaidAtOnceAndOneWithinTheBoun
     const bool modified = program.frame->m_modified;
     const wxString stored = entry.stored(program);
     const wxString text = PastedText(std::get<2>(GetParam()), route, entry.bound, old);
-    const size_t after = (route == MIDDLE_CLICK ? old.length() : 0) + text.length();
+    const bool adds = route == MIDDLE_CLICK || route == DROP;
+    const size_t after = (adds ? old.length() : 0) + text.length();
     const bool refused = after > static_cast<size_t>(entry.bound);
 
     std::unique_ptr<ClipboardOwnerProcess> owner;
@@ -368,7 +383,15 @@ TEST_P(FieldPasteClipboardInputTest, ARefusedTextIsSaidAtOnceAndOneWithinTheBoun
     ASSERT_TRUE(insertions.Watching());
     {
         MessageBoxKeys answer(WXK_RETURN, wxMOD_NONE);
-        if (route == MIDDLE_CLICK)
+        if (route == DROP)
+        {
+            // Beside the entry's text, none of it selected.
+            field->SetInsertionPointEnd();
+            TextDragSource& source = program.Offering(text);
+            ASSERT_TRUE(source.DropOnto(field));
+            EXPECT_EQ(source.ToldTaken(), !refused) << "the other window was told otherwise";
+        }
+        else if (route == MIDDLE_CLICK)
         {
             // Another program's selection: the entry's own goes.
             owner = std::make_unique<ClipboardOwnerProcess>(CLIPBOARD_OWNER, text.utf8_str(), "PRIMARY");
@@ -405,7 +428,7 @@ TEST_P(FieldPasteClipboardInputTest, ARefusedTextIsSaidAtOnceAndOneWithinTheBoun
             EXPECT_LE(insertions.Most(), old.length()) << "the entry took the text in";
             EXPECT_EQ(field->IsModified(), edited) << "a refused paste counts as an edit";
             EXPECT_EQ(program.frame->m_modified, modified);
-            if (route != MIDDLE_CLICK)
+            if (!adds)
             {
                 long from = 0;
                 long to = 0;
@@ -420,8 +443,9 @@ TEST_P(FieldPasteClipboardInputTest, ARefusedTextIsSaidAtOnceAndOneWithinTheBoun
                 << "nothing taken in time";
             EXPECT_EQ(field->GetValue().length(), after);
             EXPECT_TRUE(field->GetValue().Contains(text));
-            // Left as it was, so that the next case finds the entry unchanged.
-            field->ChangeValue(old);
+            // Left as it was, so that the next case finds the entry unchanged;
+            // with a change event, from which a date picker reads its date.
+            field->SetValue(old);
             field->SetModified(edited);
         }
     }
@@ -431,7 +455,7 @@ TEST_P(FieldPasteClipboardInputTest, ARefusedTextIsSaidAtOnceAndOneWithinTheBoun
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
-    static const char* const routes[] = {"CtrlV", "ShiftInsert", "ContextMenu", "MiddleClick"};
+    static const char* const routes[] = {"CtrlV", "ShiftInsert", "ContextMenu", "MiddleClick", "Drop"};
     static const char* const texts[] = {"Tabs79936", "HebrewLatin30000", "W255", "WBound", "WBoundPlusOne"};
     return std::string(std::get<0>(info.param).name) + "_" + routes[std::get<1>(info.param)] + "_"
          + texts[std::get<2>(info.param)];
@@ -440,7 +464,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 const auto kTexts = ::testing::Values(TABS_79936, HEBREW_LATIN_30000, W_255, W_BOUND, W_BOUND_PLUS_ONE);
 
 INSTANTIATE_TEST_SUITE_P(Entries, FieldPasteClipboardInputTest,
-                         ::testing::Combine(::testing::ValuesIn(kEntries), ::testing::Values(CTRL_V, MIDDLE_CLICK),
+                         ::testing::Combine(::testing::ValuesIn(kEntries), ::testing::Values(CTRL_V, MIDDLE_CLICK, DROP),
                                             kTexts),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(OtherRoutes, FieldPasteClipboardInputTest,
