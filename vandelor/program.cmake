@@ -29,6 +29,7 @@ add_library(vandelor_app STATIC
   ${VANDELOR_APP_SRC}/FieldFormCellEditor.cpp
   ${VANDELOR_APP_SRC}/TextFieldGuard.cpp
   ${VANDELOR_APP_SRC}/TextDropEvent.cpp
+  ${VANDELOR_APP_SRC}/TextInsertEvent.cpp
   ${VANDELOR_APP_SRC}/ValuesCsv.cpp
   ${VANDELOR_APP_SRC}/WindowFont.cpp
   ${VANDELOR_APP_SRC}/ProjectFont.cpp

@@ -3,12 +3,15 @@
 #ifndef VANDELOR_BENCH_INPROCESSPROGRAM_H
 #define VANDELOR_BENCH_INPROCESSPROGRAM_H
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
+#include <wx/utils.h>
 
 #include "vandelorApp.h"
 #include "vandelorFrame.h"
@@ -35,6 +38,20 @@ inline vandelorFrame* StartProgram(int& argc, char** argv, std::string& home)
     return frame;
 }
 
+// Pumps the program's events until done holds; false once limit has passed.
+inline bool PumpUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::minutes(1))
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() - start > limit)
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(1);
+    }
+    return true;
+}
+
 // Closes the frame without a question and ends the program.
 inline void EndProgram(vandelorFrame* frame)
 {
@@ -43,6 +60,14 @@ inline void EndProgram(vandelorFrame* frame)
     wxTheApp->ProcessPendingEvents();
     wxTheApp->OnExit();
     wxEntryCleanup();
+}
+
+// Ends the program and removes its temporary home; the exit status.
+inline int EndProgramAndRemoveHome(vandelorFrame* frame, const std::string& home)
+{
+    EndProgram(frame);
+    const std::string cleanup = "rm -rf '" + home + "'";
+    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
 }
 
 // Runs the benchmarks chosen on the command line inside the started
@@ -55,10 +80,7 @@ inline int RunBenchmarksInProgram(int argc, char** argv, vandelorFrame*& frame, 
         return 2;
 
     benchmark::RunSpecifiedBenchmarks();
-
-    EndProgram(frame);
-    const std::string cleanup = "rm -rf '" + home + "'";
-    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+    return EndProgramAndRemoveHome(frame, home);
 }
 
 #endif

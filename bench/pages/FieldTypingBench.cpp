@@ -42,20 +42,6 @@ namespace
 vandelorFrame* g_frame = nullptr;
 std::string g_folder;
 
-// Pumps the program's events until done holds; false after a minute.
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const auto start = std::chrono::steady_clock::now();
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(1))
-            return false;
-        wxTheApp->Yield(true);
-        wxMilliSleep(1);
-    }
-    return true;
-}
-
 void Empty()
 {
     g_frame->m_project->SetDefaults();
@@ -247,7 +233,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
 
-    EndProgram(g_frame);
-    const std::string cleanup = "rm -rf '" + g_folder + "'";
-    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+    return EndProgramAndRemoveHome(g_frame, g_folder);
 }

@@ -10,6 +10,7 @@
 // whether the drag failed on its way (no drop, or a drop nobody answered).
 // Ends when standard input closes.
 // GTK is loaded at run time: its headers are not installed.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -101,10 +102,21 @@ void SayReady(Source& source)
     source.awaitingReady = false;
 }
 
+// The start of a text, whole characters of it: the label shows no more, and
+// laying out tens of thousands of tabs or direction changes takes minutes.
+std::string Start(const std::string& text)
+{
+    const size_t most = 64;
+    size_t end = std::min(text.size(), most);
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 void Offer(Source& source, const std::string& text)
 {
     source.text = text;
-    source.gtk->labelSetText(source.label, text.c_str());
+    source.gtk->labelSetText(source.label, Start(text).c_str());
     source.awaitingReady = true;
     if (source.mapped)
         SayReady(source);

@@ -150,8 +150,9 @@ class ValuesClipboardInputTest : public ValuesPageInputTest
 TEST_F(ValuesClipboardInputTest, AColumnPastedIntoAValueIsQuotedShortOnOneLine)
 {
     Fill(STEP_DAILY, wxDateTime(1, wxDateTime::Jan, 2031), {1});
+    // As long as the value's field takes: 96 of its 100 characters.
     wxString column;
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < 16; ++i)
         column += wxString::Format("%d\r\n", 1300 + 62 * i);
     ASSERT_TRUE(GridEditMenu::PutClipboardText(column));
     m_grid->SetFocus();
@@ -166,7 +167,7 @@ TEST_F(ValuesClipboardInputTest, AColumnPastedIntoAValueIsQuotedShortOnOneLine)
     editor->DecRef();
     ASSERT_TRUE(text);
     // The toolkit hands the clipboard's text over after the key.
-    ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue().Contains("2726"); })) << text->GetValue();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return text->GetValue().Contains("2230"); })) << text->GetValue();
 
     auto seen = std::make_shared<ExpectMessage::Seen>();
     wxTEST_DIALOG(

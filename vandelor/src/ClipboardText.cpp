@@ -3,9 +3,7 @@
 #include <map>
 #include <wx/clipbrd.h>
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
+#include "GtkSymbol.h"
 
 namespace
 {
@@ -30,18 +28,12 @@ using SignalConnect = unsigned long (*)(void* instance, const char* signal, Owne
                                         void* destroyData, int flags);
 using SignalDisconnect = void (*)(void* instance, unsigned long handler);
 
-template <class Function>
-Function Find(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
 struct GtkClipboardCalls
 {
-    ClipboardGet clipboardGet = Find<ClipboardGet>("gtk_clipboard_get");
-    RequestText requestText = Find<RequestText>("gtk_clipboard_request_text");
-    SignalConnect connect = Find<SignalConnect>("g_signal_connect_data");
-    SignalDisconnect disconnect = Find<SignalDisconnect>("g_signal_handler_disconnect");
+    ClipboardGet clipboardGet = GtkSymbol<ClipboardGet>("gtk_clipboard_get");
+    RequestText requestText = GtkSymbol<RequestText>("gtk_clipboard_request_text");
+    SignalConnect connect = GtkSymbol<SignalConnect>("g_signal_connect_data");
+    SignalDisconnect disconnect = GtkSymbol<SignalDisconnect>("g_signal_handler_disconnect");
     bool Usable() const { return clipboardGet && requestText; }
     bool CanWatch() const { return clipboardGet && connect && disconnect; }
     GtkClipboard* Clipboard() const { return clipboardGet(wxTheClipboard->GTKGetClipboardAtom()); }

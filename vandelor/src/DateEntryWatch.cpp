@@ -28,6 +28,12 @@ wxComboCtrl* CDateEntryWatch::DropDownOf(wxDatePickerCtrl* picker)
     return nullptr;
 }
 
+wxTextCtrl* CDateEntryWatch::TextOf(wxDatePickerCtrl* picker)
+{
+    wxComboCtrl* dropDown = DropDownOf(picker);
+    return dropDown ? dropDown->GetTextCtrl() : nullptr;
+}
+
 CDateEntryWatch::CDateEntryWatch(wxDatePickerCtrl* picker, std::function<void()> finished)
     : m_picker(picker),
       m_dropDown(DropDownOf(picker)),

@@ -11,6 +11,7 @@ class wxComboCtrl;
 class wxDatePickerCtrl;
 class wxFocusEvent;
 class wxKeyEvent;
+class wxTextCtrl;
 class wxWindow;
 
 // Tells when the user has finished entering a date in a date picker.
@@ -31,6 +32,8 @@ public:
     // The picker's text field with its drop-down button; null where the
     // toolkit's picker has none.
     static wxComboCtrl* DropDownOf(wxDatePickerCtrl* picker);
+    // The picker's text field; null where the toolkit's picker has none.
+    static wxTextCtrl* TextOf(wxDatePickerCtrl* picker);
     // Whether a date from a picker's field has a year of four digits: the
     // field reads "05/20/2" on the way to "05/20/2026" as the year 2, which
     // is never a date the user meant.

@@ -103,7 +103,10 @@ void CEventPanel::SetupColumns()
     percent->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     // A text editor, so that a text which is no number reaches OnCellChanged
     // and is refused there with a message instead of silently.
-    percent->SetEditor(new wxGridCellTextEditor);
+    auto* percentEditor = new wxGridCellTextEditor;
+    percentEditor->SetValidator(
+        CTextFieldGuard(ProjectLimits::kValueFieldLength, _("+/- %"), CTextFieldGuard::READ_VALUE));
+    percent->SetEditor(percentEditor);
     m_eventsGrid->SetColAttr(COL_PERCENT, percent);
     auto* reason = new wxGridCellAttr;
     // A reason read from a file may be of any length: drawn, sized and

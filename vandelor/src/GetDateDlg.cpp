@@ -2,6 +2,8 @@
 
 #include "DateEntryWatch.h"
 #include "GridCellText.h"
+#include "ProjectLimits.h"
+#include "TextFieldGuard.h"
 #include "vandelorApp.h"
 
 #include <wx/calctrl.h>
@@ -9,6 +11,7 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
 
 CGetDateDlg::CGetDateDlg(wxWindow* parent, wxDateTime date)
     : GetDateDlg(parent, wxID_ANY, _("select date"), wxDefaultPosition, wxSize(400, -1),
@@ -28,6 +31,9 @@ CGetDateDlg::CGetDateDlg(wxWindow* parent, wxDateTime date)
     }
     if (wxComboCtrl* field = CDateEntryWatch::DropDownOf(m_datePicker))
         field->Bind(wxEVT_TEXT, &CGetDateDlg::OnFieldText, this);
+    if (wxTextCtrl* text = CDateEntryWatch::TextOf(m_datePicker))
+        text->SetValidator(
+            CTextFieldGuard(ProjectLimits::kValueFieldLength, _("Selected Date"), CTextFieldGuard::READ_VALUE));
     Fit();
     Layout();
     Refresh(true);

@@ -6,9 +6,11 @@
 #include "SaveFileName.h"
 #include "Project.h"
 #include "ProjectFileReason.h"
+#include "ProjectLimits.h"
 #include "ProposedFileName.h"
 #include "ProjectNumbers.h"
 #include "QuotedText.h"
+#include "TextFieldGuard.h"
 #include "UnitColumnTable.h"
 #include "ValuesCsv.h"
 #include "vandelorApp.h"
@@ -184,6 +186,10 @@ void CInsertValuesPanel::SetupColumns()
 
     auto* value = new wxGridCellAttr;
     value->SetRenderer(new wxGridCellFloatRenderer(1, 2, wxGRID_FLOAT_FORMAT_FIXED));
+    auto* valueEditor = new wxGridCellTextEditor;
+    valueEditor->SetValidator(
+        CTextFieldGuard(ProjectLimits::kValueFieldLength, _("Value"), CTextFieldGuard::READ_VALUE));
+    value->SetEditor(valueEditor);
     m_valuesGrid->SetColAttr(kValueCol, value);
 }
 

@@ -35,6 +35,9 @@ CNewProjectPanel1::CNewProjectPanel1(wxWindow* parent)
         slider->Bind(wxEVT_SCROLL_CHANGED, &CNewProjectPanel1::OnSliderChanged, this);
     m_titleText->SetValidator(CTextFieldGuard(ProjectLimits::kTitleFieldLength, _("Title of Project")));
     m_unitText->SetValidator(CTextFieldGuard(ProjectLimits::kUnitFieldLength, _("Unit")));
+    if (wxTextCtrl* startText = CDateEntryWatch::TextOf(m_startDatePicker))
+        startText->SetValidator(
+            CTextFieldGuard(ProjectLimits::kValueFieldLength, _("Start"), CTextFieldGuard::READ_VALUE));
     if (!m_project)
         return;
     m_startEntry = std::make_unique<CDateEntryWatch>(m_startDatePicker, [this] { TakeStartDate(); });

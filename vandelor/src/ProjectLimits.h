@@ -25,6 +25,11 @@ constexpr int kMaxReasonLength = 1000;
 // show them cut to these lengths (FieldForm).
 constexpr int kTitleFieldLength = 255;
 constexpr int kUnitFieldLength = 20;
+// Characters an entry for a number or a date takes from the user: many times
+// the longest number (a sign, 16 digits and 20 decimals) or date the pages
+// write, so that every text that is one goes in, while a long paste is
+// refused before the toolkit lays it out.
+constexpr int kValueFieldLength = 100;
 
 // What the user reads when a paste, an import or an entry is cut short.
 wxString ValuesLeftOut(size_t leftOut, bool byDate);

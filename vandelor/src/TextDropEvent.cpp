@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <wx/textctrl.h>
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
+#include "GtkSymbol.h"
 
 wxDEFINE_EVENT(EVT_TEXT_DROP, wxNotifyEvent);
 
@@ -13,8 +11,7 @@ namespace
 {
 #ifdef __WXGTK__
 // GTK's "drag-data-received" comes before the entry inserts the dropped
-// text. wx links GTK but installs no GTK headers, so the calls used here
-// are looked up in the running program.
+// text.
 using DataReceived = void (*)(void* widget, void* context, int x, int y, void* data, unsigned info,
                               unsigned time, void* field);
 
@@ -23,31 +20,25 @@ struct TextArea
     int x, y, width, height;
 };
 
-template <class Function>
-Function Find(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
 struct Gtk
 {
     unsigned long (*connect)(void*, const char*, DataReceived, void*, void*, int) =
-        Find<decltype(connect)>("g_signal_connect_data");
-    void (*stopEmission)(void*, const char*) = Find<decltype(stopEmission)>("g_signal_stop_emission_by_name");
-    void (*finish)(void*, int, int, unsigned) = Find<decltype(finish)>("gtk_drag_finish");
-    int (*selectedAction)(void*) = Find<decltype(selectedAction)>("gdk_drag_context_get_selected_action");
-    void* (*sourceWidget)(void*) = Find<decltype(sourceWidget)>("gtk_drag_get_source_widget");
-    char* (*selectionText)(void*) = Find<decltype(selectionText)>("gtk_selection_data_get_text");
-    void (*gFree)(void*) = Find<decltype(gFree)>("g_free");
-    int (*isA)(void*, size_t) = Find<decltype(isA)>("g_type_check_instance_is_a");
-    size_t (*entryType)() = Find<decltype(entryType)>("gtk_entry_get_type");
-    void (*layoutOffsets)(void*, int*, int*) = Find<decltype(layoutOffsets)>("gtk_entry_get_layout_offsets");
-    void (*textArea)(void*, TextArea*) = Find<decltype(textArea)>("gtk_entry_get_text_area");
-    void* (*layout)(void*) = Find<decltype(layout)>("gtk_entry_get_layout");
-    int (*textIndex)(void*, int) = Find<decltype(textIndex)>("gtk_entry_layout_index_to_text_index");
-    const char* (*entryText)(void*) = Find<decltype(entryText)>("gtk_entry_get_text");
-    void* (*firstLine)(void*, int) = Find<decltype(firstLine)>("pango_layout_get_line_readonly");
-    int (*xToIndex)(void*, int, int*, int*) = Find<decltype(xToIndex)>("pango_layout_line_x_to_index");
+        GtkSymbol<decltype(connect)>("g_signal_connect_data");
+    void (*stopEmission)(void*, const char*) = GtkSymbol<decltype(stopEmission)>("g_signal_stop_emission_by_name");
+    void (*finish)(void*, int, int, unsigned) = GtkSymbol<decltype(finish)>("gtk_drag_finish");
+    int (*selectedAction)(void*) = GtkSymbol<decltype(selectedAction)>("gdk_drag_context_get_selected_action");
+    void* (*sourceWidget)(void*) = GtkSymbol<decltype(sourceWidget)>("gtk_drag_get_source_widget");
+    char* (*selectionText)(void*) = GtkSymbol<decltype(selectionText)>("gtk_selection_data_get_text");
+    void (*gFree)(void*) = GtkSymbol<decltype(gFree)>("g_free");
+    int (*isA)(void*, size_t) = GtkSymbol<decltype(isA)>("g_type_check_instance_is_a");
+    size_t (*entryType)() = GtkSymbol<decltype(entryType)>("gtk_entry_get_type");
+    void (*layoutOffsets)(void*, int*, int*) = GtkSymbol<decltype(layoutOffsets)>("gtk_entry_get_layout_offsets");
+    void (*textArea)(void*, TextArea*) = GtkSymbol<decltype(textArea)>("gtk_entry_get_text_area");
+    void* (*layout)(void*) = GtkSymbol<decltype(layout)>("gtk_entry_get_layout");
+    int (*textIndex)(void*, int) = GtkSymbol<decltype(textIndex)>("gtk_entry_layout_index_to_text_index");
+    const char* (*entryText)(void*) = GtkSymbol<decltype(entryText)>("gtk_entry_get_text");
+    void* (*firstLine)(void*, int) = GtkSymbol<decltype(firstLine)>("pango_layout_get_line_readonly");
+    int (*xToIndex)(void*, int, int*, int*) = GtkSymbol<decltype(xToIndex)>("pango_layout_line_x_to_index");
 
     static const Gtk& Get()
     {

@@ -2,14 +2,26 @@
 
 #include "FileCharacters.h"
 #include "TextDropEvent.h"
+#include "TextInsertEvent.h"
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 namespace
 {
+// The message for a text that grows beyond the field's bound; empty for any other.
+wxString TooLong(const wxString& before, const wxString& after, int maxLength, const wxString& field)
+{
+    if (after.length() <= static_cast<size_t>(maxLength) || after.length() <= before.length())
+        return wxString();
+    return wxString::Format(_("The text was not changed: \"%s\" takes at most %d characters, and the "
+                              "change would make it %zu characters long."),
+                            field, maxLength, after.length());
+}
+
 size_t RefusedCharacters(const wxString& text)
 {
     size_t count = 0;
@@ -29,13 +41,13 @@ wxUniChar NewRefusedCharacter(const wxString& before, const wxString& after)
 }
 }
 
-CTextFieldGuard::CTextFieldGuard(int maxLength, const wxString& field)
-    : m_maxLength(maxLength), m_field(field)
+CTextFieldGuard::CTextFieldGuard(int maxLength, const wxString& field, Kind kind)
+    : m_maxLength(maxLength), m_field(field), m_kind(kind)
 {
 }
 
 CTextFieldGuard::CTextFieldGuard(const CTextFieldGuard& other)
-    : wxValidator(), m_maxLength(other.m_maxLength), m_field(other.m_field)
+    : wxValidator(), m_maxLength(other.m_maxLength), m_field(other.m_field), m_kind(other.m_kind)
 {
 }
 
@@ -53,6 +65,8 @@ void CTextFieldGuard::SetWindow(wxWindow* window)
     Bind(wxEVT_MIDDLE_DOWN, &CTextFieldGuard::OnPaste, this);
     CTextDropEvent::Install(text);
     Bind(EVT_TEXT_DROP, &CTextFieldGuard::OnDrop, this);
+    CTextInsertEvent::Install(text);
+    Bind(EVT_TEXT_INSERT, &CTextFieldGuard::OnInsert, this);
     Bind(wxEVT_LEFT_DOWN, &CTextFieldGuard::OnBeforeChange, this);
     Bind(wxEVT_KILL_FOCUS, &CTextFieldGuard::OnFocusLost, this);
     Bind(wxEVT_SHOW, &CTextFieldGuard::OnShown, this);
@@ -72,15 +86,26 @@ wxString CTextFieldGuard::Refusal(const wxString& before, const wxString& after,
         return wxString::Format(_("The text was not changed: a project file cannot carry the character %s "
                                   "in \"%s\"."),
                                 FileCharacters::Name(NewRefusedCharacter(before, after)), field);
-    if (after.length() > static_cast<size_t>(maxLength) && after.length() > before.length())
-        return wxString::Format(_("The text was not changed: \"%s\" takes at most %d characters, and the "
-                                  "change would make it %zu characters long."),
-                                field, maxLength, after.length());
-    return wxString();
+    return TooLong(before, after, maxLength, field);
+}
+
+wxString CTextFieldGuard::Judge(const wxString& after) const
+{
+    return m_kind == KEPT_TEXT ? Refusal(m_accepted, after, m_maxLength, m_field)
+                               : TooLong(m_accepted, after, m_maxLength, m_field);
+}
+
+wxString CTextFieldGuard::Told(const wxString& after, const wxString& why)
+{
+    const bool typedKey = !m_pasting && after.length() == m_accepted.length() + 1;
+    m_pasting = false;
+    const bool newCharacter = m_kind == KEPT_TEXT && RefusedCharacters(after) > RefusedCharacters(m_accepted);
+    return typedKey && !newCharacter ? wxString() : why;
 }
 
 void CTextFieldGuard::Remember()
 {
+    m_undoDeletion = false;
     wxTextCtrl* text = Text();
     m_accepted = text->GetValue();
     text->GetSelection(&m_from, &m_to);
@@ -98,6 +123,7 @@ void CTextFieldGuard::OnFocusLost(wxFocusEvent& event)
 {
     event.Skip();
     m_userChanging = false;
+    m_undoDeletion = false;
 }
 
 // A grid shows its editor and then sets its text: whatever the user did
@@ -106,6 +132,7 @@ void CTextFieldGuard::OnShown(wxShowEvent& event)
 {
     event.Skip();
     m_userChanging = false;
+    m_undoDeletion = false;
 }
 
 void CTextFieldGuard::OnKey(wxKeyEvent& event)
@@ -132,15 +159,39 @@ void CTextFieldGuard::OnDrop(wxNotifyEvent& event)
     event.Skip();
     Remember();
     m_userChanging = true;
-    const wxString why = Refusal(m_accepted, event.GetString(), m_maxLength, m_field);
+    const wxString why = Judge(event.GetString());
     if (why.empty())
         return;
     event.Veto();
     Tell(why);
 }
 
+// Judged before the toolkit takes the text in: one refused here is never
+// inserted nor laid out, however long.
+void CTextFieldGuard::OnInsert(wxNotifyEvent& event)
+{
+    event.Skip();
+    const wxString& after = event.GetString();
+    if (!m_userChanging || after == m_given)
+        return;
+    const wxString why = Judge(after);
+    if (why.empty())
+        return;
+    event.Veto();
+    // A paste over a selection has deleted it already; the toolkit reports
+    // that change once its paste is over.
+    m_undoDeletion = Text()->GetValue() != m_accepted;
+    Tell(Told(after, why));
+}
+
 void CTextFieldGuard::OnText(wxCommandEvent& event)
 {
+    if (m_undoDeletion)
+    {
+        m_undoDeletion = false;
+        PutBack();
+        return;
+    }
     const wxString now = Text()->GetValue();
     if (!m_userChanging || now == m_given)
     {
@@ -153,29 +204,33 @@ void CTextFieldGuard::OnText(wxCommandEvent& event)
             m_given = now;
         return;
     }
-    const wxString why = Refusal(m_accepted, now, m_maxLength, m_field);
-    const bool typedKey = !m_pasting && now.length() == m_accepted.length() + 1;
-    m_pasting = false;
+    // Where the toolkit inserts text without a word first, the change is
+    // judged once made.
+    const wxString why = Judge(now);
     if (why.empty())
     {
+        m_pasting = false;
         event.Skip();
         Remember();
         return;
     }
-    // A key typed at the bound is refused as a full field refuses it.
-    const bool tell = !typedKey || RefusedCharacters(now) > RefusedCharacters(m_accepted);
-    Refuse(tell ? why : wxString());
+    Refuse(Told(now, why));
 }
 
-// The text comes back at once; the selection once the toolkit has finished
-// its change, which may move the cursor after this event.
-void CTextFieldGuard::Refuse(const wxString& why)
+void CTextFieldGuard::PutBack()
 {
     wxTextCtrl* text = Text();
     text->ChangeValue(m_accepted);
     // The change refused has marked the field edited, and putting the text
     // back does not unmark it.
     text->SetModified(m_acceptedModified);
+}
+
+// The text comes back at once; the selection once the toolkit has finished
+// its change, which may move the cursor after this event.
+void CTextFieldGuard::Refuse(const wxString& why)
+{
+    PutBack();
     Tell(why);
 }
 
@@ -184,11 +239,18 @@ void CTextFieldGuard::Tell(const wxString& why)
 {
     const long from = m_from;
     const long to = m_to;
-    CallAfter([this, from, to, why] {
-        Text()->SetSelection(from, to);
+    const wxWeakRef<wxTextCtrl> text(Text());
+    CallAfter([text, from, to, why] {
+        text->SetSelection(from, to);
         if (why.empty())
+        {
             wxBell();
-        else
-            wxMessageBox(why, _("Error"), wxOK | wxICON_ERROR, wxGetTopLevelParent(GetWindow()));
+            return;
+        }
+        wxMessageBox(why, _("Error"), wxOK | wxICON_ERROR, wxGetTopLevelParent(text));
+        // The box's text, which can be selected, has taken the display's
+        // selection and with it the field's.
+        if (text)
+            text->SetSelection(from, to);
     });
 }
