@@ -413,8 +413,10 @@ TEST_P(FieldPasteClipboardInputTest, ARefusedTextIsSaidAtOnceAndOneWithinTheBoun
                 // Paste's mnemonic.
                 sim.Char('p');
             }
+            else if (route == CTRL_V)
+                sim.Char('v', wxMOD_CONTROL);
             else
-                sim.Char(route == CTRL_V ? 'v' : WXK_INSERT, route == CTRL_V ? wxMOD_CONTROL : wxMOD_SHIFT);
+                sim.Char(WXK_INSERT, wxMOD_SHIFT);
         }
         if (refused)
         {
