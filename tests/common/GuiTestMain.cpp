@@ -8,9 +8,12 @@
 #include "DisplayStart.h"
 #include "FileChooserTyping.h"
 #include "MessageBoxKeys.h"
+#include "OwnDisplay.h"
 #include "PrintToFileProposal.h"
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
@@ -58,6 +61,22 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
+// Tests that drive the display's pointer, keyboard, focus or clipboard are
+// started with VANDELOR_TEST_OWN_DISPLAY set, and run on a display of their
+// own, which lives as long as the test process; so they run side by side.
+bool UseOwnDisplayIfAsked()
+{
+    if (!getenv("VANDELOR_TEST_OWN_DISPLAY"))
+        return true;
+    static const OwnDisplay* const display = new OwnDisplay("1600x1200x24");
+    if (display->Name().empty())
+    {
+        fprintf(stderr, "no display of its own\n");
+        return false;
+    }
+    setenv("DISPLAY", display->Name().c_str(), 1);
+    return true;
+}
 }
 
 wxIMPLEMENT_APP_NO_MAIN(TestApp);
@@ -69,6 +88,8 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
+    if (!UseOwnDisplayIfAsked())
+        return 2;
     testsupport::UseStartLocale();
     wxSetAssertHandler(FailOnAssert);
     if (!testsupport::OpenDisplayWithRetries(argc, argv) || !wxEntryStart(argc, argv))

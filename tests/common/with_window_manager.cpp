@@ -7,6 +7,8 @@
 // process ids. The tests share one display otherwise; a window manager there
 // would change how every other test's windows are placed and focused.
 // A program only listing its tests (--gtest_list_tests) needs no display.
+#include "OwnDisplay.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
@@ -42,7 +45,7 @@ int MsLeft(Clock::time_point deadline)
 
 // Starts a program that dies with this one, its output thrown away unless
 // it is the program under test. Returns its process id, or -1.
-pid_t Spawn(const std::vector<std::string>& command, bool quiet, int keepOpen = -1)
+pid_t Spawn(const std::vector<std::string>& command, bool quiet)
 {
     const pid_t pid = fork();
     if (pid != 0)
@@ -54,8 +57,6 @@ pid_t Spawn(const std::vector<std::string>& command, bool quiet, int keepOpen = 
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
     }
-    if (keepOpen >= 0)
-        fcntl(keepOpen, F_SETFD, 0);
     std::vector<char*> argv;
     for (const std::string& part : command)
         argv.push_back(const_cast<char*>(part.c_str()));
@@ -80,33 +81,6 @@ bool HasExited(pid_t& pid)
     if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid)
         pid = -1;
     return pid <= 0;
-}
-
-// Xvfb on the first free display number; the number it chose, or -1.
-int StartServer(pid_t& server)
-{
-    int numberPipe[2];
-    if (pipe2(numberPipe, O_CLOEXEC) != 0)
-        return -1;
-    server = Spawn({"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", kScreen, "-noreset",
-                    "-nolisten", "tcp"},
-                   true, numberPipe[1]);
-    close(numberPipe[1]);
-    std::string text;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kStartMs);
-    pollfd ready{numberPipe[0], POLLIN, 0};
-    while (text.find('\n') == std::string::npos && poll(&ready, 1, MsLeft(deadline)) == 1)
-    {
-        char buffer[16];
-        const ssize_t got = read(numberPipe[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    close(numberPipe[0]);
-    if (text.find('\n') == std::string::npos)
-        return -1;
-    return atoi(text.c_str());
 }
 
 int IgnoreErrors(Display*, XErrorEvent*)
@@ -172,11 +146,11 @@ bool WaitForManager(Display* display, pid_t& manager)
     return true;
 }
 
-Display* Connect(const std::string& name, pid_t& server)
+Display* Connect(OwnDisplay& server)
 {
-    for (int attempt = 1; attempt <= kTries && !HasExited(server); ++attempt)
+    for (int attempt = 1; attempt <= kTries && !server.HasExited(); ++attempt)
     {
-        if (Display* display = XOpenDisplay(name.c_str()))
+        if (Display* display = XOpenDisplay(server.Name().c_str()))
             return display;
         std::this_thread::sleep_for(std::chrono::milliseconds(100 * attempt));
     }
@@ -185,17 +159,15 @@ Display* Connect(const std::string& name, pid_t& server)
 
 struct Desktop
 {
-    pid_t server = -1;
+    std::unique_ptr<OwnDisplay> server;
     pid_t manager = -1;
     Display* display = nullptr;
-    std::string name;
 
     ~Desktop()
     {
         if (display)
             XCloseDisplay(display);
         End(manager);
-        End(server);
     }
 };
 
@@ -205,13 +177,12 @@ bool StartDesktop(Desktop& desktop)
 {
     for (int attempt = 1; attempt <= kTries; ++attempt)
     {
-        const int number = StartServer(desktop.server);
-        desktop.name = ":" + std::to_string(number);
-        if (number >= 0)
-            desktop.display = Connect(desktop.name, desktop.server);
+        desktop.server = std::make_unique<OwnDisplay>(kScreen);
+        if (!desktop.server->Name().empty())
+            desktop.display = Connect(*desktop.server);
         if (desktop.display)
         {
-            setenv("DISPLAY", desktop.name.c_str(), 1);
+            setenv("DISPLAY", desktop.server->Name().c_str(), 1);
             desktop.manager = Spawn({"openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"}, true);
             if (desktop.manager > 0 && WaitForManager(desktop.display, desktop.manager))
                 return true;
@@ -220,7 +191,7 @@ bool StartDesktop(Desktop& desktop)
         }
         fprintf(stderr, "with_window_manager: no display with a window manager (try %d of %d)\n", attempt, kTries);
         End(desktop.manager);
-        End(desktop.server);
+        desktop.server.reset();
     }
     return false;
 }

@@ -186,7 +186,9 @@ TEST(LongestName, IsSavedAndReplacedLeavingNothingBeside)
         wxString why;
         EXPECT_EQ(stored.Load(path, why), fits) << why;
         if (fits)
+        {
             EXPECT_EQ(stored.Title, "second");
+        }
         const auto entries = std::distance(fs::directory_iterator(std::string(folder.Path().fn_str())),
                                            fs::directory_iterator());
         EXPECT_EQ(entries, fits ? 1 : 0) << "nothing is left beside it";
